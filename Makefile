@@ -1,0 +1,31 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test deps build-release build-debug build-asan clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDUGVANE_TESTS=OFF -DDUGVANE_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/release -j $(JOBS) --target dugvane
+
+run: build-release
+	build/release/src/dugvane
+
+build-debug: deps
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DDUGVANE_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build build/debug -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDUGVANE_WERROR=ON -DDUGVANE_SANITIZE=ON -DDUGVANE_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/asan -j $(JOBS)
+
+# Every test, then every test again under AddressSanitizer and UBSan.
+test: build-debug build-asan
+	cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

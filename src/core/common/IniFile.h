@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/common/Status.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace dv {
+
+// A settings file of [sections] and key=value lines with the private-profile
+// rules: sections and keys match without regard to case, the first matching
+// key wins, values are trimmed and lose one pair of enclosing quotes, and a
+// write keeps every other line (comments, blank lines, line ends) as it was.
+// The file and its folder are created on the first write.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    Status setValue(const QString& section, const QString& key, const QString& value);
+
+    const QString& path() const { return m_path; }
+
+    // Pure text forms, for the parser's tests and its fuzzer.
+    static std::optional<QString> find(const QString& content, const QString& section, const QString& key);
+    static QString withValue(const QString& content, const QString& section, const QString& key,
+                             const QString& value);
+
+private:
+    QString m_path;
+};
+
+} // namespace dv

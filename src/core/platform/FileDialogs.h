@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace dv {
+
+struct FileDialogRequest {
+    QString title;
+    QString initialFolder;
+    QString fileName;   // proposed name (Save)
+    QString filter;     // Qt filter text, "HTML (*.htm *.html)"
+    QString defaultSuffix;
+};
+
+// The Open, Save and folder dialogs. Nothing means the user cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+    // Asks before it overwrites an existing file.
+    virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> chooseFolder(const FileDialogRequest& request) = 0;
+};
+
+} // namespace dv

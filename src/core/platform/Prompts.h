@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace dv {
+
+// Message boxes, the beep and the hourglass: the program's one way to ask
+// the user something.
+class Prompts {
+public:
+    enum class Icon { None, Stop, Question, Warning, Information };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+    virtual ~Prompts() = default;
+
+    // An empty title shows the application's own title.
+    virtual Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) = 0;
+    virtual void beep() = 0;
+
+    // Shorthand for an OK box.
+    void tell(Icon icon, const QString& title, const QString& text) { ask(icon, title, text, Buttons::Ok); }
+};
+
+// The title a message box bears when it has none of its own.
+inline const QString kAppTitle = QStringLiteral("Dugvane for Baseball");
+
+} // namespace dv

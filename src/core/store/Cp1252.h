@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace dv {
+
+// Record files hold one byte per character in Windows-1252. Qt's codecs in
+// Qt 6 no longer carry that code page, so we keep the table ourselves.
+QString decodeCp1252(QByteArrayView bytes);
+
+// A character that Windows-1252 cannot hold is written as "?".
+QByteArray encodeCp1252(QStringView text);
+
+} // namespace dv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/store/Cp1252.h"
+#include "core/store/FixedText.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+
+// Field access at fixed offsets of a record's bytes: 16-bit little-endian
+// integers, IEEE singles and doubles, blank-padded Windows-1252 texts.
+namespace dv::codec {
+
+inline qint16 i16(const QByteArray& b, int off) {
+    return qFromLittleEndian<qint16>(b.constData() + off);
+}
+inline void putI16(QByteArray& b, int off, qint16 v) { qToLittleEndian<qint16>(v, b.data() + off); }
+
+inline float f32(const QByteArray& b, int off) {
+    const quint32 bits = qFromLittleEndian<quint32>(b.constData() + off);
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+inline void putF32(QByteArray& b, int off, float v) {
+    quint32 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    qToLittleEndian<quint32>(bits, b.data() + off);
+}
+
+inline double f64(const QByteArray& b, int off) {
+    const quint64 bits = qFromLittleEndian<quint64>(b.constData() + off);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+inline void putF64(QByteArray& b, int off, double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    qToLittleEndian<quint64>(bits, b.data() + off);
+}
+
+template <int N>
+FixedText<N> text(const QByteArray& b, int off) {
+    FixedText<N> t;
+    t = decodeCp1252(QByteArrayView(b.constData() + off, N));
+    return t;
+}
+template <int N>
+void putText(QByteArray& b, int off, const FixedText<N>& t) {
+    QByteArray bytes = encodeCp1252(t.str()).left(N);
+    if (bytes.size() < N)
+        bytes.append(QByteArray(N - bytes.size(), ' '));
+    std::memcpy(b.data() + off, bytes.constData(), N);
+}
+
+template <std::size_t N>
+std::array<qint16, N> i16Column(const QByteArray& b, int off) {
+    std::array<qint16, N> a{};
+    for (std::size_t j = 0; j < N; ++j)
+        a[j] = i16(b, off + 2 * int(j));
+    return a;
+}
+template <std::size_t N>
+void putI16Column(QByteArray& b, int off, const std::array<qint16, N>& a) {
+    for (std::size_t j = 0; j < N; ++j)
+        putI16(b, off + 2 * int(j), a[j]);
+}
+template <std::size_t N>
+std::array<float, N> f32Column(const QByteArray& b, int off) {
+    std::array<float, N> a{};
+    for (std::size_t j = 0; j < N; ++j)
+        a[j] = f32(b, off + 4 * int(j));
+    return a;
+}
+template <std::size_t N>
+void putF32Column(QByteArray& b, int off, const std::array<float, N>& a) {
+    for (std::size_t j = 0; j < N; ++j)
+        putF32(b, off + 4 * int(j), a[j]);
+}
+
+// A record's bytes, padded with zeros or cut to its length, so a short last
+// record of a file decodes as zero-filled.
+inline QByteArray sized(QByteArrayView bytes, int size) {
+    QByteArray b(bytes.constData(), std::min<qsizetype>(bytes.size(), size));
+    if (b.size() < size)
+        b.append(QByteArray(size - b.size(), '\0'));
+    return b;
+}
+
+} // namespace dv::codec

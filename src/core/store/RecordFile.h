@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/common/Status.h"
+#include "core/store/AtomicFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <vector>
+
+namespace dv {
+
+// How a file's length becomes a number of records.
+enum class CountRule {
+    Nearest,   // length / record length, a half to the even number
+    RoundUp,   // a last slot that ends early still counts
+    FirstOnly, // only record 1 is used
+};
+
+// The number of records a file of this length holds under the rule.
+qint64 recordCount(qint64 fileLength, int recordSize, CountRule rule);
+
+template <typename T>
+struct RecordRead {
+    bool opened = false; // false when the file is missing or unreadable
+    std::vector<T> records;
+};
+
+template <typename T>
+class RecordFile {
+public:
+    // Reads every record the count rule finds; a partial last record reads as
+    // zero-filled past the end of the file.
+    static RecordRead<T> readAll(const QString& path, CountRule rule) {
+        RecordRead<T> result;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return result;
+        result.opened = true;
+        const qint64 n = recordCount(bytes.size(), T::Size, rule);
+        result.records.reserve(static_cast<std::size_t>(n));
+        for (qint64 k = 0; k < n; ++k) {
+            const qint64 begin = k * T::Size;
+            const qint64 len = std::max<qint64>(0, std::min<qint64>(T::Size, bytes.size() - begin));
+            result.records.push_back(T::decode(QByteArrayView(bytes.constData() + begin, len)));
+        }
+        return result;
+    }
+
+    static QByteArray encodeAll(const std::vector<T>& records) {
+        QByteArray bytes;
+        bytes.reserve(static_cast<qsizetype>(records.size()) * T::Size);
+        for (const T& r : records)
+            bytes.append(r.encode());
+        return bytes;
+    }
+
+    // Rewrites the whole file from the records, atomically.
+    static Status writeAll(const QString& path, const std::vector<T>& records) {
+        return writeFileAtomically(path, encodeAll(records));
+    }
+};
+
+} // namespace dv

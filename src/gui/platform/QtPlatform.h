@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/platform/Platform.h"
+
+#include <QString>
+
+namespace dv {
+
+class QtPrompts : public Prompts {
+public:
+    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
+    void beep() override;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> openFile(const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+};
+
+class QtShell : public Shell {
+public:
+    bool open(const QString& target) override;
+};
+
+// xdg-email, run with an argument list and never through a shell.
+class XdgMail : public Mail {
+public:
+    Status compose(const MailMessage& message) override;
+};
+
+// The help topics are HTML pages installed with the program, opened in the
+// desktop's browser.
+class HtmlHelp : public Help {
+public:
+    explicit HtmlHelp(Shell& shell, QString helpFolder);
+    void showTopic(int topic) override;
+
+    // The page of a topic: <help folder>/topic-<n>.html.
+    QString pageOf(int topic) const;
+
+private:
+    Shell& m_shell;
+    QString m_folder;
+};
+
+// The platform of the running program.
+Platform makeQtPlatform(const QString& helpFolder);
+
+// Where the help pages are: beside the program when built, else installed.
+QString defaultHelpFolder();
+
+} // namespace dv

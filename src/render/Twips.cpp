@@ -1,0 +1,7 @@
+#include "render/Twips.h"
+
+namespace dv {
+
+double twipsToDevice(double twips, double dotsPerInch) { return twips * dotsPerInch / kTwipsPerInch; }
+
+} // namespace dv

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/platform/Platform.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace dv::test {
+
+// A script of the message boxes a test expects, in order, with the answer to
+// give each. An unexpected box fails the test; a scripted one never shown
+// fails it at tear-down.
+class FakePrompts : public Prompts {
+public:
+    struct Expected {
+        QString title;
+        QString text;
+        Answer answer;
+        std::optional<Icon> icon;
+    };
+    struct Shown {
+        Icon icon;
+        QString title;
+        QString text;
+        Buttons buttons;
+    };
+
+    ~FakePrompts() override;
+
+    FakePrompts& expect(const QString& title, const QString& text, Answer answer = Answer::Ok);
+    FakePrompts& expect(Icon icon, const QString& title, const QString& text, Answer answer = Answer::Ok);
+
+    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
+    void beep() override { ++beeps; }
+
+    bool allShown() const { return m_script.empty(); }
+
+    std::vector<Shown> shown;
+    int beeps = 0;
+
+private:
+    std::deque<Expected> m_script;
+};
+
+// Queued answers of the file dialogs; nothing queued means cancel.
+class FakeFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> openFile(const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+
+    std::deque<std::optional<QString>> answers;
+    std::vector<FileDialogRequest> requests;
+
+private:
+    std::optional<QString> next(const FileDialogRequest& request);
+};
+
+class FakeShell : public Shell {
+public:
+    bool open(const QString& target) override {
+        opened << target;
+        return succeed;
+    }
+    QStringList opened;
+    bool succeed = true;
+};
+
+class FakeMail : public Mail {
+public:
+    Status compose(const MailMessage& message) override {
+        sent.push_back(message);
+        return failWith.isEmpty() ? Status::success() : Status::failure(failWith);
+    }
+    std::vector<MailMessage> sent;
+    QString failWith;
+};
+
+class FakeHelp : public Help {
+public:
+    void showTopic(int topic) override { topics.push_back(topic); }
+    std::vector<int> topics;
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now; }
+    void set(QDateTime now) { m_now = std::move(now); }
+
+private:
+    QDateTime m_now;
+};
+
+// Every fake at once. platform() hands the fakes over to an AppContext; the
+// pointers stay valid for scripting and checking while that context lives.
+class FakePlatform {
+public:
+    explicit FakePlatform(QDateTime now = QDateTime(QDate(2004, 6, 10), QTime(12, 0)));
+
+    Platform platform();
+
+    FakePrompts* prompts;
+    FakeFileDialogs* files;
+    FakeShell* shell;
+    FakeMail* mail;
+    FakeHelp* help;
+    FixedClock* clock;
+
+private:
+    Platform m_owned;
+};
+
+} // namespace dv::test
