@@ -1,0 +1,30 @@
+#include "gui/app/Forms.h"
+
+void Forms::show(QWidget& window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        sub->show();
+        sub->raise();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+std::vector<QWidget*> Forms::loaded() const {
+    std::vector<QWidget*> out;
+    for (const auto& w : m_order) {
+        if (!w.isNull())
+            out.push_back(w.data());
+    }
+    return out;
+}
+
+bool Forms::unload(QWidget* window) {
+    if (!window)
+        return true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub->close();
+    return window->close();
+}
