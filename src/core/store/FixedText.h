@@ -25,6 +25,10 @@ public:
         assign(text);
         return *this;
     }
+    FixedText& operator=(const char* text) {
+        assign(QString::fromUtf8(text));
+        return *this;
+    }
 
     const QString& str() const { return m_text; }
     operator const QString&() const { return m_text; } // NOLINT

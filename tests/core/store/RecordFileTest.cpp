@@ -1,0 +1,82 @@
+#include "core/store/AtomicFile.h"
+#include "core/store/RecordFile.h"
+#include "core/store/SmallRecords.h"
+#include "support/TempTeam.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+
+TEST(RecordFile, CountRulesTurnLengthsIntoRecords) {
+    struct Case {
+        qint64 length;
+        int size;
+        CountRule rule;
+        qint64 count;
+    };
+    const Case cases[] = {
+        {0, 393, CountRule::RoundUp, 0},       {1965, 393, CountRule::RoundUp, 5},
+        {1959, 393, CountRule::RoundUp, 5},    {1966, 393, CountRule::RoundUp, 6},
+        {3962 * 2 + 1981, 3962, CountRule::Nearest, 2}, // 2.5 goes to the even 2
+        {3962 * 3 + 1981, 3962, CountRule::Nearest, 4}, // 3.5 goes to the even 4
+        {1980, 3962, CountRule::Nearest, 0},   {1982, 3962, CountRule::Nearest, 1},
+        {1620, 810, CountRule::FirstOnly, 1},  {0, 810, CountRule::FirstOnly, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(recordCount(c.length, c.size, c.rule), c.count) << c.length << "/" << c.size;
+}
+
+TEST(RecordFile, PartialLastRecordReadsZeroFilledAndMissingFileIsNotOpened) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.dax"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("North") + QByteArray(45, ' ') + QByteArray("So")); // 1 record and 2 bytes
+    f.close();
+    // 52 bytes is 1.04 records: one, the two stray bytes ignored.
+    auto read = RecordFile<FieldNameRecord>::readAll(path, CountRule::Nearest);
+    ASSERT_TRUE(read.opened);
+    ASSERT_EQ(read.records.size(), 1u);
+    // Rounded up, the stray bytes become a second record padded with NULs.
+    read = RecordFile<FieldNameRecord>::readAll(path, CountRule::RoundUp);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[1].FieldName.str(), QStringLiteral("So") + QString(48, QChar(0)));
+
+    const auto missing = RecordFile<FieldNameRecord>::readAll(dir.filePath(QStringLiteral("none.dax")),
+                                                              CountRule::Nearest);
+    EXPECT_FALSE(missing.opened);
+    EXPECT_TRUE(missing.records.empty());
+}
+
+TEST(RecordFile, FailedWriteIsReportedAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("playercnt.dax"));
+    ASSERT_TRUE(RecordFile<PlayerCounterRecord>::writeAll(path, {{4, 0}}).ok());
+    {
+        test::DiskFull full;
+        const Status s = RecordFile<PlayerCounterRecord>::writeAll(path, {{5, 0}});
+        EXPECT_FALSE(s.ok());
+        EXPECT_FALSE(s.error().isEmpty());
+    }
+    const auto read = RecordFile<PlayerCounterRecord>::readAll(path, CountRule::FirstOnly);
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].LastId, 4);
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/folder/x.dax")), "x").ok());
+}
+
+TEST(RecordFile, ReplaceFileRenamesOverTheTarget) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("teammem.dax"));
+    const QString temp = dir.filePath(QStringLiteral("teammem0.dax"));
+    ASSERT_TRUE(writeFileAtomically(target, "old").ok());
+    ASSERT_TRUE(writeFileAtomically(temp, "new").ok());
+    ASSERT_TRUE(replaceFile(temp, target).ok());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("new"));
+    EXPECT_FALSE(QFile::exists(temp));
+    EXPECT_FALSE(replaceFile(temp, target).ok()) << "a missing source is reported";
+}
