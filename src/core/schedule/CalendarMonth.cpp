@@ -7,7 +7,9 @@
 
 namespace dv {
 
-int calendarScrollValue(int year, int month) { return month + 12 * (year - kCalendarFirstYear); }
+int calendarScrollValue(int year, int month) {
+    return month + 12 * (year - kCalendarFirstYear);
+}
 
 int CalendarMonth::dayInCell(int cell) const {
     const int day = cell - firstCell + 1;
@@ -43,8 +45,8 @@ CalendarMonth CalendarMonth::containing(QDate date) {
     return fromScrollValue(calendarScrollValue(date.year(), date.month()));
 }
 
-std::array<CalendarDayColour, kCalendarCells> calendarDayColours(const CalendarMonth& month,
-                                                                 const std::vector<ScheduleRecord>& schedule) {
+std::array<CalendarDayColour, kCalendarCells>
+calendarDayColours(const CalendarMonth& month, const std::vector<ScheduleRecord>& schedule) {
     std::array<CalendarDayColour, kCalendarCells> colours;
     colours.fill(CalendarDayColour::Plain);
     int start = std::max(0, month.firstCell - 1);
@@ -64,7 +66,8 @@ std::array<CalendarDayColour, kCalendarCells> calendarDayColours(const CalendarM
             if (n > d.day())
                 break;
             if (n == d.day()) {
-                colours[std::size_t(cell)] = e.EntryType == 1 ? CalendarDayColour::Practice : CalendarDayColour::Game;
+                colours[std::size_t(cell)] =
+                    e.EntryType == 1 ? CalendarDayColour::Practice : CalendarDayColour::Game;
                 start = cell + 1;
                 break;
             }

@@ -10,7 +10,9 @@ namespace dv {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The leading number of a text, the way a typed box is read: sign, digits,
 // a decimal part and an exponent; whatever follows is ignored.

@@ -31,8 +31,8 @@ ScheduleListFill FillScheduleList(const std::vector<ScheduleRecord>& schedule) {
     const QString loss = QStringLiteral("LOSS");
     for (const ScheduleRecord& e : schedule) {
         QString result;
-        const bool counted = e.TeamScore != ScheduleRecord::NoScoreMark && e.EntryType != 1 && e.DefaultWin != 1 &&
-                             e.DefaultLoss != 1;
+        const bool counted = e.TeamScore != ScheduleRecord::NoScoreMark && e.EntryType != 1 &&
+                             e.DefaultWin != 1 && e.DefaultLoss != 1;
         if (counted) {
             const int d = int(e.TeamScore) - int(e.OpponentScore);
             if (d > 0) {
@@ -48,9 +48,10 @@ ScheduleListFill FillScheduleList(const std::vector<ScheduleRecord>& schedule) {
         }
 
         // The away side's runs come first.
-        QString score = e.HomeGame == 1
-                            ? QString::number(e.OpponentScore) + QLatin1Char('-') + QString::number(e.TeamScore)
-                            : QString::number(e.TeamScore) + QLatin1Char('-') + QString::number(e.OpponentScore);
+        QString score =
+            e.HomeGame == 1
+                ? QString::number(e.OpponentScore) + QLatin1Char('-') + QString::number(e.TeamScore)
+                : QString::number(e.TeamScore) + QLatin1Char('-') + QString::number(e.OpponentScore);
         if (e.OpponentScore == ScheduleRecord::NoScoreMark)
             score = QStringLiteral(" ");
 
@@ -82,8 +83,8 @@ ScheduleListFill FillScheduleList(const std::vector<ScheduleRecord>& schedule) {
         fill.ScheduleResults << scoreText + QStringLiteral("  ") + resultText;
 
         const QChar bar = QLatin1Char('|');
-        const QString source = formatListDate(oleToDate(e.GameDate)) + bar + time + bar + teams + bar + location +
-                               bar + scoreText + bar + resultText + bar;
+        const QString source = formatListDate(oleToDate(e.GameDate)) + bar + time + bar + teams + bar +
+                               location + bar + scoreText + bar + resultText + bar;
         fill.ScheduleRows << Format_Columns(source, bar, kScheduleColumnWidths);
     }
     return fill;

@@ -7,7 +7,8 @@
 namespace dv {
 
 inline const QString kSaveWarningTitle = QStringLiteral("Dugvane....Save Warning");
-inline const QString kSaveChangesText = QStringLiteral("Changes have been made...Do you want to save Changes?");
+inline const QString kSaveChangesText =
+    QStringLiteral("Changes have been made...Do you want to save Changes?");
 inline const QString kAddAnotherTitle = QStringLiteral("Dugvane...Add Another");
 inline const QString kAddAnotherEntryText = QStringLiteral("Would you like  to add another game/practice?");
 inline const QString kDeleteEntryTitle = QStringLiteral("Dugvane...Delete a Game/Practice");

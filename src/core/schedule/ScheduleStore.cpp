@@ -34,7 +34,8 @@ int lastRowOf(const std::vector<ScheduleRecord>& table, qint16 gameNumber) {
 } // namespace
 
 void ScheduleStore::sortByDate(std::vector<ScheduleRecord>& table) {
-    ExchangeSort(table, [](const ScheduleRecord& a, const ScheduleRecord& b) { return a.GameDate < b.GameDate; });
+    ExchangeSort(table,
+                 [](const ScheduleRecord& a, const ScheduleRecord& b) { return a.GameDate < b.GameDate; });
 }
 
 Status ScheduleStore::writeSchedule() {

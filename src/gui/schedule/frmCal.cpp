@@ -182,7 +182,9 @@ void frmCal::pnlDay_Click(int Index) {
     close();
 }
 
-void frmCal::Command3D1_Click() { close(); }
+void frmCal::Command3D1_Click() {
+    close();
+}
 
 bool frmCal::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -25,8 +25,7 @@ using dv::twipsToPixels;
 
 namespace {
 
-template <typename W>
-W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
+template <typename W> W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* w = new W(parent);
     w->setObjectName(QLatin1String(name));
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -81,12 +80,14 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     Ltie = boxed(this, "Ltie", 8820, 150, 525, 255);
     caption(this, "Label13", QStringLiteral("Win%"), 9630, 180, 570);
     lwinper = boxed(this, "lwinper", 10200, 150, 525, 255);
-    for (QLabel* l : {static_cast<QLabel*>(Lwin), static_cast<QLabel*>(Lloss), static_cast<QLabel*>(Ltie), lwinper})
+    for (QLabel* l :
+         {static_cast<QLabel*>(Lwin), static_cast<QLabel*>(Lloss), static_cast<QLabel*>(Ltie), lwinper})
         l->setStyleSheet(QStringLiteral("color: white;"));
 
     txtaway = boxed(this, "txtaway", 990, 780, 2745, 285);
     txtaway->setAutoFillBackground(true);
-    caption(this, "Label7", QStringLiteral("Score"), 4740, 540, 700)->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    caption(this, "Label7", QStringLiteral("Score"), 4740, 540, 700)
+        ->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     txtAScore = make<QLineEdit>(this, "txtAScore", 4860, 780, 375, 315);
     txtAScore->setAlignment(Qt::AlignCenter);
     homeopt = make<QCheckBox>(this, "homeopt", 3870, 600, 255, 255);
@@ -122,8 +123,8 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     }
     Label6 = caption(this, "Label6",
                      QStringLiteral("  Date") + QString(13, QLatin1Char(' ')) + QStringLiteral("Time") +
-                         QString(82, QLatin1Char(' ')) + QStringLiteral("Location") + QString(25, QLatin1Char(' ')) +
-                         QStringLiteral("Result"),
+                         QString(82, QLatin1Char(' ')) + QStringLiteral("Location") +
+                         QString(25, QLatin1Char(' ')) + QStringLiteral("Result"),
                      510, 2760, 10065, 225);
     Label6->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     lstSchedule = make<QListWidget>(this, "lstSchedule", 540, 3060, 10185, 3210);
@@ -233,7 +234,9 @@ void frmSchedule::setEditButtonsEnabled(bool enabled) {
     Command2->setEnabled(enabled);
 }
 
-void frmSchedule::markChanged() { m_context.session.ChangesPending = 1; }
+void frmSchedule::markChanged() {
+    m_context.session.ChangesPending = 1;
+}
 
 void frmSchedule::recordChanged() {
     auto count = [](const CaptionLabel* l) { return l->caption().toInt(); };
@@ -301,7 +304,9 @@ void frmSchedule::selectRow(int row) {
     lstSchedule_Click();
 }
 
-void frmSchedule::selectScheduleRow(int row) { selectRow(row); }
+void frmSchedule::selectScheduleRow(int row) {
+    selectRow(row);
+}
 
 void frmSchedule::calendarGameDatePicked(QDate date) {
     lclick->hide();
@@ -348,7 +353,8 @@ void frmSchedule::showEntry(int index) {
     if (index < 0 || index >= m_context.team.ScheduleCount())
         return;
     const dv::ScheduleRecord& e = m_context.team.ScheduleRecs[std::size_t(index)];
-    if (e.TeamScore == dv::ScheduleRecord::NoScoreMark && e.OpponentScore == dv::ScheduleRecord::NoScoreMark) {
+    if (e.TeamScore == dv::ScheduleRecord::NoScoreMark &&
+        e.OpponentScore == dv::ScheduleRecord::NoScoreMark) {
         txtAScore->clear();
         txtHScore->clear();
     } else {
@@ -519,7 +525,9 @@ void frmSchedule::Command5_Click() {
     Forms::show(m_forms.get<frmCal>());
 }
 
-void frmSchedule::Command3_Click() { m_context.help().showTopic(415); }
+void frmSchedule::Command3_Click() {
+    m_context.help().showTopic(415);
+}
 
 void frmSchedule::homeopt_Click() {
     m_context.session.ChangesPending = 1;

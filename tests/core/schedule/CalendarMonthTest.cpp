@@ -16,12 +16,18 @@ TEST(CalendarMonth, LayoutAcrossTheWholeRange) {
         int year, month, firstCell, days;
     };
     const Case cases[] = {
-        {0, 1904, 1, 5, 31},    {1, 1904, 1, 5, 31},                     // Jan 1 1904 was a Friday
-        {2, 1904, 2, 1, 29},    {calendarScrollValue(1990, 2), 1990, 2, 4, 28},
-        {calendarScrollValue(2000, 2), 2000, 2, 2, 29}, {calendarScrollValue(2014, 3), 2014, 3, 6, 31},
-        {calendarScrollValue(2015, 2), 2015, 2, 0, 28}, {1392, 2019, 12, 0, 31},
-        {calendarScrollValue(2024, 2), 2024, 2, 4, 29}, {calendarScrollValue(2020, 1), 2020, 1, 3, 31},
-        {calendarScrollValue(2099, 12), 2099, 12, 2, 31}, {kCalendarScrollMax + 5, 2099, 12, 2, 31},
+        {0, 1904, 1, 5, 31},
+        {1, 1904, 1, 5, 31}, // Jan 1 1904 was a Friday
+        {2, 1904, 2, 1, 29},
+        {calendarScrollValue(1990, 2), 1990, 2, 4, 28},
+        {calendarScrollValue(2000, 2), 2000, 2, 2, 29},
+        {calendarScrollValue(2014, 3), 2014, 3, 6, 31},
+        {calendarScrollValue(2015, 2), 2015, 2, 0, 28},
+        {1392, 2019, 12, 0, 31},
+        {calendarScrollValue(2024, 2), 2024, 2, 4, 29},
+        {calendarScrollValue(2020, 1), 2020, 1, 3, 31},
+        {calendarScrollValue(2099, 12), 2099, 12, 2, 31},
+        {kCalendarScrollMax + 5, 2099, 12, 2, 31},
     };
     for (const Case& c : cases) {
         const CalendarMonth m = CalendarMonth::fromScrollValue(c.scroll);
@@ -52,8 +58,12 @@ TEST(CalendarMonth, EveryMonthMatchesTheGregorianCalendar) {
 TEST(CalendarMonth, FirstEntryOfADayDecidesItsColour) {
     const CalendarMonth june = CalendarMonth::fromScrollValue(calendarScrollValue(2004, 6)); // 1st: Tuesday
     const std::vector<ScheduleRecord> schedule = {
-        aGame(1).on(2004, 5, 30),           aGame(2).on(2004, 6, 3).practice(), aGame(3).on(2004, 6, 3),
-        aGame(4).on(2004, 6, 10),           aGame(5).on(2004, 6, 10).practice(), aGame(6).on(2004, 6, 30).type(4),
+        aGame(1).on(2004, 5, 30),
+        aGame(2).on(2004, 6, 3).practice(),
+        aGame(3).on(2004, 6, 3),
+        aGame(4).on(2004, 6, 10),
+        aGame(5).on(2004, 6, 10).practice(),
+        aGame(6).on(2004, 6, 30).type(4),
         aGame(7).on(2004, 7, 1).practice(),
     };
     const auto colours = calendarDayColours(june, schedule);
@@ -65,7 +75,8 @@ TEST(CalendarMonth, FirstEntryOfADayDecidesItsColour) {
             want = CalendarDayColour::Game;
         EXPECT_EQ(colours[std::size_t(cell)], want) << "cell " << cell;
     }
-    const auto none = calendarDayColours(CalendarMonth::fromScrollValue(calendarScrollValue(2004, 8)), schedule);
+    const auto none =
+        calendarDayColours(CalendarMonth::fromScrollValue(calendarScrollValue(2004, 8)), schedule);
     for (auto c : none)
         EXPECT_EQ(c, CalendarDayColour::Plain);
 }

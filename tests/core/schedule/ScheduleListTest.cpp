@@ -26,23 +26,35 @@ TEST(FormatColumns, FitsPadsCutsAndRefusesAWrongColumnCount) {
 }
 
 TEST(ScheduleList, RowTextsForEachKindOfEntry) {
-    auto game = [](qint16 n) { return aGame(n).on(2004, 4, 5).team("Hawks").against("Eagles").at("6 pm", "Park"); };
+    auto game = [](qint16 n) {
+        return aGame(n).on(2004, 4, 5).team("Hawks").against("Eagles").at("6 pm", "Park");
+    };
     ScheduleRecord defWin = game(5).score(0, 9);
     defWin.DefaultWin = 1;
     ScheduleRecord defLoss = game(6);
     defLoss.DefaultLoss = 1;
     const std::vector<ScheduleRecord> schedule = {
-        game(1).home().score(7, 3), game(2).score(7, 3),         game(3).score(4, 4), game(4).score(2, 5),
-        game(7),                    game(8).practice().score(3, 1), defWin,           defLoss,
+        game(1).home().score(7, 3),
+        game(2).score(7, 3),
+        game(3).score(4, 4),
+        game(4).score(2, 5),
+        game(7),
+        game(8).practice().score(3, 1),
+        defWin,
+        defLoss,
     };
     const ScheduleListFill fill = FillScheduleList(schedule);
     const QString home = QStringLiteral("Eagles at Hawks");
     const QString away = QStringLiteral("Hawks at Eagles");
     const QStringList expected = {
-        row("05-Apr-04", "6 pm", home, "Park", "3-7", "WIN"),   row("05-Apr-04", "6 pm", away, "Park", "7-3", "WIN"),
-        row("05-Apr-04", "6 pm", away, "Park", "4-4", "TIE"),   row("05-Apr-04", "6 pm", away, "Park", "2-5", "LOSS"),
-        row("05-Apr-04", "6 pm", away, "Park", "", ""),         row("05-Apr-04", "6 pm", "Practice", "Park", "", ""),
-        row("05-Apr-04", "6 pm", away, "Park", "DEF -", "WIN"), row("05-Apr-04", "6 pm", away, "Park", "DEF -", "LOSS"),
+        row("05-Apr-04", "6 pm", home, "Park", "3-7", "WIN"),
+        row("05-Apr-04", "6 pm", away, "Park", "7-3", "WIN"),
+        row("05-Apr-04", "6 pm", away, "Park", "4-4", "TIE"),
+        row("05-Apr-04", "6 pm", away, "Park", "2-5", "LOSS"),
+        row("05-Apr-04", "6 pm", away, "Park", "", ""),
+        row("05-Apr-04", "6 pm", "Practice", "Park", "", ""),
+        row("05-Apr-04", "6 pm", away, "Park", "DEF -", "WIN"),
+        row("05-Apr-04", "6 pm", away, "Park", "DEF -", "LOSS"),
     };
     ASSERT_EQ(fill.ScheduleRows.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
@@ -83,8 +95,10 @@ TEST(WinPercent, Table) {
         int w, l, t;
         const char* text;
     };
-    const Case cases[] = {{2, 1, 0, "667"}, {1, 2, 0, "333"}, {1, 1, 1, "333"}, {1, 0, 1, "500"}, {1, 7, 0, "125"},
-                          {1, 15, 0, "063"}, {3, 0, 0, "1000"}, {0, 3, 0, "000"}, {0, 0, 0, ""}};
+    const Case cases[] = {{2, 1, 0, "667"},  {1, 2, 0, "333"}, {1, 1, 1, "333"},
+                          {1, 0, 1, "500"},  {1, 7, 0, "125"}, {1, 15, 0, "063"},
+                          {3, 0, 0, "1000"}, {0, 3, 0, "000"}, {0, 0, 0, ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(ComputeWinPercent(c.w, c.l, c.t), QString::fromLatin1(c.text)) << c.w << "-" << c.l << "-" << c.t;
+        EXPECT_EQ(ComputeWinPercent(c.w, c.l, c.t), QString::fromLatin1(c.text))
+            << c.w << "-" << c.l << "-" << c.t;
 }

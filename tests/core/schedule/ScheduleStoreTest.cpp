@@ -52,9 +52,19 @@ TEST(ScheduleScoreBox, ReadsTheLeadingNumberRoundedToEven) {
         std::optional<qint16> value;
     };
     const Case cases[] = {
-        {"7abc", 7},        {"2.5", 2},          {"3.5", 4},           {"  12", 12},      {"abc", 0},
-        {"", 0},            {"-4", -4},          {"32767", 32767},     {"-32768", -32768}, {"32768", std::nullopt},
-        {"-32769", std::nullopt}, {"1e9", std::nullopt}, {"32767.5", std::nullopt},
+        {"7abc", 7},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"  12", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-4", -4},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"-32769", std::nullopt},
+        {"1e9", std::nullopt},
+        {"32767.5", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseScoreBox(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -287,7 +297,7 @@ TEST(ScheduleStoreDelete, FailedWriteKeepsOldFilesOnDiskAndInMemory) {
 TEST(SchedulePickLists, DistinctTrimmedValuesInScheduleOrder) {
     const std::vector<ScheduleRecord> schedule = {
         aGame(1).against("Eagles").at(" 6 pm", "Park"), aGame(2).against("eagles").at("6 pm", ""),
-        aGame(3).against(" Eagles ").at("", "Park "),   aGame(4).against("   ").at("7 pm", "Field")};
+        aGame(3).against(" Eagles ").at("", "Park "), aGame(4).against("   ").at("7 pm", "Field")};
     const SchedulePickLists lists = RefreshPickLists(schedule);
     EXPECT_EQ(lists.opponents, (QStringList{"Eagles", "eagles"}));
     EXPECT_EQ(lists.times, (QStringList{"6 pm", "7 pm"}));

@@ -14,11 +14,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -99,7 +99,8 @@ TEST_F(ScheduleWindow, OpensWithEntriesShowingTheFirst) {
 TEST_F(ScheduleWindow, AddNeedsADateThenSavesAndAsksForAnother) {
     load({});
     frmSchedule& w = open();
-    prompts().expect(Prompts::Icon::Information, kSaveWarningTitle, QStringLiteral("You must select a date before saving."));
+    prompts().expect(Prompts::Icon::Information, kSaveWarningTitle,
+                     QStringLiteral("You must select a date before saving."));
     w.Command1->click();
     EXPECT_TRUE(w.ccancel->isEnabled());
     EXPECT_TRUE(w.inAddMode());
@@ -234,7 +235,9 @@ public:
     QStringList texts;
 };
 
-int cellOf(const frmCal& cal, int day) { return cal.shownMonth().cellOfDay(day); }
+int cellOf(const frmCal& cal, int day) {
+    return cal.shownMonth().cellOfDay(day);
+}
 } // namespace
 
 TEST_F(ScheduleWindow, CalendarOpensOnItsDateWithColoursAndMarksToday) {
