@@ -20,9 +20,18 @@ struct Session {
     qint16 EmailAfterSave = 0;
     // The game number chosen in the Lineup Manager, 0 when none.
     qint16 CurrentGameNo = 0;
+    // FormState as it was before the calendar was opened for printing (999), 0 otherwise.
+    qint16 SavedFormState = 0;
 };
 
 constexpr qint16 Offensive = 490;
 constexpr qint16 Defensive = 496;
+
+// The calendar's caller codes, held in FormState.
+constexpr qint16 CalendarForBirthDate = 1;
+constexpr qint16 CalendarForGameDate = 3;
+constexpr qint16 CalendarJumpDone = 12;
+constexpr qint16 CalendarViewSchedule = 99;
+constexpr qint16 CalendarPrintSchedule = 999;
 
 } // namespace dv

@@ -1,0 +1,571 @@
+#include "gui/schedule/frmSchedule.h"
+
+#include "core/common/Rounding.h"
+#include "core/schedule/ScheduleDates.h"
+#include "core/schedule/SchedulePrompts.h"
+#include "core/schedule/ScheduleStore.h"
+#include "core/store/OleDate.h"
+#include "gui/app/Forms.h"
+#include "gui/app/WindowHelpers.h"
+#include "gui/schedule/frmCal.h"
+#include "gui/widgets/CaptionLabel.h"
+#include "render/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using dv::twipsToPixels;
+
+namespace {
+
+template <typename W> W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return w;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 900,
+                int height = 255) {
+    auto* l = make<QLabel>(parent, name, left, top, width, height);
+    l->setText(text);
+    return l;
+}
+
+CaptionLabel* boxed(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* l = make<CaptionLabel>(parent, name, left, top, width, height);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QComboBox* sortedCombo(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* c = make<QComboBox>(parent, name, left, top, width, height);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+void setItems(QComboBox* combo, QStringList items) {
+    items.sort(Qt::CaseInsensitive);
+    combo->clear();
+    combo->addItems(items);
+}
+
+} // namespace
+
+frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
+    setObjectName(QStringLiteral("frmSchedule"));
+    setWindowTitle(QStringLiteral("Schedule Manager"));
+    resize(twipsToPixels(11385), twipsToPixels(7680));
+
+    Label11 = make<QLabel>(this, "Label11", 0, 0, 12000, 525);
+    Label11->setAutoFillBackground(true);
+    Label11->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 0);"));
+    Label5 = caption(this, "Label5", QString(), 720, 120, 4275, 375);
+    Label5->setFont(QFont(QStringLiteral("Arial"), 14));
+    Label5->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    caption(this, "Label3", QStringLiteral("Wins"), 5460, 180, 540);
+    Lwin = boxed(this, "Lwin", 6000, 150, 525, 255);
+    caption(this, "Label4", QStringLiteral("Losses"), 6810, 180, 690);
+    Lloss = boxed(this, "Lloss", 7500, 150, 525, 255);
+    caption(this, "Label10", QStringLiteral("Ties"), 8340, 180, 480);
+    Ltie = boxed(this, "Ltie", 8820, 150, 525, 255);
+    caption(this, "Label13", QStringLiteral("Win%"), 9630, 180, 570);
+    lwinper = boxed(this, "lwinper", 10200, 150, 525, 255);
+    for (QLabel* l :
+         {static_cast<QLabel*>(Lwin), static_cast<QLabel*>(Lloss), static_cast<QLabel*>(Ltie), lwinper})
+        l->setStyleSheet(QStringLiteral("color: white;"));
+
+    txtaway = boxed(this, "txtaway", 990, 780, 2745, 285);
+    txtaway->setAutoFillBackground(true);
+    caption(this, "Label7", QStringLiteral("Score"), 4740, 540, 700)
+        ->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    txtAScore = make<QLineEdit>(this, "txtAScore", 4860, 780, 375, 315);
+    txtAScore->setAlignment(Qt::AlignCenter);
+    homeopt = make<QCheckBox>(this, "homeopt", 3870, 600, 255, 255);
+    caption(this, "lblpp(5)", QStringLiteral("Home"), 4140, 630, 600);
+    awayopt = make<QCheckBox>(this, "awayopt", 3870, 870, 255, 255);
+    caption(this, "lblpp(4)", QStringLiteral("Away"), 4110, 930, 600);
+    caption(this, "Label1", QStringLiteral("Versus"), 990, 1110);
+    comteam = sortedCombo(this, "comteam", 990, 1410, 2775, 315);
+    txtHScore = make<QLineEdit>(this, "txtHScore", 4860, 1470, 375, 315);
+    txtHScore->setAlignment(Qt::AlignCenter);
+    caption(this, "Label2(0)", QStringLiteral("Date"), 6750, 540);
+    txtdate = boxed(this, "txtdate", 6750, 810, 1725, 315);
+    Command5 = make<QPushButton>(this, "Command5", 6390, 840, 255, 255);
+    Command5->setText(QStringLiteral(":::"));
+    lclick = caption(this, "lclick", QStringLiteral("   <--- Click button"), 6840, 870, 1575, 225);
+    lclick->hide();
+    caption(this, "Label2(1)", QStringLiteral("Time"), 8700, 540);
+    ctim = sortedCombo(this, "ctim", 8640, 810, 1665, 315);
+    caption(this, "Label9", QStringLiteral("Location"), 6720, 1170);
+    fieldname = sortedCombo(this, "fieldname", 6720, 1440, 3585, 315);
+    cwin = make<QCheckBox>(this, "cwin", 990, 2040, 255, 255);
+    caption(this, "Label8(0)", QStringLiteral("Default Win"), 1230, 2070, 1100);
+    cloose = make<QCheckBox>(this, "cloose", 2460, 2040, 255, 255);
+    caption(this, "Label8(1)", QStringLiteral("Default Loss"), 2670, 2070, 1100);
+    const int optionLeft[5] = {0, 5670, 6900, 7830, 9390};
+    const char* optionLabel[5] = {"", "lblpp(3)", "lblpp(6)", "lblpp(7)", "lblpp(0)"};
+    const QString optionText[5] = {QString(), QStringLiteral("Practice"), QStringLiteral("Game"),
+                                   QStringLiteral("Playoff Game"), QStringLiteral("Tournament Game")};
+    for (int i = 1; i <= 4; ++i) {
+        gstate[std::size_t(i)] = make<QRadioButton>(this, "gstate", optionLeft[i], 2040, 255, 255);
+        gstate[std::size_t(i)]->setObjectName(QStringLiteral("gstate(%1)").arg(i));
+        caption(this, optionLabel[i], optionText[i], optionLeft[i] + 240, 2070, 1400);
+    }
+    Label6 = caption(this, "Label6",
+                     QStringLiteral("  Date") + QString(13, QLatin1Char(' ')) + QStringLiteral("Time") +
+                         QString(82, QLatin1Char(' ')) + QStringLiteral("Location") +
+                         QString(25, QLatin1Char(' ')) + QStringLiteral("Result"),
+                     510, 2760, 10065, 225);
+    Label6->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    lstSchedule = make<QListWidget>(this, "lstSchedule", 540, 3060, 10185, 3210);
+    QFont fixed(QStringLiteral("Courier New"), 9);
+    fixed.setStyleHint(QFont::TypeWriter);
+    lstSchedule->setFont(fixed);
+
+    Command7 = make<QPushButton>(this, "Command7", 600, 7080, 1245, 465);
+    Command7->setText(QStringLiteral("Save"));
+    Command1 = make<QPushButton>(this, "Command1", 600, 7080, 1245, 465);
+    Command1->setText(QStringLiteral("Save"));
+    Command1->hide();
+    Cmdadd = make<QPushButton>(this, "Cmdadd", 2310, 7080, 1245, 465);
+    Cmdadd->setText(QStringLiteral("Add New"));
+    ccancel = make<QPushButton>(this, "ccancel", 2310, 7080, 1245, 465);
+    ccancel->setText(QStringLiteral("&Cancel Add New"));
+    ccancel->hide();
+    Command4 = make<QPushButton>(this, "Command4", 4080, 7080, 1545, 465);
+    Command4->setText(QStringLiteral("&Delete Selection"));
+    Command2 = make<QPushButton>(this, "Command2", 6030, 7080, 1545, 465);
+    Command2->setText(QStringLiteral("&View Calendar"));
+    cmdprint = make<QPushButton>(this, "cmdprint", 7890, 7080, 1245, 465);
+    cmdprint->setText(QStringLiteral("&Print"));
+    cmdprint->setEnabled(false); // the printed schedule comes with the printing work
+    Command3 = make<QPushButton>(this, "Command3", 9630, 7080, 1245, 465);
+    Command3->setText(QStringLiteral("&Help"));
+    // The HTML page and its e-mail come later; their triggers stay hidden and inert.
+    Label12 = caption(this, "Label12", QStringLiteral("1"), 0, 0);
+    Label14 = caption(this, "Label14", QStringLiteral("1"), 0, 0);
+    Label15 = caption(this, "Label15", QStringLiteral("1"), 0, 0);
+    Command8 = make<QPushButton>(this, "Command8", 0, 0, 255, 255);
+    for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(Label14),
+                       static_cast<QWidget*>(Label15), static_cast<QWidget*>(Command8)}) {
+        w->hide();
+        w->setEnabled(false);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+
+    connect(lstSchedule, &QListWidget::currentRowChanged, this, [this] { lstSchedule_Click(); });
+    connect(Cmdadd, &QPushButton::clicked, this, [this] { Cmdadd_Click(); });
+    connect(ccancel, &QPushButton::clicked, this, [this] { ccancel_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(homeopt, &QCheckBox::clicked, this, [this] { homeopt_Click(); });
+    connect(awayopt, &QCheckBox::clicked, this, [this] { awayopt_Click(); });
+    connect(cwin, &QCheckBox::clicked, this, [this] { cwin_Click(); });
+    connect(cloose, &QCheckBox::clicked, this, [this] { cloose_Click(); });
+    // Typing an opponent counts as a change, as it does for time and place.
+    for (QComboBox* c : {comteam, ctim, fieldname})
+        connect(c, &QComboBox::editTextChanged, this, [this] { markChanged(); });
+    connect(txtAScore, &QLineEdit::textChanged, this, [this] { markChanged(); });
+    connect(txtHScore, &QLineEdit::textChanged, this, [this] { markChanged(); });
+    connect(txtdate, &CaptionLabel::Change, this, [this] { markChanged(); });
+    for (int i = 1; i <= 4; ++i)
+        connect(gstate[std::size_t(i)], &QRadioButton::clicked, this, [this] { markChanged(); });
+    for (CaptionLabel* l : {Lwin, Lloss, Ltie})
+        connect(l, &CaptionLabel::Change, this, [this] { recordChanged(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    Form_Load();
+}
+
+void frmSchedule::Form_Load() {
+    dv::Session& s = m_context.session;
+    dv::TeamStore& team = m_context.team;
+    s.HelpContext = 415;
+    s.ChangesPending = 0;
+    if (team.ScheduleCount() == 0) {
+        gstate[2]->setChecked(true);
+        lclick->show();
+        Cmdadd->hide();
+        ccancel->show();
+        Command1->show();
+        Command1->raise();
+        Command7->setEnabled(false);
+        setEditButtonsEnabled(false);
+        ccancel->setEnabled(false);
+        m_addMode = true;
+    }
+    s.FormState = dv::CalendarForGameDate;
+    team.TeamName = team.AdminRecs.Team.str();
+    txtaway->setText(team.TeamName);
+    Label5->setText(QStringLiteral("Schedule for ") + team.TeamName);
+    if (team.ScheduleCount() > 0) {
+        refreshPickLists();
+        fillScheduleList();
+        selectRow(0);
+        s.ChangesPending = 0;
+    } else {
+        homeopt->setChecked(true);
+        awayopt->setChecked(false);
+        s.ChangesPending = 0;
+    }
+    Timer1->start();
+}
+
+void frmSchedule::setEditButtonsEnabled(bool enabled) {
+    lstSchedule->setEnabled(enabled);
+    Command4->setEnabled(enabled);
+    Command2->setEnabled(enabled);
+}
+
+void frmSchedule::markChanged() {
+    m_context.session.ChangesPending = 1;
+}
+
+void frmSchedule::recordChanged() {
+    auto count = [](const CaptionLabel* l) { return l->caption().toInt(); };
+    lwinper->setText(dv::ComputeWinPercent(count(Lwin), count(Lloss), count(Ltie)));
+}
+
+void frmSchedule::clean() {
+    cwin->setChecked(false);
+    cloose->setChecked(false);
+    comteam->setEditText(QString());
+    txtAScore->clear();
+    txtHScore->clear();
+    txtdate->setCaption(QString());
+    ctim->setEditText(QString());
+    fieldname->setEditText(QString());
+    m_context.session.ChangesPending = 0;
+}
+
+dv::ScheduleEditorInput frmSchedule::editorInput() const {
+    dv::ScheduleEditorInput in;
+    in.team = txtaway->text();
+    in.opponent = comteam->currentText();
+    in.teamScoreText = txtAScore->text();
+    in.opponentScoreText = txtHScore->text();
+    in.home = homeopt->isChecked();
+    in.dateText = txtdate->caption();
+    in.location = fieldname->currentText();
+    in.time = ctim->currentText();
+    for (int i = 1; i <= 4; ++i) {
+        if (gstate[std::size_t(i)]->isChecked())
+            in.entryType = qint16(i);
+    }
+    in.defaultWin = cwin->isChecked();
+    in.defaultLoss = cloose->isChecked();
+    return in;
+}
+
+void frmSchedule::refreshPickLists() {
+    const dv::SchedulePickLists lists = dv::RefreshPickLists(m_context.team.ScheduleRecs);
+    setItems(comteam, lists.opponents);
+    setItems(ctim, lists.times);
+    setItems(fieldname, lists.locations);
+}
+
+void frmSchedule::fillScheduleList() {
+    m_fill = dv::FillScheduleList(m_context.team.ScheduleRecs);
+    {
+        const QSignalBlocker block(lstSchedule);
+        lstSchedule->setUpdatesEnabled(false);
+        lstSchedule->clear();
+        lstSchedule->addItems(m_fill.ScheduleRows);
+        lstSchedule->setUpdatesEnabled(true);
+    }
+    m_context.session.ChangesPending = 0;
+    Lwin->setCaption(QString::number(m_fill.wins));
+    Lloss->setCaption(QString::number(m_fill.losses));
+    Ltie->setCaption(QString::number(m_fill.ties));
+}
+
+void frmSchedule::selectRow(int row) {
+    {
+        const QSignalBlocker block(lstSchedule);
+        lstSchedule->setCurrentRow(row);
+    }
+    lstSchedule_Click();
+}
+
+void frmSchedule::selectScheduleRow(int row) {
+    selectRow(row);
+}
+
+void frmSchedule::calendarGameDatePicked(QDate date) {
+    lclick->hide();
+    txtdate->setCaption(dv::formatScheduleDate(date));
+}
+
+void frmSchedule::saveAfterPrompt() {
+    if (m_addMode) {
+        SaveFromPrompt = 1;
+        Command1_Click();
+    } else {
+        SaveEntryIndex = ShownEntryIndex;
+        SaveIndexPreset = 1;
+        ShownEntryIndex = 0;
+        Command7_Click();
+    }
+}
+
+void frmSchedule::lstSchedule_Click() {
+    dv::Session& s = m_context.session;
+    Cmdadd->show();
+    if (s.ChangesPending == 1) {
+        const int remembered = lstSchedule->currentRow();
+        if (dv::askSaveScheduleChanges(m_context.prompts(), false)) {
+            if (m_addMode) {
+                Command1_Click();
+            } else {
+                SaveEntryIndex = ShownEntryIndex;
+                SaveIndexPreset = 1;
+                ShownEntryIndex = 0;
+                Command7_Click();
+                selectRow(remembered);
+            }
+        }
+    }
+    s.ChangesPending = 0;
+    const int row = lstSchedule->currentRow();
+    ShownEntryIndex = row < 0 ? 1 : row + 1;
+    showEntry(ShownEntryIndex - 1);
+    s.ChangesPending = 0;
+}
+
+void frmSchedule::showEntry(int index) {
+    if (index < 0 || index >= m_context.team.ScheduleCount())
+        return;
+    const dv::ScheduleRecord& e = m_context.team.ScheduleRecs[std::size_t(index)];
+    if (e.TeamScore == dv::ScheduleRecord::NoScoreMark &&
+        e.OpponentScore == dv::ScheduleRecord::NoScoreMark) {
+        txtAScore->clear();
+        txtHScore->clear();
+    } else {
+        txtAScore->setText(QString::number(e.TeamScore));
+        txtHScore->setText(QString::number(e.OpponentScore));
+    }
+    comteam->setEditText(e.Opponent.str());
+    homeopt->setChecked(e.HomeGame == 1);
+    awayopt->setChecked(e.HomeGame != 1);
+    if (e.DefaultWin == 1)
+        cwin->setChecked(true);
+    if (e.DefaultLoss == 1)
+        cloose->setChecked(true);
+    if (e.DefaultWin == 0 && e.DefaultLoss == 0) {
+        cwin->setChecked(false);
+        cloose->setChecked(false);
+    }
+    txtdate->setCaption(dv::formatScheduleDate(dv::oleToDate(e.GameDate)));
+    fieldname->setEditText(e.Location.str());
+    if (e.EntryType >= 1 && e.EntryType <= 4)
+        gstate[std::size_t(e.EntryType)]->setChecked(true);
+    ctim->setEditText(e.GameTime.str());
+    m_context.session.ChangesPending = 0;
+}
+
+void frmSchedule::showStoreMessage(const QString& title, const dv::Status& status, dv::Prompts::Icon icon) {
+    m_context.prompts().beep();
+    m_context.prompts().tell(icon, title, status.error());
+}
+
+void frmSchedule::enterAddMode() {
+    lclick->show();
+    Cmdadd->hide();
+    ccancel->show();
+    Command1->show();
+    Command1->raise();
+    Command7->setEnabled(false);
+    lstSchedule->setEnabled(false);
+    m_addMode = true;
+}
+
+void frmSchedule::Cmdadd_Click() {
+    dv::Session& s = m_context.session;
+    if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
+        saveAfterPrompt();
+    s.ChangesPending = 0;
+    clean();
+    enterAddMode();
+    ccancel->setEnabled(true);
+    Command7->hide();
+    setEditButtonsEnabled(false);
+}
+
+void frmSchedule::ccancel_Click() {
+    if (m_context.team.ScheduleCount() > 0) {
+        lclick->hide();
+        Command7->show();
+        Command7->setEnabled(true);
+        Command1->hide();
+        m_addMode = false;
+    }
+    Cmdadd->show();
+    setEditButtonsEnabled(true);
+    ccancel->hide();
+    m_context.session.ChangesPending = 0;
+    lstSchedule_Click();
+}
+
+void frmSchedule::Command1_Click() {
+    ccancel->setEnabled(true);
+    const bool fromPrompt = SaveFromPrompt == 1;
+    SaveFromPrompt = 0;
+    dv::ScheduleStore store(m_context.team);
+    const dv::ScheduleSaveOutcome out = store.saveNewEntry(editorInput());
+    if (!out.status.ok()) {
+        showStoreMessage(dv::kSaveWarningTitle, out.status, out.icon);
+        return;
+    }
+    setEditButtonsEnabled(true);
+    Cmdadd->show();
+    Command7->show();
+    Command1->hide();
+    Command7->setEnabled(true);
+    ccancel->hide();
+    m_addMode = false;
+
+    refreshPickLists();
+    fillScheduleList();
+    selectRow(out.row);
+
+    if (fromPrompt)
+        return;
+    if (dv::askAddAnotherEntry(m_context.prompts())) {
+        enterAddMode();
+        clean();
+    }
+}
+
+void frmSchedule::Command7_Click() {
+    ccancel->setEnabled(true);
+    int entry = 0;
+    if (SaveIndexPreset == 1)
+        entry = SaveEntryIndex == 0 ? 1 : SaveEntryIndex;
+    else
+        entry = lstSchedule->currentRow() + 1; // 0 when nothing is selected: nothing to save
+    SaveIndexPreset = 0;
+    SaveEntryIndex = entry;
+    if (entry < 1)
+        return;
+    dv::ScheduleStore store(m_context.team);
+    const dv::ScheduleSaveOutcome out = store.saveExistingEntry(entry - 1, editorInput());
+    if (!out.status.ok()) {
+        showStoreMessage(dv::kSaveWarningTitle, out.status, out.icon);
+        return;
+    }
+    if (out.row < 0)
+        return;
+    refreshPickLists();
+    if (m_context.team.ScheduleCount() > 0) {
+        fillScheduleList();
+        selectRow(out.row);
+    }
+}
+
+void frmSchedule::Command4_Click() {
+    if (m_context.team.ScheduleCount() == 0)
+        return;
+    const int row = lstSchedule->currentRow();
+    if (row < 0)
+        return;
+    if (!dv::confirmDeleteEntry(m_context.prompts()))
+        return;
+    dv::ScheduleStore store(m_context.team);
+    const dv::Status deleted = store.deleteEntry(row, m_context.session);
+    if (!deleted.ok()) {
+        m_context.prompts().tell(dv::Prompts::Icon::Warning, dv::kDeleteEntryTitle, deleted.error());
+        if (m_context.team.ScheduleCount() == int(m_fill.ScheduleRows.size()))
+            return; // nothing was removed
+    }
+    {
+        const QSignalBlocker block(lstSchedule);
+        lstSchedule->clear();
+    }
+    if (m_context.team.ScheduleCount() > 0) {
+        fillScheduleList();
+        selectRow(0);
+        return;
+    }
+    m_fill = dv::ScheduleListFill();
+    clean();
+    enterAddMode();
+    Command7->hide();
+    setEditButtonsEnabled(false);
+    ccancel->setEnabled(false);
+    // An empty schedule has no record to show.
+    Lwin->setCaption(QString());
+    Lloss->setCaption(QString());
+    Ltie->setCaption(QString());
+}
+
+void frmSchedule::Command2_Click() {
+    m_context.session.FormState = dv::CalendarViewSchedule;
+    Forms::show(m_forms.get<frmCal>());
+}
+
+void frmSchedule::Command5_Click() {
+    m_context.session.FormState = dv::CalendarForGameDate;
+    Forms::show(m_forms.get<frmCal>());
+}
+
+void frmSchedule::Command3_Click() {
+    m_context.help().showTopic(415);
+}
+
+void frmSchedule::homeopt_Click() {
+    m_context.session.ChangesPending = 1;
+    if (homeopt->isChecked())
+        awayopt->setChecked(false);
+}
+
+void frmSchedule::awayopt_Click() {
+    m_context.session.ChangesPending = 1;
+    if (awayopt->isChecked())
+        homeopt->setChecked(false);
+}
+
+void frmSchedule::cwin_Click() {
+    m_context.session.ChangesPending = 1;
+    if (cwin->isChecked())
+        cloose->setChecked(false);
+}
+
+void frmSchedule::cloose_Click() {
+    m_context.session.ChangesPending = 1;
+    if (cloose->isChecked())
+        cwin->setChecked(false);
+}
+
+void frmSchedule::Timer1_Timer() {
+    Timer1->stop();
+    UnloadOtherForms(m_forms, objectName());
+}
+
+void frmSchedule::Form_Unload() {
+    dv::Session& s = m_context.session;
+    if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
+        saveAfterPrompt();
+    s.ChangesPending = 0;
+}
+
+void frmSchedule::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/schedule/ScheduleEntry.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/session/AppContext.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <array>
+
+class CaptionLabel;
+class Forms;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+// The Schedule Manager: an editor for one game or practice above the
+// schedule list with the team's win-loss-tie record.
+class frmSchedule : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr bool IsMdiChild = true;
+
+    frmSchedule(dv::AppContext& context, Forms& forms);
+
+    // Written by the calendar: a picked game date, and the row of a picked
+    // day in View Calendar (selecting it shows the entry as a click does).
+    void calendarGameDatePicked(QDate date);
+    void selectScheduleRow(int row);
+
+    void clean();
+    bool inAddMode() const { return m_addMode; }
+
+    // Handlers, called by the widgets' signals and directly by tests.
+    void lstSchedule_Click();
+    void Cmdadd_Click();
+    void ccancel_Click();
+    void Command1_Click();
+    void Command7_Click();
+    void Command4_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void Command3_Click();
+    void homeopt_Click();
+    void awayopt_Click();
+    void cwin_Click();
+    void cloose_Click();
+    void Timer1_Timer();
+
+    // The per-entry texts of the last list fill, for the printed schedule and
+    // the HTML page.
+    const dv::ScheduleListFill& listFill() const { return m_fill; }
+
+    QLabel* Label11;
+    QLabel* Label5;
+    CaptionLabel* Lwin;
+    CaptionLabel* Lloss;
+    CaptionLabel* Ltie;
+    QLabel* lwinper;
+    QLabel* txtaway;
+    QLineEdit* txtAScore;
+    QLineEdit* txtHScore;
+    QCheckBox* homeopt;
+    QCheckBox* awayopt;
+    QComboBox* comteam;
+    CaptionLabel* txtdate;
+    QPushButton* Command5;
+    QLabel* lclick;
+    QComboBox* ctim;
+    QComboBox* fieldname;
+    QCheckBox* cwin;
+    QCheckBox* cloose;
+    std::array<QRadioButton*, 5> gstate{}; // 1 to 4
+    QLabel* Label6;
+    QListWidget* lstSchedule;
+    QPushButton* Command7;
+    QPushButton* Command1;
+    QPushButton* Cmdadd;
+    QPushButton* ccancel;
+    QPushButton* Command4;
+    QPushButton* Command2;
+    QPushButton* cmdprint;
+    QPushButton* Command3;
+    QLabel* Label12;
+    QLabel* Label14;
+    QLabel* Label15;
+    QPushButton* Command8;
+    QTimer* Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void markChanged();
+    void saveAfterPrompt();
+    void refreshPickLists();
+    void fillScheduleList();
+    void selectRow(int row);
+    void showEntry(int index);
+    void showStoreMessage(const QString& title, const dv::Status& status, dv::Prompts::Icon icon);
+    void recordChanged();
+    dv::ScheduleEditorInput editorInput() const;
+    void enterAddMode();
+    void setEditButtonsEnabled(bool enabled);
+
+    dv::AppContext& m_context;
+    Forms& m_forms;
+    dv::ScheduleListFill m_fill;
+    bool m_addMode = false;
+    int ShownEntryIndex = 0;
+    int SaveEntryIndex = 0;
+    int SaveIndexPreset = 0;
+    int SaveFromPrompt = 0;
+};

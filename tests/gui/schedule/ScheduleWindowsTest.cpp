@@ -1,0 +1,330 @@
+#include "gui/schedule/frmSchedule.h"
+
+#include "core/schedule/SchedulePrompts.h"
+#include "core/store/LoadTeam.h"
+#include "core/store/RecordFile.h"
+#include "core/store/TeamFolders.h"
+#include "gui/app/Forms.h"
+#include "gui/schedule/BirthDateTarget.h"
+#include "gui/schedule/frmCal.h"
+#include "gui/widgets/CaptionLabel.h"
+#include "support/Builders.h"
+#include "support/FakePlatform.h"
+#include "support/TempTeam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+using namespace dv::test;
+using Answer = Prompts::Answer;
+
+namespace {
+
+class ScheduleWindow : public ::testing::Test {
+protected:
+    void load(const std::vector<ScheduleRecord>& schedule) {
+        folder.withSchedule(schedule);
+        context.team.TeamFolder = folder.folder();
+        ASSERT_TRUE(LoadTeam(context.team, fakes.clock->now()));
+    }
+    frmSchedule& open() { return forms.get<frmSchedule>(); }
+    std::vector<ScheduleRecord> onDisk() const {
+        return RecordFile<ScheduleRecord>::readAll(folder.file(kScheduleFile), CountRule::RoundUp).records;
+    }
+    FakePrompts& prompts() { return *fakes.prompts; }
+    qint16 pending() const { return context.session.ChangesPending; }
+
+    TempTeam folder;
+    FakePlatform fakes{QDateTime(QDate(2004, 6, 10), QTime(12, 0))};
+    AppContext context{AppPaths(folder.programFolder(), folder.programFolder()), fakes.platform()};
+    Forms forms{context};
+};
+
+std::vector<ScheduleRecord> twoGames() {
+    return {aGame(1).on(2004, 5, 1).team("Hawks").against("Eagles").at("6 pm", "Park").score(7, 3),
+            aGame(2).on(2004, 6, 1).team("Hawks").against("Owls").at("7 pm", "Field").home()};
+}
+
+} // namespace
+
+TEST_F(ScheduleWindow, OpensEmptyInAddMode) {
+    load({});
+    frmSchedule& w = open();
+    EXPECT_TRUE(w.inAddMode());
+    EXPECT_TRUE(w.gstate[2]->isChecked());
+    EXPECT_TRUE(w.homeopt->isChecked());
+    EXPECT_FALSE(w.lclick->isHidden());
+    EXPECT_FALSE(w.ccancel->isHidden());
+    EXPECT_FALSE(w.ccancel->isEnabled());
+    EXPECT_FALSE(w.Command1->isHidden());
+    EXPECT_TRUE(w.Cmdadd->isHidden());
+    for (QWidget* off : {static_cast<QWidget*>(w.lstSchedule), static_cast<QWidget*>(w.Command4),
+                         static_cast<QWidget*>(w.Command2), static_cast<QWidget*>(w.cmdprint)})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_EQ(w.Lwin->caption(), QString());
+    EXPECT_EQ(w.lwinper->text(), QString());
+    EXPECT_EQ(context.session.FormState, CalendarForGameDate);
+    EXPECT_EQ(context.session.HelpContext, 415);
+}
+
+TEST_F(ScheduleWindow, OpensWithEntriesShowingTheFirst) {
+    load(twoGames());
+    frmSchedule& w = open();
+    EXPECT_FALSE(w.inAddMode());
+    EXPECT_EQ(w.lstSchedule->count(), 2);
+    EXPECT_EQ(w.lstSchedule->currentRow(), 0);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("May. 01, 2004"));
+    EXPECT_EQ(w.txtAScore->text(), QStringLiteral("7"));
+    EXPECT_TRUE(w.comteam->currentText().startsWith(QStringLiteral("Eagles ")));
+    EXPECT_TRUE(w.awayopt->isChecked());
+    EXPECT_EQ(pending(), 0);
+    EXPECT_EQ(w.Lwin->caption(), QStringLiteral("1"));
+    EXPECT_EQ(w.lwinper->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w.Label5->text(), QStringLiteral("Schedule for Hawks") + QString(45, QLatin1Char(' ')));
+    EXPECT_EQ(w.comteam->count(), 2);
+    EXPECT_FALSE(w.cmdprint->isEnabled());
+    EXPECT_TRUE(w.Label14->isHidden());
+}
+
+TEST_F(ScheduleWindow, AddNeedsADateThenSavesAndAsksForAnother) {
+    load({});
+    frmSchedule& w = open();
+    prompts().expect(Prompts::Icon::Information, kSaveWarningTitle,
+                     QStringLiteral("You must select a date before saving."));
+    w.Command1->click();
+    EXPECT_TRUE(w.ccancel->isEnabled());
+    EXPECT_TRUE(w.inAddMode());
+
+    w.calendarGameDatePicked(QDate(2004, 7, 4));
+    EXPECT_TRUE(w.lclick->isHidden());
+    EXPECT_EQ(pending(), 1);
+    w.comteam->setEditText(QStringLiteral("Robins"));
+    prompts().expect(kAddAnotherTitle, kAddAnotherEntryText, Answer::No);
+    w.Command1->click();
+    EXPECT_FALSE(w.inAddMode());
+    ASSERT_EQ(onDisk().size(), 1u);
+    EXPECT_EQ(onDisk()[0].Opponent.trimmed(), QStringLiteral("Robins"));
+    EXPECT_EQ(onDisk()[0].HomeGame, 1);
+    EXPECT_EQ(w.comteam->findText(QStringLiteral("Robins")), 0);
+    EXPECT_TRUE(w.lstSchedule->isEnabled());
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, ListClickPromptSavesTheEntryThatWasShown) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.txtAScore->setText(QStringLiteral("9"));
+    EXPECT_EQ(pending(), 1);
+    prompts().expect(Prompts::Icon::Question, kSaveWarningTitle, kSaveChangesText, Answer::Yes);
+    w.lstSchedule->setCurrentRow(1);
+    EXPECT_EQ(prompts().beeps, 0);
+    EXPECT_EQ(context.team.ScheduleRecs[0].TeamScore, 9);
+    EXPECT_EQ(onDisk()[0].TeamScore, 9);
+    EXPECT_EQ(w.lstSchedule->currentRow(), 1);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, TypedOpponentAndBothSidesUncheckedAreSavedAsAnAwayGame) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.lstSchedule->setCurrentRow(1); // a home game
+    ASSERT_TRUE(w.homeopt->isChecked());
+    w.comteam->lineEdit()->selectAll();
+    w.comteam->lineEdit()->insert(QStringLiteral("Falcons"));
+    EXPECT_EQ(pending(), 1);
+    w.homeopt->click();
+    EXPECT_FALSE(w.homeopt->isChecked());
+    EXPECT_FALSE(w.awayopt->isChecked());
+    w.Command7->click();
+    EXPECT_EQ(onDisk()[1].HomeGame, 0);
+    EXPECT_EQ(onDisk()[1].Opponent.trimmed(), QStringLiteral("Falcons"));
+    EXPECT_EQ(w.comteam->findText(QStringLiteral("Owls")), -1);
+}
+
+TEST_F(ScheduleWindow, SaveAndDeleteWithoutSelectionDoNothing) {
+    load(twoGames());
+    frmSchedule& w = open();
+    const auto before = onDisk();
+    w.lstSchedule->setCurrentRow(-1);
+    w.Command7_Click();
+    w.Command4_Click();
+    EXPECT_EQ(onDisk().size(), before.size());
+    EXPECT_EQ(context.team.ScheduleCount(), 2);
+}
+
+TEST_F(ScheduleWindow, DeleteAsksThenRemovesAndEndsInAddMode) {
+    load(twoGames());
+    frmSchedule& w = open();
+    prompts().expect(Prompts::Icon::Stop, kDeleteEntryTitle, kDeleteEntryText, Answer::Cancel);
+    w.Command4->click();
+    EXPECT_EQ(context.team.ScheduleCount(), 2);
+
+    prompts().expect(kDeleteEntryTitle, kDeleteEntryText, Answer::Ok);
+    w.Command4->click();
+    EXPECT_EQ(context.team.ScheduleCount(), 1);
+    EXPECT_EQ(w.lstSchedule->count(), 1);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
+    EXPECT_NE(w.comteam->findText(QStringLiteral("Eagles")), -1); // pick lists wait for the next save
+
+    prompts().expect(kDeleteEntryTitle, kDeleteEntryText, Answer::Ok);
+    w.Command4->click();
+    EXPECT_EQ(context.team.ScheduleCount(), 0);
+    EXPECT_TRUE(w.inAddMode());
+    EXPECT_FALSE(w.ccancel->isEnabled());
+    EXPECT_FALSE(w.lstSchedule->isEnabled());
+    EXPECT_EQ(w.txtdate->caption(), QString());
+    EXPECT_EQ(prompts().beeps, 3);
+}
+
+TEST_F(ScheduleWindow, AddNewPromptThenCancelShowsTheEntryAgain) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.ctim->setEditText(QStringLiteral("8 pm"));
+    prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::No);
+    w.Cmdadd->click();
+    EXPECT_TRUE(w.inAddMode());
+    EXPECT_EQ(w.txtdate->caption(), QString());
+    EXPECT_FALSE(w.lstSchedule->isEnabled());
+    w.txtAScore->setText(QStringLiteral("3"));
+    w.ccancel->click();
+    EXPECT_FALSE(w.inAddMode());
+    EXPECT_EQ(w.ctim->currentText().trimmed(), QStringLiteral("6 pm"));
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, ClosingWithChangesSavesTheNewEntryWithoutAskingForAnother) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Cmdadd->click();
+    w.calendarGameDatePicked(QDate(2004, 8, 1));
+    prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::Yes);
+    w.close();
+    EXPECT_EQ(context.team.ScheduleCount(), 3);
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, TimerClosesOtherWindows) {
+    load(twoGames());
+    frmSchedule& w = open();
+    forms.get<frmCal>();
+    w.Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<frmCal>(), nullptr);
+    EXPECT_NE(forms.ifLoaded<frmSchedule>(), nullptr);
+    EXPECT_FALSE(w.Timer1->isActive());
+}
+
+namespace {
+class BirthDateWindow : public QWidget, public BirthDateTarget {
+public:
+    BirthDateWindow(AppContext&, Forms&) {}
+    void calendarBirthDatePicked(const QString& birthDate, const QString& age) override {
+        texts << birthDate << age;
+    }
+    QStringList texts;
+};
+
+int cellOf(const frmCal& cal, int day) {
+    return cal.shownMonth().cellOfDay(day);
+}
+} // namespace
+
+TEST_F(ScheduleWindow, CalendarOpensOnItsDateWithColoursAndMarksToday) {
+    load({aGame(1).on(2004, 6, 3).practice(), aGame(2).on(2004, 6, 3), aGame(3).on(2004, 6, 12)});
+    context.team.CalendarDate = QDateTime(QDate(2004, 6, 20), QTime(9, 30));
+    frmCal& cal = forms.get<frmCal>();
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("June 2004"));
+    EXPECT_EQ(cal.hscrDate->value(), 6 + 12 * 100);
+    EXPECT_EQ(cal.dayBackground(cellOf(cal, 3)), frmCal::kPracticeDay);
+    EXPECT_EQ(cal.dayBackground(cellOf(cal, 12)), frmCal::kGameDay);
+    EXPECT_FALSE(cal.pnlday[0]->isEnabled());
+    EXPECT_EQ(cal.pnlday[std::size_t(cellOf(cal, 1))]->text(), QStringLiteral("1"));
+    EXPECT_FALSE(cal.cmdprint->isEnabled());
+
+    cal.cmdtoday_Click(); // the clock says June 10, 2004
+    EXPECT_EQ(cal.dayBackground(cellOf(cal, 10)), frmCal::kToday);
+    EXPECT_EQ(context.team.CalendarDate.date(), QDate(2004, 6, 20));
+    cal.hscrDate->setValue(cal.hscrDate->value() + 1);
+    cal.hscrDate->setValue(cal.hscrDate->value() - 1);
+    EXPECT_EQ(cal.dayBackground(cellOf(cal, 10)), frmCal::kPlainDay);
+}
+
+TEST_F(ScheduleWindow, CalendarTodayBeyondTheOldEndOfTheRange) {
+    load({});
+    fakes.clock->set(QDateTime(QDate(2031, 2, 14), QTime(8, 0)));
+    context.team.CalendarDate = QDateTime(QDate(2019, 12, 1), QTime(0, 0));
+    frmCal& cal = forms.get<frmCal>();
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("December 2019"));
+    cal.cmdtoday_Click();
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("February 2031"));
+    EXPECT_TRUE(cal.pnlday[std::size_t(cellOf(cal, 28))]->isEnabled());
+    EXPECT_EQ(cal.dayBackground(cellOf(cal, 14)), frmCal::kToday);
+}
+
+TEST_F(ScheduleWindow, CalendarPickWritesTheGameDate) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Command5_Click();
+    frmCal* cal = forms.ifLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    cal->pnlDay_Click(cellOf(*cal, 5)); // June 2004, the month of the team load
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 05, 2004"));
+    EXPECT_EQ(pending(), 1);
+    EXPECT_EQ(context.team.CalendarDate, QDateTime(QDate(2004, 6, 5), QTime(0, 0)));
+}
+
+TEST_F(ScheduleWindow, ViewCalendarPickSelectsTheRowOnOrAfterTheDay) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Command2_Click();
+    frmCal* cal = forms.ifLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    cal->hscrDate->setValue(cal->hscrDate->value() - 1); // May 2004
+    cal->pnlDay_Click(cellOf(*cal, 2));
+    EXPECT_EQ(w.lstSchedule->currentRow(), 1);
+    EXPECT_EQ(context.session.FormState, CalendarJumpDone);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
+}
+
+TEST_F(ScheduleWindow, CalendarPicksForBirthDatePrintingAndNoCaller) {
+    load({});
+    auto* team = new BirthDateWindow(context, forms);
+    team->setObjectName(QStringLiteral("frmTeam"));
+    forms.adopt(*team);
+
+    context.session.FormState = CalendarForBirthDate;
+    frmCal* cal = &forms.get<frmCal>();
+    cal->pnlDay_Click(cellOf(*cal, 11)); // tomorrow
+    EXPECT_EQ(team->texts, (QStringList{"June 11, 2004", "-1"}));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    context.session.SavedFormState = Defensive;
+    context.session.FormState = CalendarPrintSchedule;
+    cal = &forms.get<frmCal>();
+    const QDateTime before = context.team.CalendarDate;
+    cal->pnlDay_Click(cellOf(*cal, 2));
+    EXPECT_EQ(context.team.CalendarDate, before);
+    cal->Command3D1_Click();
+    EXPECT_EQ(context.session.FormState, Defensive);
+    EXPECT_EQ(context.session.SavedFormState, 0);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    context.session.FormState = CalendarViewSchedule; // an empty schedule: only the date changes
+    cal = &forms.get<frmCal>();
+    cal->pnlDay_Click(cellOf(*cal, 3));
+    EXPECT_EQ(context.team.CalendarDate.date(), QDate(2004, 6, 3));
+    EXPECT_EQ(context.session.FormState, CalendarViewSchedule);
+    EXPECT_EQ(forms.ifLoaded<frmCal>(), cal);
+    delete team;
+}
