@@ -10,9 +10,11 @@ namespace dv {
 
 Status writeFileAtomically(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, and flushed before the commit: a buffered write that fails
+    // on a full disk is otherwise committed as an empty or short file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(content) != content.size()) {
+    if (file.write(content) != content.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, why));
