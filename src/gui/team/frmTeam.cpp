@@ -71,16 +71,16 @@ void frmTeam::buildControls() {
     heading(this, QStringLiteral("  Administrative Information"), 120, 90, 4000);
     const auto adminBox = [this](const char* name, const QString& label, int row) {
         const int top = 420 + row * 360;
-        caption(this, label, 120, top, 1400);
+        caption(this, label, 120, top, 1560);
         auto* box = named(new QLineEdit(this), name);
-        place(box, 1560, top, 2600, kRowHeight);
+        place(box, 1720, top, 2440, kRowHeight);
         return box;
     };
     const auto sideBox = [this](const char* name, const QString& label, int left, int row, int width) {
         const int top = 420 + row * 360;
-        caption(this, label, left, top, 600);
+        caption(this, label, left, top, 660);
         auto* box = named(new QLineEdit(this), name);
-        place(box, left + 600, top, width, kRowHeight);
+        place(box, left + 660, top, width, kRowHeight);
         return box;
     };
     Textteamname = adminBox("Textteamname", QStringLiteral("Team Name:"), 0);
@@ -89,20 +89,20 @@ void frmTeam::buildControls() {
     Textleague = adminBox("Textleague", QStringLiteral("League:"), 3);
     Textheadcoach = adminBox("Textheadcoach", QStringLiteral("Head Coach:"), 4);
     Textheadphone = sideBox("Textheadphone", QStringLiteral("Phone:"), 4260, 4, 1500);
-    Textheademail = sideBox("Textheademail", QStringLiteral("email:"), 6420, 4, 2900);
+    Textheademail = sideBox("Textheademail", QStringLiteral("email:"), 6600, 4, 2220);
     Textass1 = adminBox("Textass1", QStringLiteral("Assist. Coach1:"), 5);
     Textass1phone = sideBox("Textass1phone", QStringLiteral("Phone:"), 4260, 5, 1500);
-    Textass1email = sideBox("Textass1email", QStringLiteral("email:"), 6420, 5, 2900);
+    Textass1email = sideBox("Textass1email", QStringLiteral("email:"), 6600, 5, 2220);
     Textass2 = adminBox("Textass2", QStringLiteral("Assist. Coach2:"), 6);
     Textass2phone = sideBox("Textass2phone", QStringLiteral("Phone:"), 4260, 6, 1500);
-    Textass2email = sideBox("Textass2email", QStringLiteral("email:"), 6420, 6, 2900);
+    Textass2email = sideBox("Textass2email", QStringLiteral("email:"), 6600, 6, 2220);
 
-    caption(this, QStringLiteral("Innings/Game"), 4260, 420, 1200);
+    caption(this, QStringLiteral("Innings/Game"), 4260, 420, 1440);
     Txtinnings = named(new QLineEdit(this), "Txtinnings");
     Txtinnings->setAlignment(Qt::AlignCenter);
     Txtinnings->setValidator(new LengthValidator(1, Txtinnings));
     Txtinnings->installEventFilter(this);
-    place(Txtinnings, 5520, 420, 450, kRowHeight);
+    place(Txtinnings, 5760, 420, 450, kRowHeight);
     Cfloat = named(new QCheckBox(QStringLiteral("Allow Float? (4 Fielders)"), this), "Cfloat");
     place(Cfloat, 4260, 780, 2800, kRowHeight);
 
@@ -120,22 +120,22 @@ void frmTeam::buildControls() {
     // Player area.
     heading(this, QStringLiteral("  Player Information"), 120, 3000, 4000);
     const auto playerBox = [this](const char* name, const QString& label, int left, int top, int width) {
-        caption(this, label, left, top, 1400);
+        caption(this, label, left, top, 1560);
         auto* box = named(new QLineEdit(this), name);
-        place(box, left + 1440, top, width, kRowHeight);
+        place(box, left + 1600, top, width, kRowHeight);
         return box;
     };
     caption(this, QStringLiteral("Player Name:"), 120, 3330, 1400);
     Textnamefirst = named(new QLineEdit(this), "Textnamefirst");
-    place(Textnamefirst, 1560, 3330, 1400, kRowHeight);
+    place(Textnamefirst, 1720, 3330, 1400, kRowHeight);
     Textnamelast = named(new QLineEdit(this), "Textnamelast");
-    place(Textnamelast, 3060, 3330, 1500, kRowHeight);
+    place(Textnamelast, 3220, 3330, 1500, kRowHeight);
     for (QLineEdit* name : {Textnamefirst, Textnamelast})
         name->setValidator(new LengthValidator(12, name));
-    caption(this, QStringLiteral("First"), 1560, 3630, 1400);
-    caption(this, QStringLiteral("Last"), 3060, 3630, 1500);
+    caption(this, QStringLiteral("First"), 1720, 3630, 1400);
+    caption(this, QStringLiteral("Last"), 3220, 3630, 1500);
     Textjerseynum = playerBox("Textjerseynum", QStringLiteral("Jersey #:"), 4800, 3330, 600);
-    Textaddress = playerBox("Textaddress", QStringLiteral("Address:"), 120, 3960, 3000);
+    Textaddress = playerBox("Textaddress", QStringLiteral("Address:"), 120, 3960, 2900);
     Textphone1 = playerBox("Textphone1", QStringLiteral("Phone:"), 4800, 3960, 1500);
     Textcity = playerBox("Textcity", QStringLiteral("City:"), 120, 4320, 1800);
     Textzip = playerBox("Textzip", QStringLiteral("Postal/Zip:"), 4800, 4320, 1500);
@@ -143,22 +143,22 @@ void frmTeam::buildControls() {
     Lblbirth = named(new CaptionLabel(this), "Lblbirth");
     Lblbirth->setFrameShape(QFrame::Panel);
     Lblbirth->setFrameShadow(QFrame::Sunken);
-    place(Lblbirth, 1560, 4680, 2400, kRowHeight);
+    place(Lblbirth, 1720, 4680, 2400, kRowHeight);
     cmdcal = named(new QPushButton(QStringLiteral("---"), this), "cmdcal");
-    place(cmdcal, 4020, 4680, 420, kRowHeight);
+    place(cmdcal, 4180, 4680, 420, kRowHeight);
     caption(this, QStringLiteral("Age:"), 4800, 4680, 1400);
     lblage = named(new CaptionLabel(this), "lblage");
     lblage->setFrameShape(QFrame::Panel);
     lblage->setFrameShadow(QFrame::Sunken);
-    place(lblage, 6240, 4680, 600, kRowHeight);
-    Textconfirst = playerBox("Textconfirst", QStringLiteral("Contact Name:"), 120, 5040, 3000);
-    textemail = playerBox("textemail", QStringLiteral("email:"), 4800, 5040, 3000);
-    Textaltcon = playerBox("Textaltcon", QStringLiteral("Alt. Contact:"), 120, 5400, 3000);
+    place(lblage, 6400, 4680, 600, kRowHeight);
+    Textconfirst = playerBox("Textconfirst", QStringLiteral("Contact Name:"), 120, 5040, 2900);
+    textemail = playerBox("textemail", QStringLiteral("email:"), 4800, 5040, 2900);
+    Textaltcon = playerBox("Textaltcon", QStringLiteral("Alt. Contact:"), 120, 5400, 2900);
     Textphone2 = playerBox("Textphone2", QStringLiteral("Alternate Phone:"), 4800, 5400, 1500);
     caption(this, QStringLiteral("Player Notes:"), 120, 5760, 1400);
     Textplayernotes = named(new QPlainTextEdit(this), "Textplayernotes");
     Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(Textplayernotes, 1560, 5760, 7800, 840);
+    place(Textplayernotes, 1720, 5760, 7680, 840);
 
     // Equipment area, left to right.
     heading(this, QStringLiteral("  Equipment Issued"), 120, 6720, 4000);
@@ -178,7 +178,7 @@ void frmTeam::buildControls() {
     // One row of buttons; the new-player Save lies on top of Save.
     const auto button = [this](const char* name, const QString& text, int k) {
         auto* b = named(new QPushButton(text, this), name);
-        place(b, 120 + k * 1320, 7500, 1200, 420);
+        place(b, 120 + k * 1460, 7500, 1400, 420);
         return b;
     };
     Command6 = button("Command6", QStringLiteral("Save"), 0);
