@@ -22,6 +22,8 @@ struct Session {
     qint16 CurrentGameNo = 0;
     // FormState as it was before the calendar was opened for printing (999), 0 otherwise.
     qint16 SavedFormState = 0;
+    // The team name last clicked in the Teams dialog, trimmed; "" until then.
+    QString TeamFolderName;
 };
 
 constexpr qint16 Offensive = 490;

@@ -2,19 +2,42 @@
 
 #include "gui/app/Forms.h"
 
+#include <QAction>
 #include <QPointer>
 
+namespace {
+
+const QString kMainWindowName = QStringLiteral("MDIForm1");
+
+QAction* mainMenuItem(Forms& forms, const QString& itemName) {
+    for (QWidget* w : forms.loaded()) {
+        if (w->objectName() == kMainWindowName)
+            return w->findChild<QAction*>(itemName);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void UnloadOtherForms(Forms& forms, const QString& keepName) {
+    // A window closing may close others (or ask a question that lets events
+    // in), so each is looked at again just before it is closed.
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : forms.loaded())
         windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows) {
-        // A window may already be gone when an earlier one took it along.
-        if (w.isNull())
-            continue;
-        const QString name = w->objectName();
-        if (name == QLatin1String("MDIForm1") || name == keepName)
+        if (w.isNull() || w->objectName() == kMainWindowName || w->objectName() == keepName)
             continue;
         Forms::unload(w.data());
     }
+}
+
+void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible) {
+    if (QAction* item = mainMenuItem(forms, itemName))
+        item->setVisible(visible);
+}
+
+void setMainMenuItemChecked(Forms& forms, const QString& itemName, bool checked) {
+    if (QAction* item = mainMenuItem(forms, itemName))
+        item->setChecked(checked);
 }

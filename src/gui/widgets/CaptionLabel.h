@@ -2,19 +2,14 @@
 
 #include <QLabel>
 
-// A label whose caption others write, with a change event like a text box's:
-// Change() is raised when setCaption gives it a different text.
+// A label whose caption is data that other windows write (a picked date):
+// setting a different caption raises Change, as an edit box does.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 
-    void setCaption(const QString& caption) {
-        if (caption == text())
-            return;
-        setText(caption);
-        emit Change();
-    }
+    void setCaption(const QString& caption);
     QString caption() const { return text(); }
 
 signals:

@@ -1,0 +1,695 @@
+#include "gui/team/frmTeam.h"
+
+#include "core/common/Names.h"
+#include "core/team/TeamManagerRules.h"
+#include "gui/app/Forms.h"
+#include "gui/app/WindowHelpers.h"
+#include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/LengthValidator.h"
+#include "render/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+// The calendar's caller code for a birth date.
+constexpr qint16 CalendarForBirthDate = 1;
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(dv::twipsToPixels(left), dv::twipsToPixels(top), dv::twipsToPixels(width),
+                   dv::twipsToPixels(height));
+}
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* label = new QLabel(text, parent);
+    place(label, left, top, width, 285);
+    return label;
+}
+
+QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width) {
+    QLabel* label = caption(parent, text, left, top, width);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+constexpr int kRowHeight = 285;
+
+} // namespace
+
+frmTeam::frmTeam(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
+    setObjectName(QStringLiteral("frmTeam"));
+    setWindowTitle(QStringLiteral("Team Manager"));
+    buildControls();
+    connectEdits();
+    Form_Load();
+    Timer1->start();
+}
+
+void frmTeam::buildControls() {
+    resize(dv::twipsToPixels(12000), dv::twipsToPixels(8100));
+
+    // Administrative area: three columns (box, phone, e-mail) for the coaches.
+    heading(this, QStringLiteral("  Administrative Information"), 120, 90, 4000);
+    const auto adminBox = [this](const char* name, const QString& label, int row) {
+        const int top = 420 + row * 360;
+        caption(this, label, 120, top, 1560);
+        auto* box = named(new QLineEdit(this), name);
+        place(box, 1720, top, 2440, kRowHeight);
+        return box;
+    };
+    const auto sideBox = [this](const char* name, const QString& label, int left, int row, int width) {
+        const int top = 420 + row * 360;
+        caption(this, label, left, top, 660);
+        auto* box = named(new QLineEdit(this), name);
+        place(box, left + 660, top, width, kRowHeight);
+        return box;
+    };
+    Textteamname = adminBox("Textteamname", QStringLiteral("Team Name:"), 0);
+    Texthometown = adminBox("Texthometown", QStringLiteral("Home Town:"), 1);
+    Texthomefield = adminBox("Texthomefield", QStringLiteral("Home Field:"), 2);
+    Textleague = adminBox("Textleague", QStringLiteral("League:"), 3);
+    Textheadcoach = adminBox("Textheadcoach", QStringLiteral("Head Coach:"), 4);
+    Textheadphone = sideBox("Textheadphone", QStringLiteral("Phone:"), 4260, 4, 1500);
+    Textheademail = sideBox("Textheademail", QStringLiteral("email:"), 6600, 4, 2220);
+    Textass1 = adminBox("Textass1", QStringLiteral("Assist. Coach1:"), 5);
+    Textass1phone = sideBox("Textass1phone", QStringLiteral("Phone:"), 4260, 5, 1500);
+    Textass1email = sideBox("Textass1email", QStringLiteral("email:"), 6600, 5, 2220);
+    Textass2 = adminBox("Textass2", QStringLiteral("Assist. Coach2:"), 6);
+    Textass2phone = sideBox("Textass2phone", QStringLiteral("Phone:"), 4260, 6, 1500);
+    Textass2email = sideBox("Textass2email", QStringLiteral("email:"), 6600, 6, 2220);
+
+    caption(this, QStringLiteral("Innings/Game"), 4260, 420, 1440);
+    Txtinnings = named(new QLineEdit(this), "Txtinnings");
+    Txtinnings->setAlignment(Qt::AlignCenter);
+    Txtinnings->setValidator(new LengthValidator(1, Txtinnings));
+    Txtinnings->installEventFilter(this);
+    place(Txtinnings, 5760, 420, 450, kRowHeight);
+    Cfloat = named(new QCheckBox(QStringLiteral("Allow Float? (4 Fielders)"), this), "Cfloat");
+    place(Cfloat, 4260, 780, 2800, kRowHeight);
+
+    // Roster area.
+    heading(this, QStringLiteral("Player List"), 9600, 90, 2200);
+    lstTeam = named(new QListWidget(this), "lstTeam");
+    lstTeam->setFont(QFont(QStringLiteral("Arial"), 9.75));
+    place(lstTeam, 9600, 420, 2250, 4860);
+    Lplayers = named(new QLabel(this), "Lplayers");
+    place(Lplayers, 9600, 5340, 2250, kRowHeight);
+    lblStatus = named(new QLabel(this), "lblStatus");
+    place(lblStatus, 9600, 5700, 2250, 600);
+    lblStatus->setWordWrap(true);
+
+    // Player area.
+    heading(this, QStringLiteral("  Player Information"), 120, 3000, 4000);
+    const auto playerBox = [this](const char* name, const QString& label, int left, int top, int width) {
+        caption(this, label, left, top, 1560);
+        auto* box = named(new QLineEdit(this), name);
+        place(box, left + 1600, top, width, kRowHeight);
+        return box;
+    };
+    caption(this, QStringLiteral("Player Name:"), 120, 3330, 1400);
+    Textnamefirst = named(new QLineEdit(this), "Textnamefirst");
+    place(Textnamefirst, 1720, 3330, 1400, kRowHeight);
+    Textnamelast = named(new QLineEdit(this), "Textnamelast");
+    place(Textnamelast, 3220, 3330, 1500, kRowHeight);
+    for (QLineEdit* name : {Textnamefirst, Textnamelast})
+        name->setValidator(new LengthValidator(12, name));
+    caption(this, QStringLiteral("First"), 1720, 3630, 1400);
+    caption(this, QStringLiteral("Last"), 3220, 3630, 1500);
+    Textjerseynum = playerBox("Textjerseynum", QStringLiteral("Jersey #:"), 4800, 3330, 600);
+    Textaddress = playerBox("Textaddress", QStringLiteral("Address:"), 120, 3960, 2900);
+    Textphone1 = playerBox("Textphone1", QStringLiteral("Phone:"), 4800, 3960, 1500);
+    Textcity = playerBox("Textcity", QStringLiteral("City:"), 120, 4320, 1800);
+    Textzip = playerBox("Textzip", QStringLiteral("Postal/Zip:"), 4800, 4320, 1500);
+    caption(this, QStringLiteral("Birthdate:"), 120, 4680, 1400);
+    Lblbirth = named(new CaptionLabel(this), "Lblbirth");
+    Lblbirth->setFrameShape(QFrame::Panel);
+    Lblbirth->setFrameShadow(QFrame::Sunken);
+    place(Lblbirth, 1720, 4680, 2400, kRowHeight);
+    cmdcal = named(new QPushButton(QStringLiteral("---"), this), "cmdcal");
+    place(cmdcal, 4180, 4680, 420, kRowHeight);
+    caption(this, QStringLiteral("Age:"), 4800, 4680, 1400);
+    lblage = named(new CaptionLabel(this), "lblage");
+    lblage->setFrameShape(QFrame::Panel);
+    lblage->setFrameShadow(QFrame::Sunken);
+    place(lblage, 6400, 4680, 600, kRowHeight);
+    Textconfirst = playerBox("Textconfirst", QStringLiteral("Contact Name:"), 120, 5040, 2900);
+    textemail = playerBox("textemail", QStringLiteral("email:"), 4800, 5040, 2900);
+    Textaltcon = playerBox("Textaltcon", QStringLiteral("Alt. Contact:"), 120, 5400, 2900);
+    Textphone2 = playerBox("Textphone2", QStringLiteral("Alternate Phone:"), 4800, 5400, 1500);
+    caption(this, QStringLiteral("Player Notes:"), 120, 5760, 1400);
+    Textplayernotes = named(new QPlainTextEdit(this), "Textplayernotes");
+    Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(Textplayernotes, 1720, 5760, 7680, 840);
+
+    // Equipment area, left to right.
+    heading(this, QStringLiteral("  Equipment Issued"), 120, 6720, 4000);
+    const auto equipment = [this](const char* name, const QString& label, int k) {
+        auto* box = named(new QCheckBox(label, this), name);
+        place(box, 120 + k * 1200, 7020, 1100, kRowHeight);
+        return box;
+    };
+    Chjersey = equipment("Chjersey", QStringLiteral("Jersey"), 0);
+    Chpants = equipment("Chpants", QStringLiteral("Pants"), 1);
+    Chcap = equipment("Chcap", QStringLiteral("Cap"), 2);
+    Chsocks = equipment("Chsocks", QStringLiteral("Socks"), 3);
+    Chbat = equipment("Chbat", QStringLiteral("Bat"), 4);
+    Chglove = equipment("Chglove", QStringLiteral("Glove"), 5);
+    Chballs = equipment("Chballs", QStringLiteral("Balls"), 6);
+
+    // One row of buttons; the new-player Save lies on top of Save.
+    const auto button = [this](const char* name, const QString& text, int k) {
+        auto* b = named(new QPushButton(text, this), name);
+        place(b, 120 + k * 1460, 7500, 1400, 420);
+        return b;
+    };
+    Command6 = button("Command6", QStringLiteral("Save"), 0);
+    cmdsavenew = button("cmdsavenew", QStringLiteral("Save"), 0);
+    cmdsavenew->hide();
+    Command1 = button("Command1", QStringLiteral("&Cancel Add"), 1);
+    Command1->setEnabled(false);
+    Command2 = button("Command2", QStringLiteral("&Add Player"), 2);
+    Command4 = button("Command4", QStringLiteral("&Remove Player"), 3);
+    Command8 = button("Command8", QStringLiteral("Send &email"), 4);
+    Command3 = button("Command3", QStringLiteral("&Print"), 5);
+    Command7 = button("Command7", QStringLiteral("&Help"), 6);
+    Command5 = button("Command5", QStringLiteral("save admin"), 7);
+    Command5->hide();
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(500);
+
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(cmdsavenew, &QPushButton::clicked, this, [this] { cmdsavenew_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Queued, so that the list has finished its own handling of the click
+    // before the save prompt may refill it.
+    connect(lstTeam, &QListWidget::currentRowChanged, this, [this] { lstTeam_Click(); }, Qt::QueuedConnection);
+
+    // Buttons whose windows come with later work: each is enabled (and, for
+    // the calendar and e-mail, connected) here once its window exists.
+    cmdcal->setEnabled(false);   // the calendar
+    Command3->setEnabled(false); // the roster print dialog
+    Command8->setEnabled(false); // the e-mail dialog
+}
+
+void frmTeam::connectEdits() {
+    // Filling boxes by program raises these too; every routine that fills
+    // them clears ChangesPending when it is done.
+    const std::vector<QLineEdit*> boxes{Textaddress,   Textaltcon,    Textass1,      Textass1email, Textass1phone,
+                                        Textass2,      Textass2email, Textass2phone, Textcity,      Textconfirst,
+                                        textemail,     Textheadcoach, Textheademail, Textheadphone, Texthomefield,
+                                        Texthometown,  Textjerseynum, Textleague,    Textnamefirst, Textnamelast,
+                                        Textphone1,    Textphone2,    Textteamname,  Textzip,       Txtinnings};
+    for (QLineEdit* box : boxes)
+        connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
+    connect(Textplayernotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
+    for (QCheckBox* box : {Cfloat, Chballs, Chbat, Chcap, Chglove, Chjersey, Chpants, Chsocks})
+        connect(box, &QCheckBox::toggled, this, [this] { markChanged(); });
+    for (CaptionLabel* label : {Lblbirth, lblage})
+        connect(label, &CaptionLabel::Change, this, [this] { markChanged(); });
+}
+
+void frmTeam::markChanged() { m_context.session.ChangesPending = 1; }
+
+std::vector<std::pair<QLineEdit*, QString>> frmTeam::adminBoxesAndFields() const {
+    const dv::AdminRecord& a = m_context.team.AdminRecs;
+    return {{Textteamname, a.Team},           {Texthometown, a.HomeTown},
+            {Texthomefield, a.HomeField},     {Textleague, a.League},
+            {Textheadcoach, a.HeadCoach},     {Textheadphone, a.HeadCoachPhone},
+            {Textheademail, a.HeadCoachEmail}, {Textass1, a.AssistCoach1},
+            {Textass1phone, a.AssistCoach1Phone}, {Textass1email, a.AssistCoach1Email},
+            {Textass2, a.AssistCoach2},       {Textass2phone, a.AssistCoach2Phone},
+            {Textass2email, a.AssistCoach2Email}};
+}
+
+std::vector<QLineEdit*> frmTeam::playerBoxes() const {
+    return {Textnamefirst, Textnamelast, Textjerseynum, Textaddress, Textphone1, Textcity,
+            Textzip,       Textconfirst, textemail,     Textaltcon,  Textphone2};
+}
+
+std::vector<QCheckBox*> frmTeam::equipmentBoxes() const {
+    return {Chjersey, Chpants, Chcap, Chsocks, Chbat, Chglove, Chballs};
+}
+
+dv::AdminValues frmTeam::adminValues() const {
+    dv::AdminValues v;
+    v.Team = Textteamname->text();
+    v.HomeTown = Texthometown->text();
+    v.HomeField = Texthomefield->text();
+    v.League = Textleague->text();
+    v.HeadCoach = Textheadcoach->text();
+    v.HeadCoachPhone = Textheadphone->text();
+    v.HeadCoachEmail = Textheademail->text();
+    v.AssistCoach1 = Textass1->text();
+    v.AssistCoach1Phone = Textass1phone->text();
+    v.AssistCoach1Email = Textass1email->text();
+    v.AssistCoach2 = Textass2->text();
+    v.AssistCoach2Phone = Textass2phone->text();
+    v.AssistCoach2Email = Textass2email->text();
+    v.Innings = Txtinnings->text();
+    v.AllowFloat = Cfloat->isChecked();
+    return v;
+}
+
+dv::PlayerValues frmTeam::playerValues() const {
+    dv::PlayerValues v;
+    v.FirstName = Textnamefirst->text();
+    v.LastName = Textnamelast->text();
+    v.JerseyNumber = Textjerseynum->text();
+    v.Address = Textaddress->text();
+    v.Phone = Textphone1->text();
+    v.City = Textcity->text();
+    v.PostalCode = Textzip->text();
+    v.Email = textemail->text();
+    v.ContactName = Textconfirst->text();
+    v.AltContact = Textaltcon->text();
+    v.AltPhone = Textphone2->text();
+    v.Notes = Textplayernotes->toPlainText();
+    v.BirthDate = Lblbirth->caption();
+    v.Age = lblage->caption();
+    v.JerseyIssued = Chjersey->isChecked();
+    v.PantsIssued = Chpants->isChecked();
+    v.SocksIssued = Chsocks->isChecked();
+    v.CapIssued = Chcap->isChecked();
+    v.BatIssued = Chbat->isChecked();
+    v.BallsIssued = Chballs->isChecked();
+    v.GloveIssued = Chglove->isChecked();
+    return v;
+}
+
+void frmTeam::clearPlayerBoxes(QLineEdit* keep) {
+    for (QLineEdit* box : playerBoxes()) {
+        if (box != keep)
+            box->clear();
+    }
+    Textplayernotes->clear();
+}
+
+void frmTeam::uncheckAll() {
+    Cfloat->setChecked(false);
+    for (QCheckBox* box : equipmentBoxes())
+        box->setChecked(false);
+}
+
+void frmTeam::fillAdminBoxes(bool trimmed) {
+    for (const auto& [box, field] : adminBoxesAndFields())
+        box->setText(trimmed ? dv::trimmedBoxText(field) : dv::boxText(field));
+}
+
+// TeamName, the allow-float box and FloatAllowed from the record in memory.
+void frmTeam::refreshTeamSettings() {
+    dv::TeamStore& team = m_context.team;
+    team.TeamName = team.AdminRecs.Team.trimmed();
+    Cfloat->setChecked(team.AdminRecs.AllowFloat == 1);
+    team.FloatAllowed = Cfloat->isChecked() ? 1 : 0;
+}
+
+void frmTeam::fillList() {
+    const QSignalBlocker block(lstTeam);
+    lstTeam->clear();
+    for (const dv::PlayerRecord& p : m_context.team.Players)
+        lstTeam->addItem(dv::PlayerDisplayName(p.FirstName, p.LastName));
+}
+
+void frmTeam::selectRow(int index) {
+    const QSignalBlocker block(lstTeam);
+    lstTeam->setCurrentRow(index);
+}
+
+void frmTeam::firstPlayerMode() {
+    Command6->setEnabled(false);
+    Command2->hide();
+    cmdsavenew->show();
+    cmdsavenew->raise();
+    // Nothing to go back to: Cancel Add would leave the window without a
+    // visible way to add the first player.
+    Command1->setEnabled(false);
+}
+
+void frmTeam::tellFailure(const dv::Status& status) {
+    m_context.prompts().tell(dv::Prompts::Icon::Stop, QString(), status.error());
+}
+
+bool frmTeam::saveAdmin() {
+    const dv::Status saved = dv::SaveAdminRecord(m_context.team, adminValues());
+    if (!saved)
+        tellFailure(saved);
+    return saved.ok();
+}
+
+void frmTeam::Form_Load() {
+    dv::Session& session = m_context.session;
+    dv::TeamStore& team = m_context.team;
+    session.HelpContext = HelpTopic;
+    session.ActiveManager = 1;
+    session.FormState = CalendarForBirthDate;
+    setMainMenuItemVisible(m_forms, QStringLiteral("mnuhtm"), false);
+    setMainMenuItemChecked(m_forms, QStringLiteral("mnuteam"), true);
+
+    uncheckAll();
+    for (const auto& [box, field] : adminBoxesAndFields())
+        box->clear();
+    Txtinnings->clear();
+    clearPlayerBoxes();
+    session.ChangesPending = 0;
+    Lblbirth->setCaption(QString());
+    lblage->setCaption(QString());
+
+    team.TeamName = team.AdminRecs.Team.trimmed();
+    Txtinnings->setText(team.AdminRecs.Innings == 0 ? QStringLiteral("9") : QString::number(team.AdminRecs.Innings));
+    fillAdminBoxes(true);
+    // A record never written has no name yet: the folder's name stands in.
+    if (Textteamname->text().isEmpty())
+        Textteamname->setText(session.TeamFolderName);
+    Cfloat->setChecked(team.AdminRecs.AllowFloat == 1);
+    team.FloatAllowed = Cfloat->isChecked() ? 1 : 0;
+
+    if (team.PlayerCount() == 0) {
+        firstPlayerMode();
+    } else {
+        fillList();
+        session.ChangesPending = 0;
+        selectRow(0);
+        ShowSelectedPlayer();
+    }
+
+    session.ChangesPending = 0;
+    // Stores at once a 9 shown for unset innings and a name taken from the
+    // folder.
+    saveAdmin();
+    lblStatus->setText(QStringLiteral("Click Player to view information"));
+}
+
+void frmTeam::ShowSelectedPlayer() {
+    const dv::TeamStore& team = m_context.team;
+    uncheckAll();
+    clearPlayerBoxes();
+    Lblbirth->setCaption(QString());
+    lblage->setCaption(QString());
+
+    int row = lstTeam->currentRow() + 1;
+    if (row == 0)
+        row = 1;
+    if (row > team.PlayerCount())
+        row = 0;
+    if (row > 0) {
+        const dv::PlayerRecord& p = team.Players[std::size_t(row - 1)];
+        Textnamefirst->setText(dv::trimmedBoxText(p.FirstName));
+        Textnamelast->setText(dv::trimmedBoxText(p.LastName));
+        Textjerseynum->setText(dv::trimmedBoxText(p.JerseyNumber));
+        Textaddress->setText(dv::trimmedBoxText(p.Address));
+        Textphone1->setText(dv::trimmedBoxText(p.Phone));
+        Textcity->setText(dv::trimmedBoxText(p.City));
+        Textzip->setText(dv::trimmedBoxText(p.PostalCode));
+        Textconfirst->setText(dv::trimmedBoxText(p.ContactName));
+        textemail->setText(dv::trimmedBoxText(p.Email));
+        Textaltcon->setText(dv::trimmedBoxText(p.AltContact));
+        Textphone2->setText(dv::trimmedBoxText(p.AltPhone));
+        Textplayernotes->setPlainText(dv::trimmedBoxText(p.Notes));
+        Lblbirth->setCaption(dv::trimmedBoxText(p.BirthDate));
+        lblage->setCaption(dv::trimmedBoxText(p.Age));
+        Chjersey->setChecked(p.JerseyIssued == -1);
+        Chpants->setChecked(p.PantsIssued == -1);
+        Chcap->setChecked(p.CapIssued == -1);
+        Chsocks->setChecked(p.SocksIssued == -1);
+        Chbat->setChecked(p.BatIssued == -1);
+        Chglove->setChecked(p.GloveIssued == -1);
+        Chballs->setChecked(p.BallsIssued == -1);
+    }
+    Cfloat->setChecked(team.AdminRecs.AllowFloat == 1);
+    Lplayers->setText(QString::number(lstTeam->count()));
+    m_context.session.ChangesPending = 0;
+    ShownRow = row;
+}
+
+dv::SavePromptResult frmTeam::askSaveChanges(const dv::SavePromptVariant& variant) {
+    dv::EntrySaves saves;
+    saves.existingSaveAvailable = !Command6->isHidden() && Command6->isEnabled();
+    // A prompt saves the player on screen, wherever the selection has gone.
+    saves.saveExisting = [this] { savePlayerRow(ShownRow); };
+    saves.saveNew = [this] { cmdsavenew_Click(); };
+    saves.SaveFromPrompt = &SaveFromPrompt;
+    return dv::AskSaveChanges(m_context.prompts(), m_context.session.ChangesPending, variant, saves);
+}
+
+void frmTeam::lstTeam_Click() {
+    if (!lstTeam->isEnabled())
+        return;
+    const int clicked = lstTeam->currentRow();
+    if (m_context.session.ChangesPending == 1) {
+        const dv::SavePromptResult answer = askSaveChanges(dv::SavePromptVariants::ListClick);
+        if (answer == dv::SavePromptResult::Saved) {
+            // The save showed the saved player; the click meant a position.
+            if (clicked >= 0 && clicked < lstTeam->count())
+                selectRow(clicked);
+        } else if (answer == dv::SavePromptResult::Declined) {
+            fillAdminBoxes(true);
+            const qint16 innings = m_context.team.AdminRecs.Innings;
+            Txtinnings->setText(innings == 0 ? QStringLiteral("9") : QString::number(innings));
+            refreshTeamSettings();
+        }
+    }
+    ShowSelectedPlayer();
+}
+
+void frmTeam::Command2_Click() {
+    dv::Session& session = m_context.session;
+    askSaveChanges(dv::SavePromptVariants::AddButton);
+    if (m_context.team.PlayerCount() >= MaxPlayers) {
+        m_context.prompts().beep();
+        m_context.prompts().tell(dv::Prompts::Icon::None, QStringLiteral("Player Limit"),
+                                 QStringLiteral("Only 25 players allowed."));
+        return;
+    }
+    Command1->setEnabled(true);
+    for (QCheckBox* box : equipmentBoxes())
+        box->setChecked(false);
+    // The city of the player last shown is the likely city of the next one.
+    clearPlayerBoxes(Textcity);
+    Lblbirth->setCaption(QString());
+    lblage->setCaption(QString());
+
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    cmdsavenew->show();
+    cmdsavenew->raise();
+    Command6->setEnabled(false);
+    Textnamefirst->setFocus();
+    lstTeam->setEnabled(false);
+    session.ChangesPending = 0;
+}
+
+void frmTeam::Command1_Click() {
+    cmdsavenew->hide();
+    Command6->setEnabled(true);
+    Command4->setEnabled(true);
+    lstTeam->setEnabled(true);
+    Command2->setEnabled(true);
+    m_context.session.ChangesPending = 0;
+    ShowSelectedPlayer();
+    Command1->setEnabled(false);
+}
+
+void frmTeam::cmdsavenew_Click() {
+    dv::Prompts& prompts = m_context.prompts();
+    m_context.session.ChangesPending = 0;
+    saveAdmin();
+    if (Textnamelast->text().isEmpty() || Textnamefirst->text().isEmpty()) {
+        prompts.beep();
+        prompts.tell(dv::Prompts::Icon::Question, dv::kSaveWarningTitle,
+                     QStringLiteral("You must enter both a first and last name to save a player."));
+        // The prompt's save did not happen; a later save of the user's own
+        // must still offer to add another.
+        SaveFromPrompt = false;
+        return;
+    }
+    const dv::RosterResult saved = dv::SaveNewPlayer(m_context.team, playerValues());
+    if (!saved.status) {
+        tellFailure(saved.status);
+        SaveFromPrompt = false;
+        return;
+    }
+    Command2->show();
+    refreshAfterSave(saved.row);
+    lstTeam->setEnabled(true);
+    cmdsavenew->hide();
+    Command4->setEnabled(true);
+    Command6->setEnabled(true);
+
+    switch (dv::AskAddAnother(prompts, SaveFromPrompt, QStringLiteral("player"))) {
+    case dv::AddAnotherResult::Yes:
+        Command2->setEnabled(true);
+        Command2_Click();
+        m_context.session.ChangesPending = 0;
+        break;
+    case dv::AddAnotherResult::No:
+        Command2->setEnabled(true);
+        break;
+    case dv::AddAnotherResult::NotAsked:
+        break;
+    }
+}
+
+void frmTeam::Command6_Click() { savePlayerRow(lstTeam->currentRow() + 1); }
+
+void frmTeam::savePlayerRow(int row) {
+    saveAdmin();
+    if (row < 1)
+        return;
+    const dv::RosterResult saved = dv::SavePlayer(m_context.team, row, playerValues());
+    if (!saved.status) {
+        tellFailure(saved.status);
+        return;
+    }
+    if (saved.row > 0)
+        refreshAfterSave(saved.row);
+}
+
+void frmTeam::refreshAfterSave(int row) {
+    {
+        const QSignalBlocker block(lstTeam);
+        lstTeam->clear();
+    }
+    Lblbirth->setCaption(QString());
+    lblage->setCaption(QString());
+    fillAdminBoxes(true);
+    refreshTeamSettings();
+    fillList();
+    m_context.session.ChangesPending = 0;
+    selectRow(row - 1);
+    ShowSelectedPlayer();
+}
+
+void frmTeam::Command4_Click() {
+    // Without a selected row there is no player to remove.
+    const int row = lstTeam->currentRow() + 1;
+    if (row < 1)
+        return;
+    const dv::Prompts::Answer answer =
+        m_context.prompts().ask(dv::Prompts::Icon::Question, QStringLiteral("Dugvane...Delete a Player"),
+                                QStringLiteral("Are you sure you want to Delete this player?"),
+                                dv::Prompts::Buttons::OkCancel);
+    if (answer != dv::Prompts::Answer::Ok)
+        return;
+
+    dv::Session& session = m_context.session;
+    dv::TeamStore& team = m_context.team;
+    session.ChangesPending = 0;
+    const dv::Status removed = dv::RemovePlayer(team, row);
+    if (!removed)
+        tellFailure(removed);
+
+    {
+        const QSignalBlocker block(lstTeam);
+        lstTeam->clear();
+    }
+    uncheckAll();
+    for (const auto& [box, field] : adminBoxesAndFields())
+        box->clear();
+    Txtinnings->clear();
+    clearPlayerBoxes();
+    Lblbirth->setCaption(QString());
+    lblage->setCaption(QString());
+
+    // Unlike every other reload, the boxes get the whole fields here.
+    fillAdminBoxes(false);
+    refreshTeamSettings();
+    Txtinnings->setText(QString::number(team.AdminRecs.Innings));
+
+    if (team.PlayerCount() == 0) {
+        firstPlayerMode();
+        Lplayers->clear();
+        ShownRow = 0;
+    } else {
+        fillList();
+        session.ChangesPending = 0;
+        selectRow(0);
+        ShowSelectedPlayer();
+    }
+    session.ChangesPending = 0;
+}
+
+void frmTeam::Command3_Click() {
+    askSaveChanges(dv::SavePromptVariants::Print);
+    // The roster print dialog opens here once it exists.
+}
+
+void frmTeam::Command5_Click() { saveAdmin(); }
+
+void frmTeam::Command7_Click() { m_context.help().showTopic(HelpTopic); }
+
+void frmTeam::Txtinnings_KeyPress(QChar typed) {
+    Txtinnings->clear();
+    Txtinnings->setText(QString(dv::inningsKeyDigit(typed)));
+}
+
+bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Txtinnings && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Shortcuts (paste among them) and keys that type nothing pass.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        if (key->key() == Qt::Key_Backspace) {
+            Txtinnings_KeyPress(QChar(8));
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->text().isEmpty())
+            return false;
+        Txtinnings_KeyPress(key->text().front());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTeam::Timer1_Timer() { CloseOthersTimer(); }
+
+void frmTeam::CloseOthersTimer() {
+    // Stopped first: a save prompt of a window being closed lets events in.
+    Timer1->stop();
+    UnloadOtherForms(m_forms, objectName());
+}
+
+void frmTeam::Form_Unload() {
+    askSaveChanges(dv::SavePromptVariants::Unload);
+    m_context.session.ChangesPending = 0;
+    setMainMenuItemChecked(m_forms, QStringLiteral("mnuteam"), false);
+}
+
+void frmTeam::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmTeam::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (!sub->isMaximized())
+            sub->showMaximized();
+    }
+}

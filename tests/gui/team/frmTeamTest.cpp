@@ -1,0 +1,376 @@
+#include "core/store/LoadTeam.h"
+#include "core/store/RecordFile.h"
+#include "core/store/TeamFolders.h"
+#include "gui/app/Forms.h"
+#include "gui/app/WindowHelpers.h"
+#include "gui/team/frmTeam.h"
+#include "gui/widgets/CaptionLabel.h"
+#include "support/Builders.h"
+#include "support/FakePlatform.h"
+#include "support/TempTeam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+using dv::test::aPlayer;
+using Answer = Prompts::Answer;
+using Icon = Prompts::Icon;
+
+namespace {
+
+const QString kSaveWarning = QStringLiteral("Dugvane....Save Warning");
+const QString kSaveChanges = QStringLiteral("Changes have been made...Do you want to save Changes?");
+
+// A Team Manager on a temporary team, with scripted prompts.
+class TeamManager : public ::testing::Test {
+protected:
+    void open(const std::vector<PlayerRecord>& players = {}) {
+        if (!players.empty())
+            team.withPlayers(players);
+        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
+                                               fakes.platform());
+        context->team.TeamFolder = team.folder();
+        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
+        forms = std::make_unique<Forms>(*context);
+        window = &forms->get<frmTeam>();
+    }
+
+    void TearDown() override {
+        if (window)
+            window->Timer1->stop();
+        forms.reset();
+        delete window.data();
+    }
+
+    // A click on a row of the roster list, as the user makes it.
+    void clickRow(int index) {
+        window->lstTeam->setCurrentRow(index);
+        QApplication::processEvents();
+    }
+
+    std::vector<PlayerRecord> rosterOnDisk() const {
+        return RecordFile<PlayerRecord>::readAll(team.file(kRosterFile), CountRule::Nearest).records;
+    }
+    AdminRecord adminOnDisk() const { return AdminRecord::decode(team.bytes(kAdminFile)); }
+    qint16 pending() const { return context->session.ChangesPending; }
+
+    test::TempTeam team;
+    test::FakePlatform fakes;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<Forms> forms;
+    QPointer<frmTeam> window;
+};
+
+std::vector<PlayerRecord> threePlayers() {
+    return {aPlayer().named("Ann", "Abel").id(1).city("Elm"), aPlayer().named("Cy", "Cole").id(2),
+            aPlayer().named("Di", "Dunn").id(3)};
+}
+
+void typeKey(QWidget* w, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+TEST_F(TeamManager, FirstOpenStoresNineInningsAndTheFolderNameAndWaitsForTheFirstPlayer) {
+    team.withFile(kAdminFile, {});
+    open(); // no team clicked in the Teams dialog yet this run
+    EXPECT_EQ(window->Textteamname->text(), QString());
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    team.withFile(kAdminFile, {});
+    ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
+
+    context->session.TeamFolderName = QStringLiteral("Hawks");
+    window = &forms->get<frmTeam>();
+    EXPECT_EQ(window->Txtinnings->text(), QStringLiteral("9"));
+    EXPECT_EQ(window->Textteamname->text(), QStringLiteral("Hawks"));
+    EXPECT_EQ(adminOnDisk().Innings, 9);
+    EXPECT_EQ(adminOnDisk().Team.trimmed(), QStringLiteral("Hawks"));
+    EXPECT_EQ(context->team.InningsPerGame, 9);
+    EXPECT_EQ(pending(), 0);
+    EXPECT_EQ(context->session.ActiveManager, 1);
+    EXPECT_EQ(context->session.HelpContext, 410);
+    EXPECT_EQ(window->lblStatus->text(), QStringLiteral("Click Player to view information"));
+    // First-player mode: the new-player Save takes the first player at once.
+    EXPECT_TRUE(window->Command2->isHidden());
+    EXPECT_FALSE(window->cmdsavenew->isHidden());
+    EXPECT_FALSE(window->Command6->isEnabled());
+    window->Textnamefirst->setText(QStringLiteral("Ann"));
+    window->Textnamelast->setText(QStringLiteral("Lee"));
+    fakes.prompts->expect(Icon::Question, QStringLiteral("Dugvane...Add Another"),
+                          QStringLiteral("Would you like  to add another player?"), Answer::No);
+    window->cmdsavenew_Click();
+    ASSERT_EQ(rosterOnDisk().size(), 1u);
+    EXPECT_FALSE(window->Command2->isHidden());
+    EXPECT_TRUE(window->Command2->isEnabled());
+    EXPECT_TRUE(window->cmdsavenew->isHidden());
+    EXPECT_EQ(window->lstTeam->item(0)->text(), QStringLiteral("Ann  Lee"));
+    EXPECT_EQ(window->Lplayers->text(), QStringLiteral("1"));
+}
+
+TEST_F(TeamManager, InningsBoxTurnsEveryTypedCharacterIntoFiveToNine) {
+    open(threePlayers());
+    struct Case {
+        int key;
+        const char* text;
+        const char* shown;
+    } cases[] = {{Qt::Key_3, "3", "5"},         {Qt::Key_A, "a", "9"},     {Qt::Key_Backspace, "", "5"},
+                 {Qt::Key_7, "7", "7"},         {Qt::Key_0, "0", "5"},     {Qt::Key_Period, ".", "5"},
+                 {Qt::Key_Backspace, "\b", "5"}};
+    for (const Case& c : cases) {
+        window->Txtinnings->setText(QStringLiteral("8"));
+        context->session.ChangesPending = 0;
+        typeKey(window->Txtinnings, c.key, QString::fromLatin1(c.text));
+        EXPECT_EQ(window->Txtinnings->text(), QString::fromLatin1(c.shown)) << c.text;
+        EXPECT_EQ(pending(), 1);
+    }
+    // Delete types nothing and is left to the box.
+    window->Txtinnings->setText(QStringLiteral("8"));
+    window->Txtinnings->setCursorPosition(0);
+    typeKey(window->Txtinnings, Qt::Key_Delete, QString());
+    EXPECT_EQ(window->Txtinnings->text(), QString());
+}
+
+TEST_F(TeamManager, ClickingAnotherPlayerWithChangesSavesTheShownOneThenSelectsByPosition) {
+    open(threePlayers());
+    ASSERT_EQ(window->ShownRow, 1);
+    window->Textnamelast->setText(QStringLiteral("Zorn"));
+    fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::Yes);
+    clickRow(1);
+    EXPECT_EQ(fakes.prompts->beeps, 0);
+    const auto disk = rosterOnDisk();
+    ASSERT_EQ(disk.size(), 3u);
+    EXPECT_EQ(disk[2].LastName.trimmed(), QStringLiteral("Zorn"));
+    EXPECT_EQ(disk[2].PlayerId, 1);
+    // Position 1 of the sorted list: Cole, Dunn, Zorn.
+    EXPECT_EQ(window->lstTeam->currentRow(), 1);
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Dunn"));
+    EXPECT_EQ(window->ShownRow, 2);
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(TeamManager, ClickingAnotherPlayerAndAnsweringNoDropsTheEdits) {
+    open(threePlayers());
+    const QByteArray before = team.bytes(kRosterFile);
+    window->Textteamname->setText(QStringLiteral("Changed"));
+    window->Txtinnings->setText(QStringLiteral("6"));
+    window->Textnamelast->setText(QStringLiteral("Zorn"));
+    fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::No);
+    clickRow(2);
+    EXPECT_EQ(team.bytes(kRosterFile), before);
+    EXPECT_EQ(window->Textteamname->text(), QStringLiteral("Hawks"));
+    EXPECT_EQ(window->Txtinnings->text(), QStringLiteral("9"));
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Dunn"));
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(TeamManager, AddPlayerKeepsTheCityAndTheFloatSetting) {
+    AdminRecord admin;
+    admin.Team = QStringLiteral("Hawks");
+    admin.AllowFloat = 1;
+    team.withAdmin(admin);
+    std::vector<PlayerRecord> players = threePlayers();
+    players[0].JerseyIssued = -1;
+    open(players);
+    ASSERT_TRUE(window->Chjersey->isChecked());
+    ASSERT_TRUE(window->Cfloat->isChecked());
+    window->Command2_Click();
+    EXPECT_EQ(window->Textcity->text(), QStringLiteral("Elm"));
+    EXPECT_EQ(window->Textnamefirst->text(), QString());
+    EXPECT_FALSE(window->Chjersey->isChecked());
+    EXPECT_TRUE(window->Cfloat->isChecked());
+    EXPECT_FALSE(window->lstTeam->isEnabled());
+    EXPECT_FALSE(window->Command6->isEnabled());
+    EXPECT_FALSE(window->Command2->isEnabled());
+    EXPECT_FALSE(window->Command4->isEnabled());
+    EXPECT_TRUE(window->Command1->isEnabled());
+    EXPECT_FALSE(window->cmdsavenew->isHidden());
+    EXPECT_EQ(pending(), 0);
+
+    window->Textnamefirst->setText(QStringLiteral("Bo"));
+    window->Textnamelast->setText(QStringLiteral("Baker"));
+    fakes.prompts->expect(Icon::Question, QStringLiteral("Dugvane...Add Another"),
+                          QStringLiteral("Would you like  to add another player?"), Answer::Yes);
+    window->cmdsavenew_Click();
+    const auto disk = rosterOnDisk();
+    ASSERT_EQ(disk.size(), 4u);
+    EXPECT_EQ(disk[1].LastName.trimmed(), QStringLiteral("Baker"));
+    EXPECT_EQ(disk[1].City.trimmed(), QStringLiteral("Elm"));
+    EXPECT_EQ(disk[1].PlayerId, 4);
+    EXPECT_EQ(window->lstTeam->currentRow(), 1);
+    EXPECT_EQ(context->team.AdminRecs.AllowFloat, 1);
+    // Yes: add mode again, the city of the new player kept.
+    EXPECT_FALSE(window->cmdsavenew->isHidden());
+    EXPECT_EQ(window->Textcity->text(), QStringLiteral("Elm"));
+    EXPECT_EQ(window->Textnamelast->text(), QString());
+
+    window->Command1_Click();
+    EXPECT_TRUE(window->cmdsavenew->isHidden());
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Baker"));
+    EXPECT_FALSE(window->Command1->isEnabled());
+}
+
+TEST_F(TeamManager, TheTwentySixthPlayerIsRefused) {
+    std::vector<PlayerRecord> players;
+    for (int k = 1; k <= 25; ++k)
+        players.push_back(aPlayer().named(QStringLiteral("P"), QStringLiteral("L%1").arg(k, 2, 10, QLatin1Char('0'))).id(qint16(k)));
+    open(players);
+    window->Textnamelast->setText(QStringLiteral("Edited"));
+    fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::No)
+        .expect(Icon::None, QStringLiteral("Player Limit"), QStringLiteral("Only 25 players allowed."));
+    window->Command2_Click();
+    EXPECT_EQ(fakes.prompts->beeps, 2);
+    EXPECT_TRUE(window->cmdsavenew->isHidden());
+    EXPECT_TRUE(window->lstTeam->isEnabled());
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Edited"));
+    EXPECT_EQ(pending(), 1);
+}
+
+TEST_F(TeamManager, AFailedNameCheckKeepsTheEntriesAndAddMode) {
+    open(threePlayers());
+    window->Command2_Click();
+    window->Textnamefirst->setText(QStringLiteral("Bo"));
+    window->Textjerseynum->setText(QStringLiteral("12"));
+    window->Textleague->setText(QStringLiteral("Pony"));
+    fakes.prompts->expect(Icon::Question, kSaveWarning,
+                          QStringLiteral("You must enter both a first and last name to save a player."));
+    window->cmdsavenew_Click();
+    EXPECT_EQ(rosterOnDisk().size(), 3u);
+    EXPECT_EQ(window->Textnamefirst->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(window->Textjerseynum->text(), QStringLiteral("12"));
+    EXPECT_FALSE(window->cmdsavenew->isHidden());
+    EXPECT_EQ(adminOnDisk().League.trimmed(), QStringLiteral("Pony"));
+    EXPECT_EQ(pending(), 0);
+    window->close(); // nothing pending: no question
+}
+
+TEST_F(TeamManager, RemoveAsksFirstAndTheLastRemovalReturnsToFirstPlayerMode) {
+    open({aPlayer().named("Ann", "Abel").id(1), aPlayer().named("Cy", "Cole").id(2)});
+    window->Textnamelast->setText(QStringLiteral("Edited"));
+    fakes.prompts->expect(Icon::Question, QStringLiteral("Dugvane...Delete a Player"),
+                          QStringLiteral("Are you sure you want to Delete this player?"), Answer::Cancel);
+    window->Command4_Click();
+    EXPECT_EQ(rosterOnDisk().size(), 2u);
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Edited"));
+    EXPECT_EQ(pending(), 1);
+
+    fakes.prompts->expect(Icon::Question, QStringLiteral("Dugvane...Delete a Player"),
+                          QStringLiteral("Are you sure you want to Delete this player?"), Answer::Ok);
+    window->Command4_Click();
+    EXPECT_EQ(fakes.prompts->beeps, 0);
+    ASSERT_EQ(rosterOnDisk().size(), 1u);
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Cole"));
+    // The administrative boxes hold their whole fields after a removal.
+    EXPECT_EQ(window->Textteamname->text(), QStringLiteral("Hawks").leftJustified(50));
+    EXPECT_EQ(pending(), 0);
+
+    fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Player"),
+                          QStringLiteral("Are you sure you want to Delete this player?"), Answer::Ok);
+    window->Command4_Click();
+    EXPECT_EQ(team.bytes(kRosterFile).size(), 0);
+    EXPECT_EQ(window->Lplayers->text(), QString());
+    EXPECT_TRUE(window->Command2->isHidden());
+    EXPECT_FALSE(window->cmdsavenew->isHidden());
+    EXPECT_EQ(window->lstTeam->count(), 0);
+    // No row is selected any more: nothing to ask, nothing to remove.
+    window->Command4_Click();
+    window->Command6_Click();
+    EXPECT_EQ(context->team.LastPlayerId, 2);
+}
+
+TEST_F(TeamManager, ClosingWithChangesAsksAndSavesTheShownPlayer) {
+    open(threePlayers());
+    clickRow(1);
+    window->textemail->setText(QStringLiteral("cy@example.org"));
+    fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::Yes);
+    window->close();
+    EXPECT_EQ(fakes.prompts->beeps, 1);
+    EXPECT_EQ(rosterOnDisk().at(1).Email.trimmed(), QStringLiteral("cy@example.org"));
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(TeamManager, ClosingInAddModeWithoutALastNameSavesNoPlayer) {
+    open(threePlayers());
+    window->Command2_Click();
+    window->Textnamefirst->setText(QStringLiteral("Bo"));
+    fakes.prompts->expect(kSaveWarning, kSaveChanges, Answer::Yes)
+        .expect(kSaveWarning, QStringLiteral("You must enter both a first and last name to save a player."));
+    window->close();
+    EXPECT_EQ(rosterOnDisk().size(), 3u);
+    EXPECT_FALSE(window->SaveFromPrompt);
+}
+
+TEST_F(TeamManager, CalendarCaptionsCountAsChanges) {
+    open(threePlayers());
+    window->Lblbirth->setCaption(QStringLiteral("June 10, 1990"));
+    window->lblage->setCaption(QStringLiteral("14"));
+    EXPECT_EQ(pending(), 1);
+    window->Command6_Click();
+    EXPECT_EQ(rosterOnDisk().at(0).BirthDate.trimmed(), QStringLiteral("June 10, 1990"));
+    EXPECT_EQ(rosterOnDisk().at(0).Age.str(), QStringLiteral("14"));
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(TeamManager, AFailedSaveIsReportedAndKeepsTheEntries) {
+    open(threePlayers());
+    const QByteArray before = team.bytes(kRosterFile);
+    window->Textnamelast->setText(QStringLiteral("Zorn"));
+    fakes.prompts->expect(Icon::Stop, QString(),
+                          QStringLiteral("The team information could not be saved.\nCannot write %1: File too large")
+                              .arg(team.file(kAdminFile)))
+        .expect(Icon::Stop, QString(),
+                QStringLiteral("The player could not be saved.\nCannot write %1: File too large")
+                    .arg(team.file(kRosterFile)));
+    {
+        test::DiskFull full;
+        window->Command6_Click();
+    }
+    EXPECT_EQ(team.bytes(kRosterFile), before);
+    EXPECT_EQ(context->team.Players[0].LastName.trimmed(), QStringLiteral("Abel"));
+    EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Zorn"));
+}
+
+namespace {
+// Stands for any other window that is open beside the Team Manager.
+class OtherWindow : public QWidget {
+public:
+    OtherWindow(AppContext&, Forms&) { setObjectName(QStringLiteral("frmCal")); }
+};
+} // namespace
+
+TEST_F(TeamManager, HalfASecondAfterOpeningTheOtherWindowsClose) {
+    open(threePlayers());
+    ASSERT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(window->Timer1->interval(), 500);
+    QPointer<OtherWindow> other = &forms->get<OtherWindow>();
+    window->Timer1_Timer();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isNull());
+    EXPECT_FALSE(window.isNull());
+    EXPECT_FALSE(window->Timer1->isActive());
+}
+
+TEST_F(TeamManager, LaterWindowsButtonsWaitDisabledAndHelpShowsItsTopic) {
+    open(threePlayers());
+    EXPECT_FALSE(window->cmdcal->isEnabled());
+    EXPECT_FALSE(window->Command3->isEnabled());
+    EXPECT_FALSE(window->Command8->isEnabled());
+    window->Command7_Click();
+    ASSERT_EQ(fakes.help->topics.size(), 1u);
+    EXPECT_EQ(fakes.help->topics[0], 410);
+}
