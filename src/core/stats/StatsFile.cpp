@@ -133,6 +133,26 @@ Status writeStatsFile(const TeamStore& team, const QString& name, const std::vec
     return RecordFile<GameStatsRecord>::writeAll(team.file(name), records);
 }
 
+// The typed columns before the computed ones, so that a refusal names the
+// cell the user typed rather than a total or average worked out from it.
+std::vector<StatCol> typedColumnsFirst(bool defensive) {
+    const auto computed = [defensive](StatCol c) {
+        if (defensive)
+            return c == StatCol::T5 || c == StatCol::T6 || c == StatCol::T12;
+        return c == StatCol::T1 || c == StatCol::T2 || c == StatCol::t13 || c == StatCol::T16 || c == StatCol::T17;
+    };
+    std::vector<StatCol> order;
+    for (StatCol c : kAllStatColumns) {
+        if (!computed(c))
+            order.push_back(c);
+    }
+    for (StatCol c : kAllStatColumns) {
+        if (computed(c))
+            order.push_back(c);
+    }
+    return order;
+}
+
 bool validIndex(const StatsGrid& grid, const TeamStore& team, int index) {
     return index >= 0 && index < team.StatsRecordCount() &&
            team.StatsRecords[std::size_t(index)].GameNumber == grid.LoadedGameId;
@@ -174,7 +194,7 @@ Status WriteGridToRecord(const StatsGrid& grid, GameStatsRecord& record) {
     for (int row = 1; row <= grid.PlayerCount(); ++row) {
         const std::size_t j = std::size_t(row - 1);
         r.PlayerId[j] = grid.RowPlayerId(row);
-        for (StatCol c : kAllStatColumns) {
+        for (StatCol c : typedColumnsFirst(def)) {
             const StatsField f = statsField(c, def);
             const QString& text = grid.text(c, row);
             if (f.whole) {
