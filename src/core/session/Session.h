@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/stats/GamesList.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace dv {
 
@@ -24,6 +28,12 @@ struct Session {
     qint16 SavedFormState = 0;
     // The team name last clicked in the Teams dialog, trimmed; "" until then.
     QString TeamFolderName;
+    // 1 while a game load or the stats mode switch fills the stats grid.
+    qint16 GridLoading = 0;
+    // 1 while the Game Filter totals fill the stats grid.
+    qint16 FilterFilling = 0;
+    // The games with statistics, in date order (BuildGamesList); kept until the next build.
+    std::vector<GamesListEntry> GamesList;
 };
 
 constexpr qint16 Offensive = 490;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace dv {
+
+// The texts the statistics grid writes. Plain numbers have no leading blank,
+// no trailing zeros and no point when whole.
+
+// A single-precision value in the shortest form that reads back the same
+// single: 3.3, not 3.3000002.
+QString plainSingle(float value);
+// A double-precision value to at most 15 significant digits.
+QString plainDouble(double value);
+// Rounded to the nearest whole number, a half to the even neighbour
+// (2.5 gives 2, 3.5 gives 4).
+double roundHalfEven(double value);
+// The value rounded to a whole number, halves away from zero, with at least
+// three digits: 5 gives 005, 666.67 gives 667, 4000 gives 4000.
+QString formatThreeDigits(double value);
+// Two decimals, halves away from zero, no digit before the point below 1:
+// 0.5 gives .50, 3 gives 3.00, 0 gives .00.
+QString formatTwoDecimals(double value);
+// Whole thousandths of a quotient; quotients far beyond any game are held
+// at a bound instead of overflowing.
+long long quotientThousandths(double x);
+
+} // namespace dv
