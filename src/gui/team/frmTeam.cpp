@@ -1,5 +1,7 @@
 #include "gui/team/frmTeam.h"
 
+#include "gui/schedule/frmCal.h"
+
 #include "core/common/Names.h"
 #include "core/team/TeamManagerRules.h"
 #include "gui/app/Forms.h"
@@ -203,6 +205,7 @@ void frmTeam::buildControls() {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(cmdcal, &QPushButton::clicked, this, [this] { cmdcal_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -211,8 +214,7 @@ void frmTeam::buildControls() {
     connect(lstTeam, &QListWidget::currentRowChanged, this, [this] { lstTeam_Click(); }, Qt::QueuedConnection);
 
     // Buttons whose windows come with later work: each is enabled (and, for
-    // the calendar and e-mail, connected) here once its window exists.
-    cmdcal->setEnabled(false);   // the calendar
+    // e-mail, connected) here once its window exists.
     Command3->setEnabled(false); // the roster print dialog
     Command8->setEnabled(false); // the e-mail dialog
 }
@@ -692,4 +694,14 @@ void frmTeam::showEvent(QShowEvent* event) {
         if (!sub->isMaximized())
             sub->showMaximized();
     }
+}
+
+void frmTeam::cmdcal_Click() {
+    // The load set the calendar's caller code; the button only shows it.
+    Forms::show(m_forms.get<frmCal>());
+}
+
+void frmTeam::calendarBirthDatePicked(const QString& birthDate, const QString& age) {
+    Lblbirth->setCaption(birthDate);
+    lblage->setCaption(age);
 }

@@ -3,6 +3,7 @@
 #include "core/session/AppContext.h"
 #include "core/session/SavePrompts.h"
 #include "core/team/TeamRecords.h"
+#include "gui/schedule/BirthDateTarget.h"
 
 #include <QWidget>
 
@@ -22,7 +23,7 @@ class QTimer;
 // player at a time. Controls keep their names; other windows read some of
 // them (the roster printout) or write them (the calendar writes Lblbirth and
 // lblage).
-class frmTeam : public QWidget {
+class frmTeam : public QWidget, public BirthDateTarget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
@@ -102,6 +103,8 @@ public:
     void Command6_Click();   // Save of the shown player
     void Command4_Click();   // Remove Player
     void Command3_Click();   // Print
+    void cmdcal_Click();
+    void calendarBirthDatePicked(const QString& birthDate, const QString& age) override;
     void Command5_Click();   // save admin
     void Command7_Click();   // Help
     void Txtinnings_KeyPress(QChar typed);

@@ -4,6 +4,7 @@
 #include "gui/app/Forms.h"
 #include "gui/app/WindowHelpers.h"
 #include "gui/team/frmTeam.h"
+#include "gui/schedule/frmCal.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -325,6 +326,20 @@ TEST_F(TeamManager, CalendarCaptionsCountAsChanges) {
     EXPECT_EQ(pending(), 0);
 }
 
+TEST_F(TeamManager, BirthDateButtonPicksFromTheCalendar) {
+    open(threePlayers());
+    ASSERT_TRUE(window->cmdcal->isEnabled());
+    window->cmdcal->click();
+    frmCal* cal = forms->ifLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    cal->pnlDay_Click(cal->shownMonth().cellOfDay(5)); // June 2004, the month of the load
+    EXPECT_EQ(window->Lblbirth->caption(), QStringLiteral("June 05, 2004"));
+    EXPECT_EQ(window->lblage->caption(), QStringLiteral("0"));
+    EXPECT_EQ(pending(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(forms->ifLoaded<frmCal>(), nullptr) << "the pick closes the calendar";
+}
+
 TEST_F(TeamManager, AFailedSaveIsReportedAndKeepsTheEntries) {
     open(threePlayers());
     const QByteArray before = team.bytes(kRosterFile);
@@ -367,7 +382,6 @@ TEST_F(TeamManager, HalfASecondAfterOpeningTheOtherWindowsClose) {
 
 TEST_F(TeamManager, LaterWindowsButtonsWaitDisabledAndHelpShowsItsTopic) {
     open(threePlayers());
-    EXPECT_FALSE(window->cmdcal->isEnabled());
     EXPECT_FALSE(window->Command3->isEnabled());
     EXPECT_FALSE(window->Command8->isEnabled());
     window->Command7_Click();
