@@ -20,6 +20,8 @@ struct Session {
     qint16 EmailAfterSave = 0;
     // The game number chosen in the Lineup Manager, 0 when none.
     qint16 CurrentGameNo = 0;
+    // The folder the last backup of this run went to; empty until the first backup or Backup dialog closing.
+    QString LastBackupFolder;
 };
 
 constexpr qint16 Offensive = 490;
