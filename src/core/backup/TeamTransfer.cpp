@@ -83,6 +83,12 @@ Status copyFileAtomically(const QString& from, const QString& to) {
             return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, why));
         }
     }
+    // The save file would commit even when its last buffered write failed.
+    if (!target.flush()) {
+        const QString why = target.errorString();
+        target.cancelWriting();
+        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, why));
+    }
     if (!target.commit())
         return Status::failure(QStringLiteral("Cannot save %1: %2").arg(to, target.errorString()));
     return Status::success();

@@ -17,6 +17,13 @@ Status writeFileAtomically(const QString& path, const QByteArray& content) {
         file.cancelWriting();
         return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, why));
     }
+    // commit() reports success even when flushing its buffer failed (a full
+    // disk), which would put a cut file in place of the old one.
+    if (!file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, why));
+    }
     if (!file.commit())
         return Status::failure(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
     return Status::success();
