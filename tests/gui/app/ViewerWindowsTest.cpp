@@ -5,6 +5,7 @@
 #include "gui/app/frmimage.h"
 #include "render/Twips.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,4 +82,24 @@ TEST_F(Viewers, AboutBoxPlacesItsPictureAndClosesOnOk) {
     about.Command1_Click();
     flushDeletes();
     EXPECT_EQ(forms.ifLoaded<Orvel>(), nullptr);
+}
+
+TEST_F(Viewers, GraphImageAndAboutBoxCloseWhenAnotherProgramWindowBecomesActive) {
+    fakes.files->answers.push_back(picture("one.jpg", 300, 100));
+    ViewReports(context, forms);
+    Orvel& about = forms.get<Orvel>();
+    Forms::show(about);
+    QWidget main;
+    main.setObjectName("MDIForm1");
+    main.show();
+    QApplication::setActiveWindow(&about);
+    QCoreApplication::processEvents();
+    ASSERT_NE(forms.ifLoaded<Orvel>(), nullptr);
+
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    flushDeletes();
+
+    EXPECT_EQ(forms.ifLoaded<Orvel>(), nullptr);
+    EXPECT_EQ(forms.ifLoaded<frmimage>(), nullptr);
 }
