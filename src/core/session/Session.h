@@ -34,6 +34,8 @@ struct Session {
     qint16 FilterFilling = 0;
     // The games with statistics, in date order (BuildGamesList); kept until the next build.
     std::vector<GamesListEntry> GamesList;
+    // The folder the last backup of this run went to; empty until the first backup or Backup dialog closing.
+    QString LastBackupFolder;
 };
 
 constexpr qint16 Offensive = 490;

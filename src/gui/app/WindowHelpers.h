@@ -3,6 +3,7 @@
 #include <QString>
 
 class Forms;
+class QWidget;
 
 // Closes every loaded window except the main window and the one whose name
 // (objectName, compared exactly) is keepName. A manager with unsaved changes
@@ -13,3 +14,17 @@ void UnloadOtherForms(Forms& forms, const QString& keepName);
 // its name; nothing happens while the main window or the item is not there.
 void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible);
 void setMainMenuItemChecked(Forms& forms, const QString& itemName, bool checked);
+
+// Makes a dialog close itself as soon as another window of the program
+// becomes the active one. Message boxes and file dialogs that the dialog
+// itself opens do not count, nor does switching to another program.
+void CloseOnDeactivate(QWidget& dialog);
+
+// The main window when it is loaded, else nothing.
+QWidget* mainWindowOf(Forms& forms);
+
+// The main window enabled again and given the focus, when it is loaded.
+void returnToMainWindow(Forms& forms);
+
+// Places a top-level window in the middle of its screen.
+void centreOnScreen(QWidget& window);

@@ -1,0 +1,39 @@
+#include "core/app/ReportViewer.h"
+
+#include "core/session/AppContext.h"
+#include "core/store/FixedText.h"
+
+namespace dv {
+
+bool isGraphImageName(const QString& name) { return name.endsWith(QLatin1String("jpg"), Qt::CaseSensitive); }
+
+QString scheduleReportFile(const AppContext& context) {
+    return context.paths.programFolder() + QLatin1Char('/') + trimBlanks(context.team.TeamName) +
+           QStringLiteral("-Schedule.htm");
+}
+
+void runReportViewer(AppContext& context, const QString& filter,
+                     const std::function<bool(const QString& path)>& showImage) {
+    const QString initial = ReadOutputFolder(context.settings, context.paths.programFolder());
+    context.session.ReportFile = scheduleReportFile(context);
+
+    FileDialogRequest request;
+    request.title = kViewerTitle;
+    request.initialFolder = initial;
+    request.filter = filter;
+    const std::optional<QString> chosen = context.files().openFile(request);
+    if (!chosen || chosen->isEmpty()) {
+        restoreOutputFolderAfterCancel(context.settings, initial);
+        return;
+    }
+    RememberOutputFolder(context.settings, *chosen);
+
+    if (!isGraphImageName(*chosen)) {
+        (void)context.shell().open(*chosen); // a file the desktop cannot open is not reported
+        return;
+    }
+    if (!showImage(trimBlanks(*chosen)))
+        restoreOutputFolderAfterCancel(context.settings, initial);
+}
+
+} // namespace dv

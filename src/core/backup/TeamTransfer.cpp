@@ -1,0 +1,221 @@
+#include "core/backup/TeamTransfer.h"
+
+#include "core/backup/FolderBrowsing.h"
+#include "core/session/AppContext.h"
+#include "core/store/FixedText.h"
+#include "core/store/TeamFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <map>
+
+namespace dv {
+
+namespace {
+
+const QString kTransferSection = QStringLiteral("LOCO");
+const QString kTransferKey = QStringLiteral("LASE");
+const QString kDaxSuffix = QStringLiteral(".dax");
+
+bool hasAdminFile(const QString& folder) {
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& f : files) {
+        if (f.compare(kAdminFile, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool makeFolder(const QString& path) {
+    QDir dir;
+    return dir.mkdir(path) || QFileInfo(path).isDir();
+}
+
+} // namespace
+
+QStringList listTeamFolders(const QString& folder) {
+    QStringList out;
+    for (const QString& sub : listSubfolders(folder)) {
+        const QString name = trimBlanks(sub);
+        if (name == QLatin1String("BACKUP") || name == QLatin1String("Long") || !isPlainFolderName(name))
+            continue;
+        if (hasAdminFile(joinPath(folder, sub)))
+            out << name;
+    }
+    return out;
+}
+
+QString backupBaseFolder(const QString& chosen, const QStringList& listedTeams) {
+    const QFileInfo info(QDir::cleanPath(chosen));
+    const QString path = info.filePath();
+    if (QDir(path).isRoot())
+        return path;
+    if (listedTeams.contains(info.fileName(), Qt::CaseSensitive))
+        return info.path();
+    return path;
+}
+
+QString teamTargetFolder(const QString& base, const QString& team) {
+    return joinPath(base, team) + QLatin1Char('/');
+}
+
+Status copyFileAtomically(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, target.errorString()));
+    constexpr qint64 kChunk = 64 * 1024;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
+            const QString why = source.errorString();
+            target.cancelWriting();
+            return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, why));
+        }
+        if (target.write(chunk) != chunk.size()) {
+            const QString why = target.errorString();
+            target.cancelWriting();
+            return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, why));
+        }
+    }
+    // The save file would commit even when its last buffered write failed.
+    if (!target.flush()) {
+        const QString why = target.errorString();
+        target.cancelWriting();
+        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, why));
+    }
+    if (!target.commit())
+        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(to, target.errorString()));
+    return Status::success();
+}
+
+bool isSameFolder(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+TeamCopy backupTeamFolder(const QString& source, const QString& target) {
+    const QDir from(source);
+    if (!from.exists())
+        return TeamCopy::Failed;
+    (void)makeFolder(target); // a missing destination shows as the first copy failing
+    if (isSameFolder(source, target))
+        return TeamCopy::SameFolder;
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (!copyFileAtomically(from.filePath(name), joinPath(target, name)))
+            return TeamCopy::Failed;
+    }
+    return TeamCopy::Copied;
+}
+
+TeamCopy restoreTeamFolder(const QString& source, const QString& target) {
+    if (!makeFolder(target))
+        return TeamCopy::Failed;
+    if (isSameFolder(source, target))
+        return TeamCopy::SameFolder;
+    const QDir from(source);
+    if (!from.exists())
+        return TeamCopy::Failed;
+    std::map<QString, QString> byTargetName; // target name -> source name
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (!name.endsWith(kDaxSuffix, Qt::CaseInsensitive))
+            continue;
+        const QString lower = name.toLower();
+        auto it = byTargetName.find(lower);
+        if (it == byTargetName.end())
+            byTargetName.emplace(lower, name);
+        else if (name == lower)
+            it->second = name;
+    }
+    for (const auto& [targetName, sourceName] : byTargetName) {
+        if (!copyFileAtomically(from.filePath(sourceName), joinPath(target, targetName)))
+            return TeamCopy::Failed;
+    }
+    return TeamCopy::Copied;
+}
+
+bool runBackup(AppContext& context, const TransferRequest& request, TransferProgress& progress) {
+    const int count = int(request.items.size());
+    for (int i = 0; i < count; ++i) {
+        progress.advance(i, count);
+        if (i >= int(request.selected.size()) || !request.selected[size_t(i)])
+            continue;
+        progress.current(i);
+        const QString& item = request.items[i];
+        if (trimBlanks(item) == QLatin1String("BACKUP"))
+            continue;
+        progress.status(QStringLiteral("  Copying  ") + item);
+        const QString base = backupBaseFolder(request.folder, request.items);
+        context.session.LastBackupFolder = base;
+        const QString source = teamFolderPath(context.paths.programFolder(), item);
+        switch (backupTeamFolder(source, teamTargetFolder(base, item))) {
+        case TeamCopy::Copied:
+            break;
+        case TeamCopy::SameFolder:
+            context.prompts().tell(Prompts::Icon::Information, QString(),
+                                   QStringLiteral("%1 was not backed up: the destination is the team's own folder.")
+                                       .arg(item));
+            break;
+        case TeamCopy::Failed:
+            context.prompts().beep();
+            context.prompts().tell(Prompts::Icon::Question, kDiskFullTitle,
+                                   kDiskFullText + QStringLiteral("\n\nThe backup stopped at the team %1.").arg(item));
+            return false;
+        }
+    }
+    return true;
+}
+
+void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress) {
+    const int count = int(request.items.size());
+    if (count == 0) {
+        context.prompts().beep();
+        context.prompts().tell(Prompts::Icon::Question, QString(), kNoDataFound);
+    }
+    for (int i = 0; i < count; ++i) {
+        progress.advance(i, count);
+        progress.current(i);
+        if (i >= int(request.selected.size()) || !request.selected[size_t(i)])
+            continue;
+        const QString& item = request.items[i];
+        const QString team = trimBlanks(item);
+        if (team == QLatin1String("BACKUP"))
+            continue;
+        progress.status(QStringLiteral("  Copying from ") + request.folder + QLatin1Char(' ') + item);
+        TeamCopy result = TeamCopy::Failed;
+        if (isPlainFolderName(team))
+            result = restoreTeamFolder(joinPath(request.folder, team),
+                                       teamFolderPath(context.paths.programFolder(), team));
+        if (result == TeamCopy::Failed)
+            context.prompts().tell(Prompts::Icon::None, QString(), kOperationFailed);
+        else if (result == TeamCopy::SameFolder)
+            context.prompts().tell(Prompts::Icon::Information, QString(),
+                                   QStringLiteral("%1 was not restored: its source is the team's own folder.")
+                                       .arg(team));
+    }
+    context.team.NoTeam = 1;
+}
+
+QString readLastTransferFolder(const AppContext& context) {
+    const QString v = context.settings.ReadIni(context.paths.teamsIni(), kTransferSection, kTransferKey);
+    return v == kNotSet ? QString() : v;
+}
+
+void writeLastTransferFolder(const AppContext& context, const QString& folder) {
+    context.settings.WriteIni(kTransferSection, kTransferKey, folder, context.paths.teamsIni());
+}
+
+QString openingFolder(const AppContext& context, const QString& fallback) {
+    const QString folder = readLastTransferFolder(context);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && QFileInfo(folder).isReadable())
+        return QDir::cleanPath(folder);
+    return fallback;
+}
+
+} // namespace dv

@@ -1,0 +1,78 @@
+#include "core/app/ReportViewer.h"
+#include "core/session/AppContext.h"
+#include "support/FakePlatform.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+
+namespace {
+
+class Viewer : public ::testing::Test {
+protected:
+    Viewer() : context(AppPaths(dir.path() + "/prog", dir.path() + "/cfg"), fakes.platform()) {
+        context.team.TeamName = "  Hawks ";
+    }
+    QString ddir() const { return context.settings.ReadIni(kVaneIni, "dELTA", "ddir"); }
+    void setDdir(const QString& v) { context.settings.WriteIni("dELTA", "ddir", v, kVaneIni); }
+    // Runs the viewer; the picture loads when loadOk.
+    void view(bool loadOk = true) {
+        runReportViewer(context, kReportsAndGraphsFilter, [&](const QString& path) {
+            shown << path;
+            return loadOk;
+        });
+    }
+
+    QTemporaryDir dir;
+    test::FakePlatform fakes;
+    AppContext context;
+    QStringList shown;
+};
+
+} // namespace
+
+TEST_F(Viewer, CancelKeepsAFolderEndingInSlashAndSetsReportFile) {
+    setDdir("/data/reports/");
+    view();
+    EXPECT_EQ(ddir(), "/data/reports/");
+    EXPECT_EQ(context.session.ReportFile, dir.path() + "/prog/Hawks-Schedule.htm");
+    ASSERT_EQ(fakes.files->requests.size(), 1u);
+    EXPECT_EQ(fakes.files->requests[0].title, "View htm");
+    EXPECT_EQ(fakes.files->requests[0].initialFolder, "/data/reports/");
+    EXPECT_TRUE(fakes.shell->opened.isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Viewer, CancelWithNothingSetLeavesTheProgramFoldersParent) {
+    view();
+    EXPECT_EQ(fakes.files->requests[0].initialFolder, dir.path() + "/prog");
+    EXPECT_EQ(ddir(), dir.path() + "/");
+}
+
+TEST_F(Viewer, ChosenFileGoesToShellOrImageWindowAndItsFolderIsRemembered) {
+    struct Case {
+        const char* chosen;
+        bool image;
+    };
+    for (const Case c : {Case{"/x/pages/Hawks-Schedule.htm", false}, Case{"/x/graphs/Runs.JPG", false},
+                         Case{"/x/graphs/Runs.jpg", true}}) {
+        setDdir("/data/reports/");
+        shown.clear();
+        fakes.shell->opened.clear();
+        fakes.files->answers.push_back(QString(c.chosen));
+        view();
+        EXPECT_EQ(shown.size(), c.image ? 1 : 0) << c.chosen;
+        EXPECT_EQ(fakes.shell->opened.size(), c.image ? 0 : 1) << c.chosen;
+        EXPECT_EQ(ddir(), QFileInfo(c.chosen).path() + "/") << c.chosen;
+    }
+}
+
+TEST_F(Viewer, PictureThatFailsToLoadPutsTheOutputFolderBack) {
+    setDdir("/data/reports/");
+    fakes.files->answers.push_back(QString("/x/graphs/broken.jpg"));
+    view(false);
+    EXPECT_EQ(shown, QStringList{"/x/graphs/broken.jpg"});
+    EXPECT_EQ(ddir(), "/data/reports/");
+}

@@ -1,0 +1,273 @@
+#include "core/backup/FolderBrowsing.h"
+#include "core/backup/TeamTransfer.h"
+#include "core/session/AppContext.h"
+#include "support/FakePlatform.h"
+#include "support/TempTeam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+using dv::test::FakePlatform;
+
+namespace {
+
+void put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Records the window side of a run.
+class RecordedProgress : public TransferProgress {
+public:
+    void advance(int item, int count) override { advanced.push_back({item, count}); }
+    void current(int item) override { currents.push_back(item); }
+    void status(const QString& text) override { statuses << text; }
+    std::vector<std::pair<int, int>> advanced;
+    std::vector<int> currents;
+    QStringList statuses;
+};
+
+// A program folder with teams in it and a destination beside it.
+class Transfer : public ::testing::Test {
+protected:
+    Transfer() : context(AppPaths(root.path() + "/prog", root.path() + "/prog"), fakes.platform()) {
+        QDir().mkpath(program());
+        QDir().mkpath(dest());
+    }
+    QString program() const { return root.path() + "/prog"; }
+    QString dest() const { return root.path() + "/dest"; }
+    void team(const QString& name, const QByteArray& admin = "admin") {
+        put(program() + "/" + name + "/admin.dax", admin);
+        put(program() + "/" + name + "/schedule.dax", "sched-" + name.toUtf8());
+    }
+    TransferRequest request(const QString& folder, const QStringList& items, std::vector<bool> selected) {
+        return TransferRequest{folder, items, std::move(selected)};
+    }
+
+    QTemporaryDir root;
+    FakePlatform fakes;
+    AppContext context;
+    RecordedProgress progress;
+};
+
+} // namespace
+
+TEST(TeamListing, LeavesOutBackupLongAndFoldersWithoutAdminFile) {
+    QTemporaryDir dir;
+    for (const char* name : {"Eagles", "BACKUP", "Long", "backup", ".hidden"})
+        put(dir.path() + "/" + name + "/admin.dax", "a");
+    put(dir.path() + "/Hawks/ADMIN.DAX", "a"); // from a disk of another file system
+    put(dir.path() + "/NoAdmin/schedule.dax", "s");
+    QDir().mkpath(dir.path() + "/Empty");
+    put(dir.path() + "/Owls/admin.dax/x", "a"); // a folder named like the file does not count
+
+    EXPECT_EQ(listTeamFolders(dir.path()), (QStringList{"backup", "Eagles", "Hawks"}));
+}
+
+TEST(DestinationRule, ChosenFolderOrItsParentWhenNamedLikeAListedTeam) {
+    const QStringList listed{"Eagles", "Hawks"};
+    struct Case {
+        const char* chosen;
+        const char* base;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"/", "/", "/Eagles/"},                                        // a root has no parent
+        {"/media/usb", "/media/usb", "/media/usb/Eagles/"},           // a plain folder
+        {"/home/c/Backups", "/home/c/Backups", "/home/c/Backups/Eagles/"},
+        {"/home/c/Backups/Hawks", "/home/c/Backups", "/home/c/Backups/Eagles/"}, // lands beside it
+        {"/home/c/Backups/Hawks/", "/home/c/Backups", "/home/c/Backups/Eagles/"},
+        {"/home/c/Backups/eagles", "/home/c/Backups/eagles", "/home/c/Backups/eagles/Eagles/"}, // case counts
+        {"/Eagles", "/", "/Eagles/"},
+    };
+    for (const Case& c : cases) {
+        const QString base = backupBaseFolder(c.chosen, listed);
+        EXPECT_EQ(base, QString(c.base)) << c.chosen;
+        EXPECT_EQ(teamTargetFolder(base, "Eagles"), QString(c.target)) << c.chosen;
+    }
+}
+
+TEST_F(Transfer, BackupCopiesVisibleFilesOnlyAndReplacesExistingOnes) {
+    team("Eagles");
+    put(program() + "/Eagles/ 3.dax", "lineup");
+    put(program() + "/Eagles/notes.txt", "notes");
+    put(program() + "/Eagles/.hidden", "secret");
+    put(program() + "/Eagles/sub/inner.dax", "inner");
+    put(dest() + "/Eagles/schedule.dax", "old schedule");
+    put(dest() + "/Eagles/extra.dax", "kept");
+
+    EXPECT_TRUE(runBackup(context, request(dest(), {"Eagles"}, {true}), progress));
+
+    EXPECT_EQ(filesIn(dest() + "/Eagles"),
+              (QStringList{" 3.dax", "admin.dax", "extra.dax", "notes.txt", "schedule.dax"}));
+    EXPECT_EQ(bytesOf(dest() + "/Eagles/schedule.dax"), "sched-Eagles");
+    EXPECT_EQ(progress.statuses, QStringList{"  Copying  Eagles"});
+    EXPECT_EQ(context.session.LastBackupFolder, dest());
+}
+
+TEST_F(Transfer, BackupSkipsUnselectedTeamsAndBackupFolderButAdvancesForEveryItem) {
+    team("Bears");
+    team("Owls");
+    EXPECT_TRUE(runBackup(context, request(dest(), {"Bears", "BACKUP", "Owls"}, {false, true, true}), progress));
+
+    EXPECT_FALSE(QFileInfo::exists(dest() + "/Bears"));
+    EXPECT_FALSE(QFileInfo::exists(dest() + "/BACKUP"));
+    EXPECT_TRUE(QFileInfo::exists(dest() + "/Owls/admin.dax"));
+    EXPECT_EQ(progress.advanced.size(), 3u);
+    EXPECT_EQ(progress.currents, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Transfer, BackupWithNothingSelectedCopiesNothingAndSaysNothing) {
+    team("Bears");
+    EXPECT_TRUE(runBackup(context, request(dest(), {"Bears"}, {false}), progress));
+    EXPECT_TRUE(filesIn(dest()).isEmpty());
+    EXPECT_TRUE(context.session.LastBackupFolder.isEmpty());
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+TEST_F(Transfer, BackupIntoTheProgramFolderIsRefusedPerTeam) {
+    team("Eagles");
+    team("Hawks");
+    // The program folder through a link still is the program folder.
+    ASSERT_TRUE(QFile::link(program(), root.path() + "/link"));
+    fakes.prompts->expect(Prompts::Icon::Information, "",
+                          "Eagles was not backed up: the destination is the team's own folder.");
+    fakes.prompts->expect(Prompts::Icon::Information, "",
+                          "Hawks was not backed up: the destination is the team's own folder.");
+
+    EXPECT_TRUE(runBackup(context, request(root.path() + "/link", {"Eagles", "Hawks"}, {true, true}), progress));
+    EXPECT_EQ(bytesOf(program() + "/Eagles/schedule.dax"), "sched-Eagles");
+    EXPECT_EQ(filesIn(program() + "/Eagles"), (QStringList{"admin.dax", "schedule.dax"}));
+}
+
+TEST_F(Transfer, BackupFailureStopsWithDiskFullNamingTheTeamAndKeepsEarlierTeams) {
+    team("Bears");
+    team("Hawks");
+    team("Owls");
+    put(dest() + "/Hawks", "a file where the team folder should go");
+    fakes.prompts->expect(Prompts::Icon::Question, "Disk Full ",
+                          "Disk Full - Please insert a blank formatted disk into Drive A: and try again.."
+                          "\n\nThe backup stopped at the team Hawks.");
+
+    EXPECT_FALSE(runBackup(context, request(dest(), {"Bears", "Hawks", "Owls"}, {true, true, true}), progress));
+    EXPECT_EQ(bytesOf(dest() + "/Bears/schedule.dax"), "sched-Bears");
+    EXPECT_FALSE(QFileInfo::exists(dest() + "/Owls"));
+    EXPECT_EQ(fakes.prompts->beeps, 1);
+}
+
+TEST(AtomicCopy, FailedCopyLeavesTheOldTargetWholeAndNoTemporaryFile) {
+    QTemporaryDir dir;
+    put(dir.path() + "/src/admin.dax", QByteArray(5000, 'n'));
+    put(dir.path() + "/dst/admin.dax", "old");
+    {
+        dv::test::DiskFull full;
+        EXPECT_FALSE(copyFileAtomically(dir.path() + "/src/admin.dax", dir.path() + "/dst/admin.dax").ok());
+    }
+    EXPECT_EQ(bytesOf(dir.path() + "/dst/admin.dax"), "old");
+    EXPECT_EQ(filesIn(dir.path() + "/dst"), QStringList{"admin.dax"});
+
+    EXPECT_TRUE(copyFileAtomically(dir.path() + "/src/admin.dax", dir.path() + "/dst/admin.dax").ok());
+    EXPECT_EQ(bytesOf(dir.path() + "/dst/admin.dax"), QByteArray(5000, 'n'));
+    EXPECT_FALSE(copyFileAtomically(dir.path() + "/src/missing.dax", dir.path() + "/dst/missing.dax").ok());
+}
+
+TEST_F(Transfer, RestoreCopiesOnlyRecordFilesIntoACreatedFolderAndKeepsExtraFiles) {
+    put(dest() + "/Eagles/ADMIN.DAX", "upper admin");
+    put(dest() + "/Eagles/schedule.dax", "new schedule");
+    put(dest() + "/Eagles/Stats.Dax", "stats");
+    put(dest() + "/Eagles/notes.txt", "not a record file");
+    put(dest() + "/Hawks/admin.dax", "lower wins");
+    put(dest() + "/Hawks/ADMIN.DAX", "upper loses");
+    put(dest() + "/Owls/admin.dax", "not selected");
+    put(program() + "/Eagles/ 4.dax", "lineup only here");
+    put(program() + "/Eagles/schedule.dax", "old schedule");
+    context.team.NoTeam = 0;
+
+    runRestore(context, request(dest(), {"Eagles", "Hawks", "Owls"}, {true, true, false}), progress);
+
+    EXPECT_EQ(filesIn(program() + "/Eagles"), (QStringList{" 4.dax", "admin.dax", "schedule.dax", "stats.dax"}));
+    EXPECT_EQ(bytesOf(program() + "/Eagles/admin.dax"), "upper admin");
+    EXPECT_EQ(bytesOf(program() + "/Eagles/schedule.dax"), "new schedule");
+    EXPECT_EQ(bytesOf(program() + "/Hawks/admin.dax"), "lower wins");
+    EXPECT_FALSE(QFileInfo::exists(program() + "/Owls"));
+    EXPECT_EQ(progress.statuses.front(), "  Copying from " + dest() + " Eagles");
+    EXPECT_EQ(progress.currents, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(context.team.NoTeam, 1);
+}
+
+TEST_F(Transfer, RestoreReportsEveryFailedTeamAndGoesOn) {
+    put(dest() + "/Bears/admin.dax", "bears");
+    put(dest() + "/Owls/admin.dax", "owls");
+    put(program() + "/Bears", "a file where the team folder should go");
+    fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed");
+    fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed");
+
+    // Gone is a team whose source vanished after it was listed.
+    runRestore(context, request(dest(), {"Bears", "Gone", "Owls"}, {true, true, true}), progress);
+
+    EXPECT_EQ(bytesOf(program() + "/Owls/admin.dax"), "owls");
+    EXPECT_EQ(context.team.NoTeam, 1);
+}
+
+TEST_F(Transfer, RestoreFromTheProgramFolderIsRefusedPerTeam) {
+    team("Eagles");
+    fakes.prompts->expect(Prompts::Icon::Information, "",
+                          "Eagles was not restored: its source is the team's own folder.");
+    runRestore(context, request(program(), {"Eagles"}, {true}), progress);
+    EXPECT_EQ(bytesOf(program() + "/Eagles/schedule.dax"), "sched-Eagles");
+    EXPECT_EQ(context.team.NoTeam, 1);
+}
+
+TEST_F(Transfer, RestoreOfAnEmptyListSaysNoDataFound) {
+    fakes.prompts->expect(Prompts::Icon::Question, "", "No Data Found..");
+    runRestore(context, request(dest(), {}, {}), progress);
+    EXPECT_EQ(fakes.prompts->beeps, 1);
+    EXPECT_EQ(context.team.NoTeam, 1);
+}
+
+TEST_F(Transfer, OpeningFolderIsTheRememberedOneWhileItExists) {
+    EXPECT_EQ(openingFolder(context, "/fallback"), "/fallback"); // not set
+    writeLastTransferFolder(context, dest());
+    EXPECT_EQ(readLastTransferFolder(context), dest());
+    EXPECT_EQ(openingFolder(context, "/fallback"), dest());
+    writeLastTransferFolder(context, dest() + "/gone");
+    EXPECT_EQ(openingFolder(context, "/fallback"), "/fallback");
+}
+
+TEST(FolderList, AncestorsFromTheRootThenSubfolders) {
+    QTemporaryDir dir;
+    for (const char* sub : {"a/b/c", "a/b/D", "a/b/.h", "a/x"})
+        QDir().mkpath(dir.path() + "/" + sub);
+    const auto entries = folderListEntries(dir.path(), dir.path() + "/a/b");
+    std::vector<std::tuple<QString, int, bool>> got;
+    for (const auto& e : entries)
+        got.emplace_back(e.label, e.depth, e.open);
+    const std::vector<std::tuple<QString, int, bool>> want{
+        {dir.path(), 0, true}, {"a", 1, true}, {"b", 2, true}, {"c", 3, false}, {"D", 3, false}};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(entries.back().path, dir.path() + "/a/b/D");
+}
+
+TEST(FolderList, VolumeOfAFolderIsTheLongestMatchingRoot) {
+    const std::vector<Volume> volumes{{"/", "/", true}, {"/media/usb", "usb", true}, {"/media/usb2", "u2", false}};
+    EXPECT_EQ(volumeRootOf(volumes, "/media/usb/Eagles"), "/media/usb");
+    EXPECT_EQ(volumeRootOf(volumes, "/media/usb2"), "/media/usb2");
+    EXPECT_EQ(volumeRootOf(volumes, "/media/usb22/x"), "/");
+    EXPECT_EQ(volumeRootOf(volumes, "/home"), "/");
+}
