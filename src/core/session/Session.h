@@ -20,6 +20,8 @@ struct Session {
     qint16 EmailAfterSave = 0;
     // The game number chosen in the Lineup Manager, 0 when none.
     qint16 CurrentGameNo = 0;
+    // The team name last clicked in the Teams dialog, trimmed of blanks.
+    QString TeamFolderName;
 };
 
 constexpr qint16 Offensive = 490;

@@ -17,10 +17,14 @@
 //
 // Every window class is constructed as W(dv::AppContext&, Forms&). A class
 // with `static constexpr bool IsMdiChild = true` is hosted in the main
-// window's work area once the main window has registered it.
+// window's work area once the main window has registered it; when it has a
+// method `hostedIn(QMdiSubWindow&)`, that runs once the host frame exists
+// (frame style, size and place of the window).
 class Forms {
 public:
     explicit Forms(dv::AppContext& context) : m_context(context) {}
+    // Windows still loaded when the program ends go with the registry.
+    ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
@@ -36,10 +40,13 @@ public:
             if (W::IsMdiChild && m_area) {
                 QMdiSubWindow* sub = m_area->addSubWindow(window);
                 sub->setAttribute(Qt::WA_DeleteOnClose);
+                if constexpr (requires { window->hostedIn(*sub); })
+                    window->hostedIn(*sub);
             }
         }
-        m_windows[std::type_index(typeid(W))] = window;
-        m_order.push_back(window);
+        // The main window registers itself before its load opens others.
+        if (ifLoaded<W>() != window)
+            adopt(*window);
         return *window;
     }
 
@@ -56,6 +63,10 @@ public:
 
     // Every loaded window, oldest first.
     std::vector<QWidget*> loaded() const;
+
+    // The loaded window of that name (its objectName, the window's own
+    // name), or null. Lets the shell close windows of any subsystem by name.
+    QWidget* loadedNamed(const QString& name) const;
 
     // Closes a window; false when it refused to close.
     static bool unload(QWidget* window);
