@@ -11,6 +11,8 @@ InstanceLock::InstanceLock(const QString& programFolder)
     m_lock.setStaleLockTime(0);
 }
 
-bool InstanceLock::acquire() { return m_lock.tryLock(0); }
+bool InstanceLock::acquire() {
+    return m_lock.tryLock(0);
+}
 
 } // namespace dv

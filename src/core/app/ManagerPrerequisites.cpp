@@ -24,7 +24,9 @@ bool hasTeamName(const TeamStore& team) {
     return !name.isEmpty() && name.front() != QChar(0);
 }
 
-bool hasPlayer(const TeamStore& team) { return team.PlayerCount() != 0; }
+bool hasPlayer(const TeamStore& team) {
+    return team.PlayerCount() != 0;
+}
 
 bool hasGame(const TeamStore& team) {
     return std::any_of(team.ScheduleRecs.begin(), team.ScheduleRecs.end(),
@@ -42,13 +44,15 @@ std::optional<QString> managerRefusal(ManagerItem item, const TeamStore& team) {
     case ManagerItem::Lineup:
         if (name && hasPlayer(team) && hasGame(team))
             return std::nullopt;
-        return QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at "
-                              "least one game in the Schedule Manager before making a lineup....");
+        return QStringLiteral(
+            "You must enter a team name, at least one player name in the Team Manager and at "
+            "least one game in the Schedule Manager before making a lineup....");
     case ManagerItem::Stats:
         if (name && hasPlayer(team) && hasGame(team))
             return std::nullopt;
-        return QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at "
-                              "least one game in the Schedule Manager before entering Stats...");
+        return QStringLiteral(
+            "You must enter a team name, at least one player name in the Team Manager and at "
+            "least one game in the Schedule Manager before entering Stats...");
     }
     return std::nullopt;
 }

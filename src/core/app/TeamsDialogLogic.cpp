@@ -14,8 +14,7 @@ namespace dv {
 QStringList listTeams(const QString& programFolder) {
     QStringList teams;
     const QDir program(programFolder);
-    const auto folders =
-        program.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const auto folders = program.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : folders) {
         if (QFileInfo(program.filePath(name) + QLatin1Char('/') + kAdminFile).isFile())
             teams << name;
@@ -30,15 +29,17 @@ QString teamPathOf(const QString& programFolder, const QString& name) {
 Status addTeamFolder(const QString& programFolder, const QString& typedName) {
     const QString name = trimBlanks(typedName);
     if (!isPlainFolderName(name))
-        return Status::failure(QStringLiteral("\"%1\" cannot be a team name: a team name becomes a folder, so it "
-                                              "may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or "
-                                              "control characters.")
-                                   .arg(name));
+        return Status::failure(
+            QStringLiteral("\"%1\" cannot be a team name: a team name becomes a folder, so it "
+                           "may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or "
+                           "control characters.")
+                .arg(name));
     const QString folder = teamPathOf(programFolder, name);
     if (!QFileInfo(folder).isDir() && !QDir(programFolder).mkdir(name))
         return Status::failure(
-            QStringLiteral("The folder of the team \"%1\" could not be made. The name may be too long or hold "
-                           "characters the disk does not accept.")
+            QStringLiteral(
+                "The folder of the team \"%1\" could not be made. The name may be too long or hold "
+                "characters the disk does not accept.")
                 .arg(name));
     if (!ensureFileExists(folder + QLatin1Char('/') + kAdminFile)) {
         QDir(programFolder).rmdir(name); // only when it is still empty
@@ -50,12 +51,14 @@ Status addTeamFolder(const QString& programFolder, const QString& typedName) {
 Status applyTeam(AppContext& context, const QString& name) {
     TeamStore& team = context.team;
     const QString trimmed = trimBlanks(name);
-    team.TeamFolder = isPlainFolderName(trimmed) ? teamFolderPath(context.paths.programFolder(), trimmed)
-                                                 : QString();
+    team.TeamFolder =
+        isPlainFolderName(trimmed) ? teamFolderPath(context.paths.programFolder(), trimmed) : QString();
     if (!LoadTeam(team, context.clock().now()))
         return Status::failure(
-            QStringLiteral("The team \"%1\" could not be opened: its folder is no longer there.").arg(trimmed));
-    context.settings.WriteIni(kTeamsSection, kTeamNameKey, teamSettingValue(trimmed), context.paths.teamsIni());
+            QStringLiteral("The team \"%1\" could not be opened: its folder is no longer there.")
+                .arg(trimmed));
+    context.settings.WriteIni(kTeamsSection, kTeamNameKey, teamSettingValue(trimmed),
+                              context.paths.teamsIni());
     team.NoTeam = 0;
     return Status::success();
 }

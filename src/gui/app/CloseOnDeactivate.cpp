@@ -18,7 +18,9 @@ CloseOnDeactivate::CloseOnDeactivate(QWidget& window, Forms& forms) : QObject(&w
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &CloseOnDeactivate::focusWindowChanged);
 }
 
-void CloseOnDeactivate::ignore(QWidget& companion) { m_companions.emplace_back(&companion); }
+void CloseOnDeactivate::ignore(QWidget& companion) {
+    m_companions.emplace_back(&companion);
+}
 
 QWidget* CloseOnDeactivate::frameOf(QWidget* w) {
     if (w && qobject_cast<QMdiSubWindow*>(w->parentWidget()))

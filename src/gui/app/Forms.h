@@ -30,8 +30,7 @@ public:
 
     dv::AppContext& context() { return m_context; }
 
-    template <typename W>
-    W& get() {
+    template <typename W> W& get() {
         if (W* w = ifLoaded<W>())
             return *w;
         auto* window = new W(m_context, *this);
@@ -50,8 +49,7 @@ public:
         return *window;
     }
 
-    template <typename W>
-    W* ifLoaded() const {
+    template <typename W> W* ifLoaded() const {
         const auto it = m_windows.find(std::type_index(typeid(W)));
         if (it == m_windows.end() || it->second.isNull())
             return nullptr;
@@ -76,8 +74,7 @@ public:
     QMdiArea* workArea() const { return m_area; }
 
     // Registers a window that was not created through get() (the main window).
-    template <typename W>
-    void adopt(W& window) {
+    template <typename W> void adopt(W& window) {
         m_windows[std::type_index(typeid(W))] = &window;
         m_order.push_back(&window);
     }

@@ -60,7 +60,8 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     connect(f1, &QShortcut::activated, this, [this] {
         // The window in front may carry its own topic; the main window's is 405.
         const QMdiSubWindow* sub = m_area->activeSubWindow();
-        const QVariant topic = sub && sub->widget() ? sub->widget()->property(kHelpTopicProperty) : QVariant();
+        const QVariant topic =
+            sub && sub->widget() ? sub->widget()->property(kHelpTopicProperty) : QVariant();
         ShowHelpTopic(topic.isValid() ? topic.toInt() : 405);
     });
 
@@ -117,16 +118,26 @@ void MDIForm1::buildMenus() {
     mnuemailsch = addItem(mnuhtm, "mnuemailsch", QStringLiteral("email Schedule"));
 
     const std::pair<QAction*, void (MDIForm1::*)()> commands[] = {
-        {mnupsche, &MDIForm1::mnupsche_Click},       {mnupstat, &MDIForm1::mnupstat_Click},
-        {mnuExit, &MDIForm1::mnuExit_Click},         {mnuts, &MDIForm1::mnuts_Click},
-        {mnuat, &MDIForm1::mnuat_Click},             {mnudt, &MDIForm1::mnudt_Click},
-        {mnuit, &MDIForm1::mnuit_Click},             {mnubt, &MDIForm1::mnubt_Click},
-        {mnumain, &MDIForm1::mnumain_Click},         {mnuteam, &MDIForm1::mnuTeam_Click},
-        {mnuSchedule, &MDIForm1::mnuSchedule_Click}, {mnuLineup, &MDIForm1::mnuLineup_Click},
-        {mnuStats, &MDIForm1::mnuStats_Click},       {mnuContents, &MDIForm1::mnuContents_Click},
-        {mnuScreen, &MDIForm1::mnuScreen_Click},     {mnuAbout, &MDIForm1::mnuAbout_Click},
-        {mnuweb, &MDIForm1::mnuweb_Click},           {mnuviewhtm, &MDIForm1::mnuviewhtm_Click},
-        {mnusshtm, &MDIForm1::mnusshtm_Click},       {mnuemailsch, &MDIForm1::mnuemailsch_Click},
+        {mnupsche, &MDIForm1::mnupsche_Click},
+        {mnupstat, &MDIForm1::mnupstat_Click},
+        {mnuExit, &MDIForm1::mnuExit_Click},
+        {mnuts, &MDIForm1::mnuts_Click},
+        {mnuat, &MDIForm1::mnuat_Click},
+        {mnudt, &MDIForm1::mnudt_Click},
+        {mnuit, &MDIForm1::mnuit_Click},
+        {mnubt, &MDIForm1::mnubt_Click},
+        {mnumain, &MDIForm1::mnumain_Click},
+        {mnuteam, &MDIForm1::mnuTeam_Click},
+        {mnuSchedule, &MDIForm1::mnuSchedule_Click},
+        {mnuLineup, &MDIForm1::mnuLineup_Click},
+        {mnuStats, &MDIForm1::mnuStats_Click},
+        {mnuContents, &MDIForm1::mnuContents_Click},
+        {mnuScreen, &MDIForm1::mnuScreen_Click},
+        {mnuAbout, &MDIForm1::mnuAbout_Click},
+        {mnuweb, &MDIForm1::mnuweb_Click},
+        {mnuviewhtm, &MDIForm1::mnuviewhtm_Click},
+        {mnusshtm, &MDIForm1::mnusshtm_Click},
+        {mnuemailsch, &MDIForm1::mnuemailsch_Click},
     };
     for (auto [item, handler] : commands) {
         // A click toggles a checkable item by itself; the commands set the
@@ -163,21 +174,30 @@ void MDIForm1::enableWiredItems() {
     mnuAbout->setEnabled(bool(w.about));
     mnuviewhtm->setEnabled(bool(w.viewReports));
     mnusshtm->setEnabled((w.scheduleRows && w.scheduleSavePage) || w.statsSavePage);
-    mnuemailsch->setEnabled((w.scheduleRows && w.scheduleEmailPage) || (w.statsNoGameChosen && w.statsEmailPage));
+    mnuemailsch->setEnabled((w.scheduleRows && w.scheduleEmailPage) ||
+                            (w.statsNoGameChosen && w.statsEmailPage));
 }
 
-bool MDIForm1::htmlMenuVisible() const { return mnuhtm->menuAction()->isVisible(); }
+bool MDIForm1::htmlMenuVisible() const {
+    return mnuhtm->menuAction()->isVisible();
+}
 
-void MDIForm1::setHtmlMenuVisible(bool visible) { mnuhtm->menuAction()->setVisible(visible); }
+void MDIForm1::setHtmlMenuVisible(bool visible) {
+    mnuhtm->menuAction()->setVisible(visible);
+}
 
 void MDIForm1::TeamManagerOpen() {
     if (m_later.teamManager)
         m_later.teamManager();
 }
 
-void MDIForm1::showTeamsDialog() { Forms::show(m_forms.get<filefrm>()); }
+void MDIForm1::showTeamsDialog() {
+    Forms::show(m_forms.get<filefrm>());
+}
 
-void MDIForm1::ShowHelpTopic(int topic) { m_context.help().showTopic(topic); }
+void MDIForm1::ShowHelpTopic(int topic) {
+    m_context.help().showTopic(topic);
+}
 
 void MDIForm1::ResetWindowMenu() {
     if (m_context.session.ChangesPending == 1)
@@ -251,9 +271,15 @@ void MDIForm1::managerCommand(ManagerItem item, QAction* check, const std::funct
         open();
 }
 
-void MDIForm1::mnuSchedule_Click() { managerCommand(ManagerItem::Schedule, mnuSchedule, m_later.scheduleManager); }
-void MDIForm1::mnuLineup_Click() { managerCommand(ManagerItem::Lineup, mnuLineup, m_later.lineupManager); }
-void MDIForm1::mnuStats_Click() { managerCommand(ManagerItem::Stats, mnuStats, m_later.statsManager); }
+void MDIForm1::mnuSchedule_Click() {
+    managerCommand(ManagerItem::Schedule, mnuSchedule, m_later.scheduleManager);
+}
+void MDIForm1::mnuLineup_Click() {
+    managerCommand(ManagerItem::Lineup, mnuLineup, m_later.lineupManager);
+}
+void MDIForm1::mnuStats_Click() {
+    managerCommand(ManagerItem::Stats, mnuStats, m_later.statsManager);
+}
 
 void MDIForm1::mnumain_Click() {
     setHtmlMenuVisible(false);
@@ -275,9 +301,15 @@ void MDIForm1::teamsCommand(qint16 mode) {
     m_context.session.TeamsDialogMode = mode;
 }
 
-void MDIForm1::mnuts_Click() { teamsCommand(1); }
-void MDIForm1::mnuat_Click() { teamsCommand(2); }
-void MDIForm1::mnudt_Click() { teamsCommand(3); }
+void MDIForm1::mnuts_Click() {
+    teamsCommand(1);
+}
+void MDIForm1::mnuat_Click() {
+    teamsCommand(2);
+}
+void MDIForm1::mnudt_Click() {
+    teamsCommand(3);
+}
 
 void MDIForm1::Timer2_Timer() {
     Timer2->stop();
@@ -308,7 +340,9 @@ void MDIForm1::mnupstat_Click() {
         m_later.printStatDefinitions();
 }
 
-void MDIForm1::mnuExit_Click() { close(); }
+void MDIForm1::mnuExit_Click() {
+    close();
+}
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
     MDIForm_Unload();
@@ -320,15 +354,21 @@ void MDIForm1::MDIForm_Unload() {
     UnloadOtherForms(m_forms, kMainWindowName);
 }
 
-void MDIForm1::mnuContents_Click() { ShowHelpTopic(405); }
-void MDIForm1::mnuScreen_Click() { ShowHelpTopic(m_context.session.HelpContext); }
+void MDIForm1::mnuContents_Click() {
+    ShowHelpTopic(405);
+}
+void MDIForm1::mnuScreen_Click() {
+    ShowHelpTopic(m_context.session.HelpContext);
+}
 
 void MDIForm1::mnuAbout_Click() {
     if (m_later.about)
         m_later.about();
 }
 
-void MDIForm1::mnuweb_Click() { ShowHelpTopic(kWebSiteTopic); }
+void MDIForm1::mnuweb_Click() {
+    ShowHelpTopic(kWebSiteTopic);
+}
 
 void MDIForm1::mnuviewhtm_Click() {
     if (m_later.viewReports)
@@ -373,7 +413,8 @@ void MDIForm1::mnuemailsch_Click() {
         if (!m_later.statsNoGameChosen || !m_later.statsEmailPage)
             return;
         if (m_later.statsNoGameChosen())
-            m_context.prompts().tell(dv::Prompts::Icon::None, QString(), QStringLiteral("No Stats Selected."));
+            m_context.prompts().tell(dv::Prompts::Icon::None, QString(),
+                                     QStringLiteral("No Stats Selected."));
         else
             m_later.statsEmailPage();
         return;

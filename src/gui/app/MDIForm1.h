@@ -36,12 +36,12 @@ public:
         std::function<void()> restore; // show restore
         std::function<void()> about;   // show Orvel, without waiting
         std::function<void()> viewReports;
-        std::function<int()> scheduleRows;        // the rows of frmSchedule's lstSchedule
-        std::function<void()> scheduleSavePage;   // raise frmSchedule.Label14
-        std::function<void()> scheduleEmailPage;  // raise frmSchedule.Label12
-        std::function<bool()> statsNoGameChosen;  // frmBatStats' tclick is visible
-        std::function<void()> statsSavePage;      // raise frmBatStats.Label9
-        std::function<void()> statsEmailPage;     // raise frmBatStats.Label10
+        std::function<int()> scheduleRows;       // the rows of frmSchedule's lstSchedule
+        std::function<void()> scheduleSavePage;  // raise frmSchedule.Label14
+        std::function<void()> scheduleEmailPage; // raise frmSchedule.Label12
+        std::function<bool()> statsNoGameChosen; // frmBatStats' tclick is visible
+        std::function<void()> statsSavePage;     // raise frmBatStats.Label9
+        std::function<void()> statsEmailPage;    // raise frmBatStats.Label10
     };
     // Replaces the wiring (the tests use it) and enables the items it serves.
     void setLaterWindows(LaterWindows later);

@@ -29,8 +29,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 
 } // namespace
 
-filefrm::filefrm(dv::AppContext& context, Forms& forms)
-    : m_context(context), m_forms(forms) {
+filefrm::filefrm(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
     setObjectName(QStringLiteral("filefrm"));
     setWindowTitle(dv::kTeamsDialogTitle);
     setAutoFillBackground(true);

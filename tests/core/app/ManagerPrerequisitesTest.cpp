@@ -11,12 +11,12 @@ namespace {
 
 const QString kScheduleRefusal = QStringLiteral(
     "You must enter a team name before making a schedule...Select Team Manager from the main menu..");
-const QString kLineupRefusal =
-    QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at least one "
-                   "game in the Schedule Manager before making a lineup....");
-const QString kStatsRefusal =
-    QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at least one "
-                   "game in the Schedule Manager before entering Stats...");
+const QString kLineupRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one "
+    "game in the Schedule Manager before making a lineup....");
+const QString kStatsRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one "
+    "game in the Schedule Manager before entering Stats...");
 
 struct Case {
     const char* what;

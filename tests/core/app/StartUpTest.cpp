@@ -1,6 +1,6 @@
+#include "core/app/StartUp.h"
 #include "core/app/Captions.h"
 #include "core/app/InstanceLock.h"
-#include "core/app/StartUp.h"
 #include "core/app/TeamsDialogLogic.h"
 #include "core/common/IniFile.h"
 #include "core/store/TeamFolders.h"
@@ -26,7 +26,9 @@ struct StartUpTest : ::testing::Test {
     void setLastTeam(const QString& value) {
         context.settings.WriteIni(kTeamsSection, kTeamNameKey, value, context.paths.teamsIni());
     }
-    QString ddir() const { return context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")); }
+    QString ddir() const {
+        return context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir"));
+    }
 };
 
 } // namespace
@@ -43,7 +45,8 @@ TEST_F(StartUpTest, NoTeamsIniLeavesNoTeamAndWritesTheDefaultOutputFolder) {
 }
 
 TEST_F(StartUpTest, AnOutputFolderThatIsSetStays) {
-    context.settings.WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/srv/pages/"), kVaneIni);
+    context.settings.WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/srv/pages/"),
+                              kVaneIni);
     writeDefaultOutputFolder(context.settings, context.paths.programFolder());
     EXPECT_EQ(ddir(), QStringLiteral("/srv/pages/"));
 }
@@ -92,8 +95,9 @@ TEST(ScreenSize, NarrowScreensAreWarnedOfOnce) {
     EXPECT_EQ(screenSizeWarning(798), kScreenWarning);
     EXPECT_FALSE(screenSizeWarning(799));
     EXPECT_FALSE(screenSizeWarning(800));
-    EXPECT_EQ(kScreenWarning,
-              QStringLiteral("Dugvane requires a minimum screen area setting of 800 X 600 for proper operation."));
+    EXPECT_EQ(
+        kScreenWarning,
+        QStringLiteral("Dugvane requires a minimum screen area setting of 800 X 600 for proper operation."));
 }
 
 namespace {

@@ -36,7 +36,8 @@ TEST_F(TeamsLogic, ListsFoldersWithAnAdminFileAlphabetically) {
     touch(QStringLiteral("owls/admin.dax"));
     touch(QStringLiteral("Bears/admin.dax")); // nothing else: still a team
     touch(QStringLiteral("Notes/readme.txt"));
-    EXPECT_EQ(listTeams(program()), (QStringList{QStringLiteral("Bears"), QStringLiteral("Hawks"), QStringLiteral("owls")}));
+    EXPECT_EQ(listTeams(program()),
+              (QStringList{QStringLiteral("Bears"), QStringLiteral("Hawks"), QStringLiteral("owls")}));
     QTemporaryDir empty;
     EXPECT_TRUE(listTeams(empty.path()).isEmpty());
 }
@@ -52,8 +53,9 @@ TEST_F(TeamsLogic, AddMakesTheFolderWithAnEmptyAdminFileAndKeepsAnExistingOne) {
 
 TEST_F(TeamsLogic, AddRefusesNamesThatAreNoPlainFolderAndMakesNothing) {
     const QStringList before = QDir(program()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& name : {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"),
-                                QStringLiteral("..\\x"), QStringLiteral("tab\there"), QString(300, QLatin1Char('x'))}) {
+    for (const QString& name :
+         {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("..\\x"),
+          QStringLiteral("tab\there"), QString(300, QLatin1Char('x'))}) {
         SCOPED_TRACE(name.toStdString());
         const Status s = addTeamFolder(program(), name);
         EXPECT_FALSE(s.ok());
@@ -72,7 +74,8 @@ TEST_F(TeamsLogic, ApplyLoadsTheTeamAndRemembersIt) {
 }
 
 TEST_F(TeamsLogic, ApplyOfAVanishedFolderSaysSoAndLoadsNoTeam) {
-    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"), context.paths.teamsIni());
+    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                              context.paths.teamsIni());
     const Status s = applyTeam(context, QStringLiteral("Gone"));
     EXPECT_FALSE(s.ok());
     EXPECT_TRUE(s.error().contains(QStringLiteral("Gone")));

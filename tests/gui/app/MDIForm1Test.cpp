@@ -1,6 +1,6 @@
+#include "ShellFixture.h"
 #include "gui/app/WindowHelpers.h"
 #include "gui/app/filefrm.h"
-#include "ShellFixture.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -23,17 +23,15 @@ struct MainWindow : test::ShellFixture {
         w.teamManager = w.scheduleManager = w.lineupManager = w.statsManager = count;
         return w;
     }
-    void practicesOnly() {
-        hawks.withSchedule({test::aGame(1).practice(), test::aGame(2).practice()});
-    }
+    void practicesOnly() { hawks.withSchedule({test::aGame(1).practice(), test::aGame(2).practice()}); }
 };
 
-const QString kLineupRefusal =
-    QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at least one "
-                   "game in the Schedule Manager before making a lineup....");
-const QString kStatsRefusal =
-    QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at least one "
-                   "game in the Schedule Manager before entering Stats...");
+const QString kLineupRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one "
+    "game in the Schedule Manager before making a lineup....");
+const QString kStatsRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one "
+    "game in the Schedule Manager before entering Stats...");
 
 } // namespace
 
@@ -42,16 +40,26 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
     MDIForm1& main = mainWindow();
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"));
     const std::vector<std::tuple<const char*, const char*, bool>> items = {
-        {"mnupsche", "Print Schedule", false},       {"mnupstat", "Print Stat Definitions", false},
-        {"mnuExit", "E&xit Dugvane ", true},         {"mnuts", "Select", true},
-        {"mnuat", "Add", true},                      {"mnudt", "Delete", true},
-        {"mnuit", "Import/Restore", false},          {"mnubt", "Backup", false},
-        {"mnumain", "Main Screen", true},            {"mnuteam", "Team Manager", false},
-        {"mnuSchedule", "Schedule Manager", false},  {"mnuLineup", "Lineup Manager", false},
-        {"mnuStats", "Stats Manager", false},        {"mnuContents", "Contents", true},
-        {"mnuScreen", "This Screen", true},          {"mnuAbout", "About Dugvane ", false},
-        {"mnuweb", "Visit our Web site", true},      {"mnuviewhtm", "View Reports/Graphs", false},
-        {"mnusshtm", "Save Schedule in HTML Format", false}, {"mnuemailsch", "email Schedule", false},
+        {"mnupsche", "Print Schedule", false},
+        {"mnupstat", "Print Stat Definitions", false},
+        {"mnuExit", "E&xit Dugvane ", true},
+        {"mnuts", "Select", true},
+        {"mnuat", "Add", true},
+        {"mnudt", "Delete", true},
+        {"mnuit", "Import/Restore", false},
+        {"mnubt", "Backup", false},
+        {"mnumain", "Main Screen", true},
+        {"mnuteam", "Team Manager", false},
+        {"mnuSchedule", "Schedule Manager", false},
+        {"mnuLineup", "Lineup Manager", false},
+        {"mnuStats", "Stats Manager", false},
+        {"mnuContents", "Contents", true},
+        {"mnuScreen", "This Screen", true},
+        {"mnuAbout", "About Dugvane ", false},
+        {"mnuweb", "Visit our Web site", true},
+        {"mnuviewhtm", "View Reports/Graphs", false},
+        {"mnusshtm", "Save Schedule in HTML Format", false},
+        {"mnuemailsch", "email Schedule", false},
     };
     for (const auto& [name, caption, enabled] : items) {
         SCOPED_TRACE(name);

@@ -18,8 +18,7 @@
 namespace dv::test {
 
 // A window of some other subsystem, known here only by its name.
-template <int N>
-class NamedWindow : public QWidget {
+template <int N> class NamedWindow : public QWidget {
 public:
     static constexpr bool IsMdiChild = true;
     NamedWindow(AppContext&, Forms&) {}

@@ -1,6 +1,6 @@
+#include "ShellFixture.h"
 #include "gui/app/Form2.h"
 #include "gui/app/filefrm.h"
-#include "ShellFixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +11,8 @@ using namespace dv;
 using StartUpSmoke = test::ShellFixture;
 
 TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
-    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"), context.paths.teamsIni());
+    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                              context.paths.teamsIni());
 
     Form2& splash = forms->get<Form2>();
     EXPECT_TRUE(splash.isVisible());

@@ -1,8 +1,8 @@
+#include "gui/app/filefrm.h"
+#include "ShellFixture.h"
 #include "core/store/TeamFolders.h"
 #include "gui/app/CloseOnDeactivate.h"
-#include "gui/app/filefrm.h"
 #include "gui/app/frmShadow.h"
-#include "ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,11 +130,12 @@ TEST_F(TeamsDialog, AddOfANameThatCannotBeAFolderSaysWhyAndMakesNothing) {
     filefrm& d = open(2);
     const QStringList before = QDir(hawks.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString& name : {QStringLiteral(".."), QStringLiteral("Owls/../../x")}) {
-        fakes.prompts->expect(Icon::Stop, QStringLiteral("Teams"),
-                              QStringLiteral("\"%1\" cannot be a team name: a team name becomes a folder, so it "
-                                             "may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or "
-                                             "control characters.")
-                                  .arg(name));
+        fakes.prompts->expect(
+            Icon::Stop, QStringLiteral("Teams"),
+            QStringLiteral("\"%1\" cannot be a team name: a team name becomes a folder, so it "
+                           "may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or "
+                           "control characters.")
+                .arg(name));
         d.Text1->setText(name);
         d.Command1_Click();
     }
@@ -171,8 +172,9 @@ TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {
     filefrm& d = open(1);
     d.filelist->setCurrentRow(1);
     QDir(hawks.programFolder() + QStringLiteral("/Owls")).removeRecursively();
-    fakes.prompts->expect(Icon::Stop, QStringLiteral("Teams"),
-                          QStringLiteral("The team \"Owls\" could not be opened: its folder is no longer there."));
+    fakes.prompts->expect(
+        Icon::Stop, QStringLiteral("Teams"),
+        QStringLiteral("The team \"Owls\" could not be opened: its folder is no longer there."));
     d.Command4_Click();
     EXPECT_FALSE(closed());
     EXPECT_EQ(d.filelist->count(), 1);
