@@ -1,5 +1,7 @@
+#include "core/app/InstanceLock.h"
 #include "core/session/AppContext.h"
-#include "gui/app/MDIForm1.h"
+#include "gui/app/Form2.h"
+#include "gui/app/Forms.h"
 #include "gui/platform/QtPlatform.h"
 
 #include <QApplication>
@@ -8,10 +10,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dugvane"));
 
-    dv::AppContext context(dv::AppPaths::fromEnvironment(), dv::makeQtPlatform(dv::defaultHelpFolder()));
-    context.paths.ensureProgramFolder();
+    dv::AppPaths paths = dv::AppPaths::fromEnvironment();
+    // A second start ends here, silently: the lock is the only file it
+    // touches, and the running program is left alone.
+    paths.ensureProgramFolder();
+    dv::InstanceLock lock(paths.programFolder());
+    if (!lock.acquire())
+        return 0;
 
-    MDIForm1 main(context);
-    main.show();
+    dv::AppContext context(std::move(paths), dv::makeQtPlatform(dv::defaultHelpFolder()));
+    Forms forms(context);
+    forms.get<Form2>();
     return QApplication::exec();
 }

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <QString>
-
-namespace dv {
-
-// The main window's caption, to which the last team is added.
-inline const QString kVersionCaption = QStringLiteral("Baseball Dugvane Version 6.531");
-
-} // namespace dv
+// The captions live in core, where the start-up and the Teams dialog's logic
+// build them.
+#include "core/app/Captions.h"

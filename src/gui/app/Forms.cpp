@@ -28,3 +28,25 @@ bool Forms::unload(QWidget* window) {
         return sub->close();
     return window->close();
 }
+
+QWidget* Forms::loadedNamed(const QString& name) const {
+    for (QWidget* w : loaded()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+Forms::~Forms() {
+    // Newest first, so a hosted window goes before the main window that
+    // holds it; a hosted window goes with its frame.
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        if (it->isNull())
+            continue;
+        QWidget* w = it->data();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            delete sub;
+        else
+            delete w;
+    }
+}

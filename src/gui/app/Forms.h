@@ -17,17 +17,20 @@
 //
 // Every window class is constructed as W(dv::AppContext&, Forms&). A class
 // with `static constexpr bool IsMdiChild = true` is hosted in the main
-// window's work area once the main window has registered it.
+// window's work area once the main window has registered it; when it has a
+// method `hostedIn(QMdiSubWindow&)`, that runs once the host frame exists
+// (frame style, size and place of the window).
 class Forms {
 public:
     explicit Forms(dv::AppContext& context) : m_context(context) {}
+    // Windows still loaded when the program ends go with the registry.
+    ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
     dv::AppContext& context() { return m_context; }
 
-    template <typename W>
-    W& get() {
+    template <typename W> W& get() {
         if (W* w = ifLoaded<W>())
             return *w;
         auto* window = new W(m_context, *this);
@@ -36,15 +39,17 @@ public:
             if (W::IsMdiChild && m_area) {
                 QMdiSubWindow* sub = m_area->addSubWindow(window);
                 sub->setAttribute(Qt::WA_DeleteOnClose);
+                if constexpr (requires { window->hostedIn(*sub); })
+                    window->hostedIn(*sub);
             }
         }
-        m_windows[std::type_index(typeid(W))] = window;
-        m_order.push_back(window);
+        // The main window registers itself before its load opens others.
+        if (ifLoaded<W>() != window)
+            adopt(*window);
         return *window;
     }
 
-    template <typename W>
-    W* ifLoaded() const {
+    template <typename W> W* ifLoaded() const {
         const auto it = m_windows.find(std::type_index(typeid(W)));
         if (it == m_windows.end() || it->second.isNull())
             return nullptr;
@@ -57,6 +62,10 @@ public:
     // Every loaded window, oldest first.
     std::vector<QWidget*> loaded() const;
 
+    // The loaded window of that name (its objectName, the window's own
+    // name), or null. Lets the shell close windows of any subsystem by name.
+    QWidget* loadedNamed(const QString& name) const;
+
     // Closes a window; false when it refused to close.
     static bool unload(QWidget* window);
 
@@ -65,8 +74,7 @@ public:
     QMdiArea* workArea() const { return m_area; }
 
     // Registers a window that was not created through get() (the main window).
-    template <typename W>
-    void adopt(W& window) {
+    template <typename W> void adopt(W& window) {
         m_windows[std::type_index(typeid(W))] = &window;
         m_order.push_back(&window);
     }

@@ -1,13 +1,441 @@
 #include "gui/app/MDIForm1.h"
 
-#include "gui/app/Captions.h"
+#include "core/app/Captions.h"
+#include "gui/app/Artwork.h"
+#include "gui/app/Forms.h"
+#include "gui/app/WindowHelpers.h"
+#include "gui/app/filefrm.h"
+#include "render/Twips.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 
-MDIForm1::MDIForm1(dv::AppContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_area(new QMdiArea(this)) {
+using dv::ManagerItem;
+
+namespace {
+
+// The help topic an item of the Window menu opens with F1.
+const char* const kHelpTopicProperty = "HelpContextID";
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    return m;
+}
+
+} // namespace
+
+MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
+    : m_context(context), m_forms(forms), m_area(new QMdiArea(this)) {
     setObjectName(QStringLiteral("MDIForm1"));
     setCentralWidget(m_area);
-    setWindowTitle(dv::kVersionCaption);
-    resize(800, 600);
+    setWindowTitle(dv::kStartCaption);
+    resize(dv::twipsToPixels(11745), dv::twipsToPixels(8310));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_area->viewport()->installEventFilter(this);
+    updateBackground();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(900);
+    connect(Timer2, &QTimer::timeout, this, &MDIForm1::Timer2_Timer);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        // The window in front may carry its own topic; the main window's is 405.
+        const QMdiSubWindow* sub = m_area->activeSubWindow();
+        const QVariant topic =
+            sub && sub->widget() ? sub->widget()->property(kHelpTopicProperty) : QVariant();
+        ShowHelpTopic(topic.isValid() ? topic.toInt() : 405);
+    });
+
+    buildMenus();
+    wireLaterWindows();
+    enableWiredItems();
+
+    m_forms.setWorkArea(m_area);
+    m_forms.adopt(*this);
+    MDIForm_Load();
+}
+
+void MDIForm1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    mnuFile = addMenu(bar, "mnuFile", QStringLiteral("&File"));
+    mnupsche = addItem(mnuFile, "mnupsche", QStringLiteral("Print Schedule"));
+    mnupstat = addItem(mnuFile, "mnupstat", QStringLiteral("Print Stat Definitions"));
+    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("E&xit Dugvane "));
+
+    mnut = addMenu(bar, "mnut", QStringLiteral("Teams"));
+    mnuts = addItem(mnut, "mnuts", QStringLiteral("Select"));
+    mnuat = addItem(mnut, "mnuat", QStringLiteral("Add"));
+    mnudt = addItem(mnut, "mnudt", QStringLiteral("Delete"));
+    mnuit = addItem(mnut, "mnuit", QStringLiteral("Import/Restore"));
+    mnubt = addItem(mnut, "mnubt", QStringLiteral("Backup"));
+
+    mnuWindow = addMenu(bar, "mnuWindow", QStringLiteral("Window"));
+    mnumain = addItem(mnuWindow, "mnumain", QStringLiteral("Main Screen"));
+    mnuteam = addItem(mnuWindow, "mnuteam", QStringLiteral("Team Manager"));
+    mnuSchedule = addItem(mnuWindow, "mnuSchedule", QStringLiteral("Schedule Manager"));
+    mnuLineup = addItem(mnuWindow, "mnuLineup", QStringLiteral("Lineup Manager"));
+    mnuStats = addItem(mnuWindow, "mnuStats", QStringLiteral("Stats Manager"));
+    const std::pair<QAction*, int> topics[] = {
+        {mnumain, 405}, {mnuteam, 410}, {mnuSchedule, 415}, {mnuLineup, 420}, {mnuStats, 425}};
+    for (auto [item, topic] : topics) {
+        item->setCheckable(true);
+        item->setProperty(kHelpTopicProperty, topic);
+    }
+    mnumain->setChecked(true);
+    mnuWindow->installEventFilter(this);
+
+    mnuHelp = addMenu(bar, "mnuHelp", QStringLiteral("Help"));
+    mnuContents = addItem(mnuHelp, "mnuContents", QStringLiteral("Contents"));
+    mnuScreen = addItem(mnuHelp, "mnuScreen", QStringLiteral("This Screen"));
+    mnuAbout = addItem(mnuHelp, "mnuAbout", QStringLiteral("About Dugvane "));
+    mnuweb = addItem(mnuHelp, "mnuweb", QStringLiteral("Visit our Web site"));
+
+    mnugap1 = addMenu(bar, "mnugap1", QStringLiteral(" "));
+    mnugap = addMenu(bar, "mnugap", QStringLiteral(" "));
+
+    mnuhtm = addMenu(bar, "mnuhtm", QStringLiteral("HTML Reports/Graphs"));
+    mnuviewhtm = addItem(mnuhtm, "mnuviewhtm", QStringLiteral("View Reports/Graphs"));
+    mnusshtm = addItem(mnuhtm, "mnusshtm", QStringLiteral("Save Schedule in HTML Format"));
+    mnuemailsch = addItem(mnuhtm, "mnuemailsch", QStringLiteral("email Schedule"));
+
+    const std::pair<QAction*, void (MDIForm1::*)()> commands[] = {
+        {mnupsche, &MDIForm1::mnupsche_Click},
+        {mnupstat, &MDIForm1::mnupstat_Click},
+        {mnuExit, &MDIForm1::mnuExit_Click},
+        {mnuts, &MDIForm1::mnuts_Click},
+        {mnuat, &MDIForm1::mnuat_Click},
+        {mnudt, &MDIForm1::mnudt_Click},
+        {mnuit, &MDIForm1::mnuit_Click},
+        {mnubt, &MDIForm1::mnubt_Click},
+        {mnumain, &MDIForm1::mnumain_Click},
+        {mnuteam, &MDIForm1::mnuTeam_Click},
+        {mnuSchedule, &MDIForm1::mnuSchedule_Click},
+        {mnuLineup, &MDIForm1::mnuLineup_Click},
+        {mnuStats, &MDIForm1::mnuStats_Click},
+        {mnuContents, &MDIForm1::mnuContents_Click},
+        {mnuScreen, &MDIForm1::mnuScreen_Click},
+        {mnuAbout, &MDIForm1::mnuAbout_Click},
+        {mnuweb, &MDIForm1::mnuweb_Click},
+        {mnuviewhtm, &MDIForm1::mnuviewhtm_Click},
+        {mnusshtm, &MDIForm1::mnusshtm_Click},
+        {mnuemailsch, &MDIForm1::mnuemailsch_Click},
+    };
+    for (auto [item, handler] : commands) {
+        // A click toggles a checkable item by itself; the commands set the
+        // check marks as they decide.
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            if (item->isCheckable())
+                item->setChecked(!item->isChecked());
+            (this->*handler)();
+        });
+    }
+}
+
+// The windows of later issues. When one lands, its line here is filled in,
+// for example:
+//     m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+// and its menu item comes up enabled.
+void MDIForm1::wireLaterWindows() {}
+
+void MDIForm1::setLaterWindows(LaterWindows later) {
+    m_later = std::move(later);
+    enableWiredItems();
+}
+
+void MDIForm1::enableWiredItems() {
+    const LaterWindows& w = m_later;
+    mnuteam->setEnabled(bool(w.teamManager));
+    mnuSchedule->setEnabled(bool(w.scheduleManager));
+    mnuLineup->setEnabled(bool(w.lineupManager));
+    mnuStats->setEnabled(bool(w.statsManager));
+    mnupsche->setEnabled(bool(w.printSchedule));
+    mnupstat->setEnabled(bool(w.printStatDefinitions));
+    mnubt->setEnabled(bool(w.backup));
+    mnuit->setEnabled(bool(w.restore));
+    mnuAbout->setEnabled(bool(w.about));
+    mnuviewhtm->setEnabled(bool(w.viewReports));
+    mnusshtm->setEnabled((w.scheduleRows && w.scheduleSavePage) || w.statsSavePage);
+    mnuemailsch->setEnabled((w.scheduleRows && w.scheduleEmailPage) ||
+                            (w.statsNoGameChosen && w.statsEmailPage));
+}
+
+bool MDIForm1::htmlMenuVisible() const {
+    return mnuhtm->menuAction()->isVisible();
+}
+
+void MDIForm1::setHtmlMenuVisible(bool visible) {
+    mnuhtm->menuAction()->setVisible(visible);
+}
+
+void MDIForm1::TeamManagerOpen() {
+    if (m_later.teamManager)
+        m_later.teamManager();
+}
+
+void MDIForm1::showTeamsDialog() {
+    Forms::show(m_forms.get<filefrm>());
+}
+
+void MDIForm1::ShowHelpTopic(int topic) {
+    m_context.help().showTopic(topic);
+}
+
+void MDIForm1::ResetWindowMenu() {
+    if (m_context.session.ChangesPending == 1)
+        UnloadOtherForms(m_forms, kMainWindowName);
+    for (QAction* item : {mnumain, mnuteam, mnuSchedule, mnuLineup, mnuStats})
+        item->setChecked(false);
+}
+
+void MDIForm1::MDIForm_Load() {
+    dv::Session& s = m_context.session;
+    setHtmlMenuVisible(false);
+    s.ActiveManager = 0;
+    s.HelpContext = 405;
+    ResetWindowMenu();
+    s.TeamsDialogMode = 1;
+    mnuteam->setChecked(true);
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    s.ActiveManager = 1;
+    setHtmlMenuVisible(false);
+    TeamManagerOpen();
+}
+
+bool MDIForm1::openTeamsDialogForWantOfTeam() {
+    dv::TeamStore& team = m_context.team;
+    if (team.TeamFolder.isEmpty())
+        team.NoTeam = 1;
+    if (team.NoTeam != 1)
+        return false;
+    team.NoTeam = 0;
+    showTeamsDialog();
+    return true;
+}
+
+void MDIForm1::mnuTeam_Click() {
+    ResetWindowMenu();
+    m_context.session.TeamsDialogMode = 1;
+    mnuteam->setChecked(true);
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    m_context.session.ActiveManager = 1;
+    setHtmlMenuVisible(false);
+    TeamManagerOpen();
+}
+
+void MDIForm1::managerCommand(ManagerItem item, QAction* check, const std::function<void()>& open) {
+    dv::Session& s = m_context.session;
+    s.TeamsDialogMode = 1;
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    // Set before the tests and kept when they fail: the HTML menu then acts
+    // on this manager although its window did not open.
+    const dv::ManagerMenuState state = dv::managerMenuState(item);
+    s.ActiveManager = state.activeManager;
+    setHtmlMenuVisible(state.htmlMenuVisible);
+    if (state.htmlMenuVisible) {
+        mnusshtm->setText(state.saveCaption);
+        mnuemailsch->setVisible(true);
+        mnuemailsch->setText(state.emailCaption);
+    }
+    if (const auto refusal = dv::managerRefusal(item, m_context.team)) {
+        m_context.prompts().beep();
+        m_context.prompts().tell(dv::Prompts::Icon::Stop, dv::kPrerequisiteTitle, *refusal);
+        return;
+    }
+    ResetWindowMenu();
+    if (item == ManagerItem::Stats)
+        s.ActiveManager = 4;
+    check->setChecked(true);
+    if (open)
+        open();
+}
+
+void MDIForm1::mnuSchedule_Click() {
+    managerCommand(ManagerItem::Schedule, mnuSchedule, m_later.scheduleManager);
+}
+void MDIForm1::mnuLineup_Click() {
+    managerCommand(ManagerItem::Lineup, mnuLineup, m_later.lineupManager);
+}
+void MDIForm1::mnuStats_Click() {
+    managerCommand(ManagerItem::Stats, mnuStats, m_later.statsManager);
+}
+
+void MDIForm1::mnumain_Click() {
+    setHtmlMenuVisible(false);
+    mnuemailsch->setVisible(false);
+    m_context.session.HelpContext = 405;
+    ResetWindowMenu();
+    UnloadOtherForms(m_forms, kMainWindowName);
+    mnumain->setChecked(true);
+}
+
+void MDIForm1::teamsCommand(qint16 mode) {
+    // No manager may stay open on the tables that the dialog replaces.
+    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"})
+        unloadNamed(m_forms, QLatin1String(name));
+    // An open Teams dialog goes too, so the one that opens takes the new mode.
+    unloadNamed(m_forms, QStringLiteral("filefrm"));
+    setVisible(true);
+    Timer2->start();
+    m_context.session.TeamsDialogMode = mode;
+}
+
+void MDIForm1::mnuts_Click() {
+    teamsCommand(1);
+}
+void MDIForm1::mnuat_Click() {
+    teamsCommand(2);
+}
+void MDIForm1::mnudt_Click() {
+    teamsCommand(3);
+}
+
+void MDIForm1::Timer2_Timer() {
+    Timer2->stop();
+    showTeamsDialog();
+}
+
+void MDIForm1::mnuit_Click() {
+    ResetWindowMenu();
+    mnumain->setChecked(true);
+    if (m_later.restore)
+        m_later.restore();
+}
+
+void MDIForm1::mnubt_Click() {
+    ResetWindowMenu();
+    mnumain->setChecked(true);
+    if (m_later.backup)
+        m_later.backup();
+}
+
+void MDIForm1::mnupsche_Click() {
+    if (m_later.printSchedule)
+        m_later.printSchedule();
+}
+
+void MDIForm1::mnupstat_Click() {
+    if (m_later.printStatDefinitions)
+        m_later.printStatDefinitions();
+}
+
+void MDIForm1::mnuExit_Click() {
+    close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    MDIForm_Unload();
+    event->accept();
+}
+
+void MDIForm1::MDIForm_Unload() {
+    // Every other window goes first, each with its own unload steps.
+    UnloadOtherForms(m_forms, kMainWindowName);
+}
+
+void MDIForm1::mnuContents_Click() {
+    ShowHelpTopic(405);
+}
+void MDIForm1::mnuScreen_Click() {
+    ShowHelpTopic(m_context.session.HelpContext);
+}
+
+void MDIForm1::mnuAbout_Click() {
+    if (m_later.about)
+        m_later.about();
+}
+
+void MDIForm1::mnuweb_Click() {
+    ShowHelpTopic(kWebSiteTopic);
+}
+
+void MDIForm1::mnuviewhtm_Click() {
+    if (m_later.viewReports)
+        m_later.viewReports();
+}
+
+namespace {
+const QString kNoScheduleRows = QStringLiteral("No games or practices in the Schedule.");
+} // namespace
+
+void MDIForm1::mnusshtm_Click() {
+    switch (m_context.session.ActiveManager) {
+    case 2:
+        if (!m_later.scheduleRows || !m_later.scheduleSavePage)
+            return;
+        if (m_later.scheduleRows() == 0)
+            m_context.prompts().tell(dv::Prompts::Icon::None, QString(), kNoScheduleRows);
+        else
+            m_later.scheduleSavePage();
+        return;
+    case 4:
+        if (m_later.statsSavePage)
+            m_later.statsSavePage();
+        return;
+    default:
+        return;
+    }
+}
+
+void MDIForm1::mnuemailsch_Click() {
+    m_context.session.EmailAfterSave = 1;
+    switch (m_context.session.ActiveManager) {
+    case 2:
+        if (!m_later.scheduleRows || !m_later.scheduleEmailPage)
+            return;
+        if (m_later.scheduleRows() == 0)
+            m_context.prompts().tell(dv::Prompts::Icon::None, QString(), kNoScheduleRows);
+        else
+            m_later.scheduleEmailPage();
+        return;
+    case 4:
+        if (!m_later.statsNoGameChosen || !m_later.statsEmailPage)
+            return;
+        if (m_later.statsNoGameChosen())
+            m_context.prompts().tell(dv::Prompts::Icon::None, QString(),
+                                     QStringLiteral("No Stats Selected."));
+        else
+            m_later.statsEmailPage();
+        return;
+    default:
+        return;
+    }
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mnuWindow && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (const QAction* item = mnuWindow->activeAction()) {
+            ShowHelpTopic(item->property(kHelpTopicProperty).toInt());
+            return true;
+        }
+    }
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize)
+        updateBackground();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::updateBackground() {
+    m_area->setBackground(QBrush(QPixmap::fromImage(drawMainBackground(m_area->viewport()->size()))));
 }

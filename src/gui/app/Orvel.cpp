@@ -3,6 +3,7 @@
 #include "gui/app/Captions.h"
 #include "gui/app/Forms.h"
 #include "gui/app/TransferWindow.h"
+#include "gui/app/CloseOnDeactivate.h"
 #include "gui/app/WindowHelpers.h"
 #include "render/Twips.h"
 
@@ -70,7 +71,7 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
 
     connect(Command1, &QPushButton::clicked, this, &Orvel::Command1_Click);
     Form_Load();
-    CloseOnDeactivate(*this);
+    CloseOnDeactivate::install(*this, m_forms);
     centreOnScreen(*this);
 }
 

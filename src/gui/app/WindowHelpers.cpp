@@ -11,33 +11,6 @@
 
 namespace {
 
-const QString kMainWindowName = QStringLiteral("MDIForm1");
-
-// Watches the dialog's activation. The check waits for the event loop, so
-// that by then the newly active window is known.
-class CloseOnDeactivateFilter : public QObject {
-public:
-    explicit CloseOnDeactivateFilter(QWidget& dialog) : QObject(&dialog), m_dialog(&dialog) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_dialog && event->type() == QEvent::WindowDeactivate) {
-            QPointer<QWidget> dialog = m_dialog;
-            QTimer::singleShot(0, this, [dialog] {
-                if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget())
-                    return;
-                QWidget* active = QApplication::activeWindow();
-                if (active && active != dialog && !dialog->isAncestorOf(active))
-                    dialog->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_dialog;
-};
-
 QAction* mainMenuItem(Forms& forms, const QString& itemName) {
     for (QWidget* w : forms.loaded()) {
         if (w->objectName() == kMainWindowName)
@@ -61,6 +34,11 @@ void UnloadOtherForms(Forms& forms, const QString& keepName) {
     }
 }
 
+void unloadNamed(Forms& forms, const QString& name) {
+    if (QWidget* w = forms.loadedNamed(name))
+        Forms::unload(w);
+}
+
 void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible) {
     if (QAction* item = mainMenuItem(forms, itemName))
         item->setVisible(visible);
@@ -70,8 +48,6 @@ void setMainMenuItemChecked(Forms& forms, const QString& itemName, bool checked)
     if (QAction* item = mainMenuItem(forms, itemName))
         item->setChecked(checked);
 }
-
-void CloseOnDeactivate(QWidget& dialog) { dialog.installEventFilter(new CloseOnDeactivateFilter(dialog)); }
 
 QWidget* mainWindowOf(Forms& forms) {
     for (QWidget* w : forms.loaded()) {

@@ -5,20 +5,21 @@
 class Forms;
 class QWidget;
 
+// The main window's own name; no helper ever closes it.
+inline const QString kMainWindowName = QStringLiteral("MDIForm1");
+
 // Closes every loaded window except the main window and the one whose name
 // (objectName, compared exactly) is keepName. A manager with unsaved changes
 // asks about them as it closes.
 void UnloadOtherForms(Forms& forms, const QString& keepName);
 
+// Closes the loaded window of that name, when there is one.
+void unloadNamed(Forms& forms, const QString& name);
+
 // Shows or hides, checks or unchecks an item of the main window's menus by
 // its name; nothing happens while the main window or the item is not there.
 void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible);
 void setMainMenuItemChecked(Forms& forms, const QString& itemName, bool checked);
-
-// Makes a dialog close itself as soon as another window of the program
-// becomes the active one. Message boxes and file dialogs that the dialog
-// itself opens do not count, nor does switching to another program.
-void CloseOnDeactivate(QWidget& dialog);
 
 // The main window when it is loaded, else nothing.
 QWidget* mainWindowOf(Forms& forms);

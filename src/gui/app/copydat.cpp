@@ -3,6 +3,7 @@
 #include "core/backup/TeamTransfer.h"
 #include "gui/app/Forms.h"
 #include "gui/app/TransferWindow.h"
+#include "gui/app/CloseOnDeactivate.h"
 #include "gui/app/WindowHelpers.h"
 #include "gui/widgets/FolderPicker.h"
 #include "render/Twips.h"
@@ -80,7 +81,7 @@ copydat::copydat(dv::AppContext& context, Forms& forms)
         Dir2->setPath(Dir2->fallback());
     ListBackupTeams();
     UnloadOtherForms(m_forms, objectName());
-    CloseOnDeactivate(*this);
+    CloseOnDeactivate::install(*this, m_forms);
     centreOnScreen(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "core/app/ReportViewer.h"
 #include "gui/app/Forms.h"
 #include "gui/app/TransferWindow.h"
+#include "gui/app/CloseOnDeactivate.h"
 #include "gui/app/WindowHelpers.h"
 #include "render/Twips.h"
 
@@ -32,7 +33,7 @@ frmimage::frmimage(dv::AppContext& context, Forms& /*forms*/)
 
     connect(Command1, &QPushButton::clicked, this, &frmimage::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmimage::Command2_Click);
-    CloseOnDeactivate(*this);
+    CloseOnDeactivate::install(*this, m_forms);
     centreOnScreen(*this);
 }
 

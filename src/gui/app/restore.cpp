@@ -3,6 +3,7 @@
 #include "core/backup/TeamTransfer.h"
 #include "gui/app/Forms.h"
 #include "gui/app/TransferWindow.h"
+#include "gui/app/CloseOnDeactivate.h"
 #include "gui/app/WindowHelpers.h"
 #include "gui/widgets/FolderPicker.h"
 #include "render/Twips.h"
@@ -83,7 +84,7 @@ restore::restore(dv::AppContext& context, Forms& forms)
         Dir1->setPath(Dir1->fallback());
     ListRestoreTeams();
     UnloadOtherForms(m_forms, objectName());
-    CloseOnDeactivate(*this);
+    CloseOnDeactivate::install(*this, m_forms);
     centreOnScreen(*this);
 }
 

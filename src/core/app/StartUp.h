@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/session/AppContext.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace dv {
+
+inline const QString kScreenWarning =
+    QStringLiteral("Dugvane requires a minimum screen area setting of 800 X 600 for proper operation.");
+
+// The warning for a screen too narrow for the windows' layout, or nothing.
+std::optional<QString> screenSizeWarning(int screenWidthPixels);
+
+struct StartupTeam {
+    bool loaded = false;
+    // The main window's caption when a team was loaded.
+    QString caption;
+};
+
+// The start-up's work on the team: reads the last team of Teams.ini, moves a
+// team kept in the older single-team layout into a folder of its own and
+// loads the last team. A setting that names no usable folder, or a folder
+// that is gone, leaves no team loaded (NoTeam 1, TeamFolder "") and says
+// nothing.
+StartupTeam loadLastTeam(AppContext& context);
+
+} // namespace dv

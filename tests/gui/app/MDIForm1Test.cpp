@@ -1,0 +1,324 @@
+#include "ShellFixture.h"
+#include "gui/app/WindowHelpers.h"
+#include "gui/app/filefrm.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace dv;
+using test::NamedWindow;
+using Icon = Prompts::Icon;
+
+namespace {
+
+struct MainWindow : test::ShellFixture {
+    int opened = 0;
+
+    // Every later window wired to a counter.
+    MDIForm1::LaterWindows counting() {
+        MDIForm1::LaterWindows w;
+        auto count = [this] { ++opened; };
+        w.teamManager = w.scheduleManager = w.lineupManager = w.statsManager = count;
+        return w;
+    }
+    void practicesOnly() { hawks.withSchedule({test::aGame(1).practice(), test::aGame(2).practice()}); }
+};
+
+const QString kLineupRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one "
+    "game in the Schedule Manager before making a lineup....");
+const QString kStatsRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one "
+    "game in the Schedule Manager before entering Stats...");
+
+} // namespace
+
+TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"));
+    const std::vector<std::tuple<const char*, const char*, bool>> items = {
+        {"mnupsche", "Print Schedule", false},
+        {"mnupstat", "Print Stat Definitions", false},
+        {"mnuExit", "E&xit Dugvane ", true},
+        {"mnuts", "Select", true},
+        {"mnuat", "Add", true},
+        {"mnudt", "Delete", true},
+        {"mnuit", "Import/Restore", false},
+        {"mnubt", "Backup", false},
+        {"mnumain", "Main Screen", true},
+        {"mnuteam", "Team Manager", false},
+        {"mnuSchedule", "Schedule Manager", false},
+        {"mnuLineup", "Lineup Manager", false},
+        {"mnuStats", "Stats Manager", false},
+        {"mnuContents", "Contents", true},
+        {"mnuScreen", "This Screen", true},
+        {"mnuAbout", "About Dugvane ", false},
+        {"mnuweb", "Visit our Web site", true},
+        {"mnuviewhtm", "View Reports/Graphs", false},
+        {"mnusshtm", "Save Schedule in HTML Format", false},
+        {"mnuemailsch", "email Schedule", false},
+    };
+    for (const auto& [name, caption, enabled] : items) {
+        SCOPED_TRACE(name);
+        const QAction* a = main.findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QLatin1String(caption));
+        EXPECT_EQ(a->isEnabled(), enabled);
+    }
+    QStringList titles;
+    for (QAction* a : main.menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "Teams", "Window", "Help", " ", " ", "HTML Reports/Graphs"}));
+    EXPECT_FALSE(main.htmlMenuVisible());
+
+    main.setLaterWindows(counting());
+    EXPECT_TRUE(main.mnuSchedule->isEnabled());
+    EXPECT_TRUE(main.mnuteam->isEnabled());
+}
+
+TEST_F(MainWindow, LoadWithATeamOpensTheTeamManagerState) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    EXPECT_EQ(context.session.ActiveManager, 1);
+    EXPECT_EQ(context.session.HelpContext, 405);
+    EXPECT_EQ(context.session.TeamsDialogMode, 1);
+    EXPECT_TRUE(main.mnuteam->isChecked());
+    EXPECT_FALSE(main.mnumain->isChecked());
+    EXPECT_EQ(forms->ifLoaded<filefrm>(), nullptr);
+}
+
+TEST_F(MainWindow, ManagerCommandsByPrerequisite) {
+    practicesOnly();
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.setLaterWindows(counting());
+
+    // The Schedule Manager needs a name only.
+    main.mnuSchedule_Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(context.session.ActiveManager, 2);
+    EXPECT_TRUE(main.htmlMenuVisible());
+    EXPECT_EQ(main.mnusshtm->text(), QStringLiteral("Save/View Schedule as htm"));
+    EXPECT_EQ(main.mnuemailsch->text(), QStringLiteral("email Schedule"));
+    EXPECT_TRUE(main.mnuSchedule->isChecked());
+    EXPECT_FALSE(main.mnuteam->isChecked());
+
+    // Practices only: Lineup and Stats refuse, but the menu state stays.
+    fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane"), kLineupRefusal);
+    main.mnuLineup_Click();
+    EXPECT_EQ(context.session.ActiveManager, 3);
+    EXPECT_FALSE(main.htmlMenuVisible());
+    EXPECT_FALSE(main.mnuLineup->isChecked());
+    EXPECT_TRUE(main.mnuSchedule->isChecked());
+
+    fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane"), kStatsRefusal);
+    main.mnuStats_Click();
+    EXPECT_EQ(context.session.ActiveManager, 4);
+    EXPECT_TRUE(main.htmlMenuVisible());
+    EXPECT_EQ(main.mnusshtm->text(), QStringLiteral("Save/View Stats  as htm"));
+    EXPECT_EQ(main.mnuemailsch->text(), QStringLiteral("email current stat screen data"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(fakes.prompts->beeps, 2);
+    EXPECT_EQ(fakes.prompts->shown.back().buttons, Prompts::Buttons::Ok);
+}
+
+TEST_F(MainWindow, ANeverSavedTeamNameRefusesTheScheduleManager) {
+    hawks.withAdmin(AdminRecord()); // all NULs, as just added
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.setLaterWindows(counting());
+    fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane"),
+                          QStringLiteral("You must enter a team name before making a schedule...Select Team "
+                                         "Manager from the main menu.."));
+    main.mnuSchedule_Click();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(context.session.ActiveManager, 2);
+}
+
+TEST_F(MainWindow, ManagerCommandWithoutATeamOpensTheTeamsDialogQuietly) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.setLaterWindows(counting());
+    context.team.NoTeam = 1;
+    context.session.TeamsDialogMode = 3;
+    main.mnuStats_Click();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(context.team.NoTeam, 0);
+    EXPECT_EQ(context.session.ActiveManager, 1); // as the load left it
+    filefrm* teams = forms->ifLoaded<filefrm>();
+    ASSERT_NE(teams, nullptr);
+    EXPECT_TRUE(teams->Command4->isVisibleTo(teams)); // select mode
+}
+
+TEST_F(MainWindow, TeamManagerCommandOpensThroughTheOneCallSite) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.setLaterWindows(counting());
+    context.session.ActiveManager = 3;
+    main.mnuTeam_Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(context.session.ActiveManager, 1);
+    EXPECT_TRUE(main.mnuteam->isChecked());
+}
+
+TEST_F(MainWindow, MainScreenClosesEveryOtherWindowAndHidesTheHtmlMenu) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.setLaterWindows(counting());
+    main.mnuSchedule_Click();
+    NamedWindow<1>::load(*forms, "frmSchedule");
+    NamedWindow<2>::load(*forms, "frmCal");
+    context.session.HelpContext = 415;
+    main.mnumain_Click();
+    settle();
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+    EXPECT_FALSE(main.htmlMenuVisible());
+    EXPECT_FALSE(main.mnuemailsch->isVisible());
+    EXPECT_EQ(context.session.HelpContext, 405);
+    EXPECT_EQ(context.session.ActiveManager, 2);
+    EXPECT_TRUE(main.mnumain->isChecked());
+    EXPECT_FALSE(main.mnuSchedule->isChecked());
+}
+
+TEST_F(MainWindow, TeamsCommandsCloseTheManagersAndOpenTheDialogOnTheTimer) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    NamedWindow<1>::load(*forms, "frmTeam");
+    NamedWindow<2>::load(*forms, "frmLSummary");
+    NamedWindow<3>::load(*forms, "frmCal");
+    const std::pair<void (MDIForm1::*)(), int> commands[] = {
+        {&MDIForm1::mnuts_Click, 1}, {&MDIForm1::mnuat_Click, 2}, {&MDIForm1::mnudt_Click, 3}};
+    for (auto [command, mode] : commands) {
+        SCOPED_TRACE(mode);
+        (main.*command)();
+        settle();
+        EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmTeam")), nullptr);
+        EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmLSummary")), nullptr);
+        EXPECT_NE(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
+        EXPECT_EQ(forms->ifLoaded<filefrm>(), nullptr);
+        EXPECT_TRUE(main.Timer2->isActive());
+        EXPECT_EQ(main.Timer2->interval(), 900);
+        EXPECT_EQ(context.session.TeamsDialogMode, mode);
+
+        main.Timer2_Timer();
+        EXPECT_FALSE(main.Timer2->isActive());
+        filefrm* teams = forms->ifLoaded<filefrm>();
+        ASSERT_NE(teams, nullptr);
+        EXPECT_EQ(teams->Command4->isVisibleTo(teams), mode == 1);
+        EXPECT_EQ(teams->Command1->isVisibleTo(teams), mode == 2);
+        EXPECT_EQ(teams->Command3->isVisibleTo(teams), mode == 3);
+    }
+    EXPECT_EQ(context.session.ActiveManager, 1);
+}
+
+TEST_F(MainWindow, HtmlPageCommandsByActiveManager) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    int rows = 0, saves = 0, mails = 0, statSaves = 0, statMails = 0;
+    bool noGame = true;
+    MDIForm1::LaterWindows w;
+    w.scheduleRows = [&] { return rows; };
+    w.scheduleSavePage = [&] { ++saves; };
+    w.scheduleEmailPage = [&] { ++mails; };
+    w.statsNoGameChosen = [&] { return noGame; };
+    w.statsSavePage = [&] { ++statSaves; };
+    w.statsEmailPage = [&] { ++statMails; };
+    main.setLaterWindows(w);
+    EXPECT_TRUE(main.mnusshtm->isEnabled());
+
+    const QString empty = QStringLiteral("No games or practices in the Schedule.");
+    context.session.ActiveManager = 2;
+    fakes.prompts->expect(Icon::None, QString(), empty).expect(Icon::None, QString(), empty);
+    main.mnusshtm_Click();
+    main.mnuemailsch_Click();
+    EXPECT_EQ(context.session.EmailAfterSave, 1); // a refused e-mail leaves it set
+    rows = 3;
+    main.mnusshtm_Click();
+    main.mnuemailsch_Click();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(mails, 1);
+
+    context.session.ActiveManager = 4;
+    context.session.EmailAfterSave = 0;
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected."));
+    main.mnuemailsch_Click();
+    EXPECT_EQ(context.session.EmailAfterSave, 1);
+    main.mnusshtm_Click(); // the page save checks the game itself
+    noGame = false;
+    main.mnuemailsch_Click();
+    EXPECT_EQ(statSaves, 1);
+    EXPECT_EQ(statMails, 1);
+
+    context.session.ActiveManager = 1;
+    context.session.EmailAfterSave = 0;
+    main.mnusshtm_Click();
+    main.mnuemailsch_Click();
+    EXPECT_EQ(context.session.EmailAfterSave, 1);
+    EXPECT_EQ(saves + statSaves + mails + statMails, 4);
+    EXPECT_EQ(fakes.prompts->beeps, 0);
+}
+
+TEST_F(MainWindow, HelpCommands) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    context.session.HelpContext = 515;
+    main.mnuContents_Click();
+    main.mnuScreen_Click();
+    main.mnuweb_Click();
+    EXPECT_EQ(fakes.help->topics, (std::vector<int>{405, 515, 405}));
+}
+
+TEST_F(MainWindow, ResetWindowMenuClosesWindowsOnlyWithPendingChanges) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    NamedWindow<1>::load(*forms, "frmSchedule");
+    main.mnuSchedule->setChecked(true);
+    main.mnumain->setChecked(true);
+    main.ResetWindowMenu();
+    settle();
+    EXPECT_NE(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+    for (QAction* item : {main.mnumain, main.mnuteam, main.mnuSchedule, main.mnuLineup, main.mnuStats})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+
+    context.session.ChangesPending = 1;
+    main.ResetWindowMenu();
+    settle();
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+}
+
+TEST_F(MainWindow, UnloadOtherFormsKeepsTheNamedWindowAndTheMainWindow) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    NamedWindow<1>::load(*forms, "frmTeam");
+    NamedWindow<2>::load(*forms, "frmSchedule");
+    NamedWindow<3>::load(*forms, "frmCal");
+    UnloadOtherForms(*forms, QStringLiteral("frmteam")); // names compare case-sensitively
+    settle();
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmTeam")), nullptr);
+
+    NamedWindow<1>::load(*forms, "frmTeam");
+    NamedWindow<2>::load(*forms, "frmSchedule");
+    NamedWindow<3>::load(*forms, "frmCal");
+    UnloadOtherForms(*forms, QStringLiteral("frmTeam"));
+    settle();
+    EXPECT_NE(forms->loadedNamed(QStringLiteral("frmTeam")), nullptr);
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+}
+
+TEST_F(MainWindow, ExitClosesEveryWindow) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    NamedWindow<1>::load(*forms, "frmSchedule");
+    main.mnuExit_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr);
+    EXPECT_TRUE(forms->loaded().empty());
+}

@@ -1,0 +1,62 @@
+#include "ShellFixture.h"
+#include "gui/app/Form2.h"
+#include "gui/app/filefrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace dv;
+
+using StartUpSmoke = test::ShellFixture;
+
+TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
+    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                              context.paths.teamsIni());
+
+    Form2& splash = forms->get<Form2>();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.Timer1->isActive());
+    EXPECT_TRUE(splash.Timer2->isActive());
+    EXPECT_EQ(splash.Image1->pixmap().size(), QSize(445, 239));
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr);
+
+    splash.Timer2_Timer();
+    EXPECT_FALSE(splash.Timer2->isActive());
+    MDIForm1* main = forms->ifLoaded<MDIForm1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
+    EXPECT_EQ(context.team.TeamName, QStringLiteral("Hawks"));
+    EXPECT_EQ(context.session.ActiveManager, 1);
+    EXPECT_EQ(forms->ifLoaded<filefrm>(), nullptr);
+
+    splash.Timer1_Timer();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<Form2>(), nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
+    EXPECT_EQ(context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")),
+              hawks.programFolder() + QStringLiteral("/Reports/"));
+}
+
+TEST_F(StartUpSmoke, WithoutALastTeamTheMainWindowComesWithTheTeamsDialog) {
+    Form2& splash = forms->get<Form2>();
+    splash.Timer2_Timer();
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr);
+    EXPECT_EQ(context.team.NoTeam, 1);
+
+    splash.Timer1_Timer();
+    settle();
+    MDIForm1* main = forms->ifLoaded<MDIForm1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"));
+    filefrm* teams = forms->ifLoaded<filefrm>();
+    ASSERT_NE(teams, nullptr);
+    EXPECT_TRUE(teams->isVisible());
+    EXPECT_TRUE(teams->Command4->isVisibleTo(teams));
+    EXPECT_EQ(context.team.NoTeam, 0);
+    EXPECT_EQ(context.session.ActiveManager, 0);
+    EXPECT_TRUE(main->mnuteam->isChecked());
+    EXPECT_FALSE(main->mnumain->isChecked());
+}
