@@ -1,5 +1,36 @@
 #include "gui/app/Forms.h"
 
+#include <QEvent>
+
+namespace {
+
+// Keeps a frame the size of its work area's viewport.
+class FillWorkArea : public QObject {
+public:
+    FillWorkArea(QMdiSubWindow& sub, QWidget& viewport) : QObject(&sub), m_sub(&sub) {
+        viewport.installEventFilter(this);
+        m_sub->setGeometry(viewport.rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && m_sub)
+            m_sub->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_sub;
+};
+
+} // namespace
+
+void Forms::fillWorkArea(QMdiSubWindow& sub) {
+    sub.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    if (QMdiArea* area = sub.mdiArea())
+        new FillWorkArea(sub, *area->viewport());
+}
+
 void Forms::show(QWidget& window) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
         sub->show();

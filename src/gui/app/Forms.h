@@ -59,6 +59,11 @@ public:
     // Shows a window; a hosted one comes up inside the work area.
     static void show(QWidget& window);
 
+    // A manager that fills the work area, without a frame, and follows its
+    // size. Used instead of maximising, which would let the work area
+    // rewrite the main window's caption.
+    static void fillWorkArea(QMdiSubWindow& sub);
+
     // Every loaded window, oldest first.
     std::vector<QWidget*> loaded() const;
 

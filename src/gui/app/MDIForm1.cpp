@@ -1,5 +1,12 @@
 #include "gui/app/MDIForm1.h"
 
+#include "gui/app/Orvel.h"
+#include "gui/app/ViewReports.h"
+#include "gui/app/copydat.h"
+#include "gui/app/restore.h"
+#include "gui/schedule/frmSchedule.h"
+#include "gui/team/frmTeam.h"
+
 #include "core/app/Captions.h"
 #include "gui/app/Artwork.h"
 #include "gui/app/Forms.h"
@@ -154,7 +161,14 @@ void MDIForm1::buildMenus() {
 // for example:
 //     m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
 // and its menu item comes up enabled.
-void MDIForm1::wireLaterWindows() {}
+void MDIForm1::wireLaterWindows() {
+    m_later.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
+    m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+    m_later.backup = [this] { Forms::show(m_forms.get<copydat>()); };
+    m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };
+    m_later.about = [this] { Forms::show(m_forms.get<Orvel>()); };
+    m_later.viewReports = [this] { ViewReports(m_context, m_forms); };
+}
 
 void MDIForm1::setLaterWindows(LaterWindows later) {
     m_later = std::move(later);

@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-frmimage::frmimage(dv::AppContext& context, Forms& /*forms*/)
+frmimage::frmimage(dv::AppContext& context, Forms& forms)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       Image1(new QLabel(this)), Command2(new QPushButton(this)), Command1(new QPushButton(this)),
@@ -33,7 +33,7 @@ frmimage::frmimage(dv::AppContext& context, Forms& /*forms*/)
 
     connect(Command1, &QPushButton::clicked, this, &frmimage::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmimage::Command2_Click);
-    CloseOnDeactivate::install(*this, m_forms);
+    CloseOnDeactivate::install(*this, forms);
     centreOnScreen(*this);
 }
 

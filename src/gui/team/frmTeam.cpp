@@ -690,9 +690,9 @@ void frmTeam::closeEvent(QCloseEvent* event) {
 
 void frmTeam::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (!sub->isMaximized())
-            sub->showMaximized();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_fillsWorkArea) {
+        m_fillsWorkArea = true;
+        Forms::fillWorkArea(*sub);
     }
 }
 

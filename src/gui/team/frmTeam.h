@@ -145,4 +145,5 @@ private:
 
     dv::AppContext& m_context;
     Forms& m_forms;
+    bool m_fillsWorkArea = false;
 };

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "gui/app/WindowHelpers.h"
 #include "gui/app/filefrm.h"
+#include "gui/team/frmTeam.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 using namespace dv;
 using test::NamedWindow;
 using Icon = Prompts::Icon;
+using Answer = Prompts::Answer;
 
 namespace {
 
@@ -46,18 +48,18 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
         {"mnuts", "Select", true},
         {"mnuat", "Add", true},
         {"mnudt", "Delete", true},
-        {"mnuit", "Import/Restore", false},
-        {"mnubt", "Backup", false},
+        {"mnuit", "Import/Restore", true},
+        {"mnubt", "Backup", true},
         {"mnumain", "Main Screen", true},
-        {"mnuteam", "Team Manager", false},
-        {"mnuSchedule", "Schedule Manager", false},
+        {"mnuteam", "Team Manager", true},
+        {"mnuSchedule", "Schedule Manager", true},
         {"mnuLineup", "Lineup Manager", false},
         {"mnuStats", "Stats Manager", false},
         {"mnuContents", "Contents", true},
         {"mnuScreen", "This Screen", true},
-        {"mnuAbout", "About Dugvane ", false},
+        {"mnuAbout", "About Dugvane ", true},
         {"mnuweb", "Visit our Web site", true},
-        {"mnuviewhtm", "View Reports/Graphs", false},
+        {"mnuviewhtm", "View Reports/Graphs", true},
         {"mnusshtm", "Save Schedule in HTML Format", false},
         {"mnuemailsch", "email Schedule", false},
     };
@@ -76,14 +78,15 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
 
     main.setLaterWindows(counting());
     EXPECT_TRUE(main.mnuSchedule->isEnabled());
-    EXPECT_TRUE(main.mnuteam->isEnabled());
+    EXPECT_TRUE(main.mnuStats->isEnabled());
 }
 
 TEST_F(MainWindow, LoadWithATeamOpensTheTeamManagerState) {
     loadHawks();
     MDIForm1& main = mainWindow();
+    EXPECT_NE(forms->ifLoaded<frmTeam>(), nullptr);
     EXPECT_EQ(context.session.ActiveManager, 1);
-    EXPECT_EQ(context.session.HelpContext, 405);
+    EXPECT_EQ(context.session.HelpContext, 410);
     EXPECT_EQ(context.session.TeamsDialogMode, 1);
     EXPECT_TRUE(main.mnuteam->isChecked());
     EXPECT_FALSE(main.mnumain->isChecked());
@@ -187,8 +190,7 @@ TEST_F(MainWindow, MainScreenClosesEveryOtherWindowAndHidesTheHtmlMenu) {
 
 TEST_F(MainWindow, TeamsCommandsCloseTheManagersAndOpenTheDialogOnTheTimer) {
     loadHawks();
-    MDIForm1& main = mainWindow();
-    NamedWindow<1>::load(*forms, "frmTeam");
+    MDIForm1& main = mainWindow(); // its load opens the Team Manager
     NamedWindow<2>::load(*forms, "frmLSummary");
     NamedWindow<3>::load(*forms, "frmCal");
     const std::pair<void (MDIForm1::*)(), int> commands[] = {
@@ -285,10 +287,14 @@ TEST_F(MainWindow, ResetWindowMenuClosesWindowsOnlyWithPendingChanges) {
     for (QAction* item : {main.mnumain, main.mnuteam, main.mnuSchedule, main.mnuLineup, main.mnuStats})
         EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
 
+    // The Team Manager that the load opened asks as it closes.
     context.session.ChangesPending = 1;
+    fakes.prompts->expect(QStringLiteral("Dugvane....Save Warning"),
+                          QStringLiteral("Changes have been made...Do you want to save Changes?"), Answer::No);
     main.ResetWindowMenu();
     settle();
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+    EXPECT_EQ(forms->ifLoaded<frmTeam>(), nullptr);
     EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
 }
 
