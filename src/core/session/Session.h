@@ -20,6 +20,8 @@ struct Session {
     qint16 EmailAfterSave = 0;
     // The game number chosen in the Lineup Manager, 0 when none.
     qint16 CurrentGameNo = 0;
+    // The addresses of the last e-mail composed, each followed by ";" and separated by a blank.
+    QString EmailRecipients;
 };
 
 constexpr qint16 Offensive = 490;
