@@ -19,7 +19,8 @@ QString CleanFileName(const QString& text) {
     QString out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == '-' || u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+        if (u == '-' || u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') ||
+            (u >= 'a' && u <= 'z'))
             out += c;
     }
     return out;
@@ -37,10 +38,11 @@ std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& s
     return dialogs.saveFile(request);
 }
 
-void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle, const std::optional<QString>& teamHeading,
-                        const QString& headingCellPrefix, const QString& headingSubject, const QDateTime& now) {
-    file.line(QStringLiteral("<!doctype html public ") + kQ + QStringLiteral("-//w3c//dtd html 4.0 transitional//en") +
-              kQ + QStringLiteral(">"));
+void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
+                        const std::optional<QString>& teamHeading, const QString& headingCellPrefix,
+                        const QString& headingSubject, const QDateTime& now) {
+    file.line(QStringLiteral("<!doctype html public ") + kQ +
+              QStringLiteral("-//w3c//dtd html 4.0 transitional//en") + kQ + QStringLiteral(">"));
     file.line(QStringLiteral("<html>"));
     file.line(QStringLiteral("<head>"));
     file.line(QStringLiteral("<title>") + kQ + htmlText(pageTitle) + kQ + QStringLiteral("</title>"));

@@ -37,8 +37,9 @@ std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& s
 // From the document type to the credit table. The page title, the team
 // heading (a line of its own, only when given) and the heading's subject are
 // the user's texts; the heading cell's prefix is markup.
-void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle, const std::optional<QString>& teamHeading,
-                        const QString& headingCellPrefix, const QString& headingSubject, const QDateTime& now);
+void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
+                        const std::optional<QString>& teamHeading, const QString& headingCellPrefix,
+                        const QString& headingSubject, const QDateTime& now);
 
 // Wins, losses, ties and the win percentage, each a text (the percentage may
 // be empty).

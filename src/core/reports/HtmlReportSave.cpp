@@ -22,9 +22,10 @@ bool saveHtmlReport(AppContext& context, const HtmlReportRequest& request, const
     HtmlPageFile file;
     body(file, context.clock().now());
     if (Status written = WriteHtmlPageEnd(file, *path, session); !written) {
-        context.prompts().tell(Prompts::Icon::Stop, QString(),
-                               QStringLiteral("The page could not be saved as ") + *path +
-                                   QStringLiteral(". Check that the folder exists and that there is room on the disk."));
+        context.prompts().tell(
+            Prompts::Icon::Stop, QString(),
+            QStringLiteral("The page could not be saved as ") + *path +
+                QStringLiteral(". Check that the folder exists and that there is room on the disk."));
         return false;
     }
     OfferToViewReport(session, context.prompts(), context.shell(), session.ReportFile);

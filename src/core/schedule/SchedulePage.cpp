@@ -12,9 +12,13 @@ namespace dv {
 namespace {
 constexpr qint16 kScheduleManager = 2;
 
-QString pageTitle(const QString& teamName) { return trimBlanks(teamName) + QStringLiteral("-Schedule"); }
+QString pageTitle(const QString& teamName) {
+    return trimBlanks(teamName) + QStringLiteral("-Schedule");
+}
 
-QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+QString orDash(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
 
 void cell(HtmlPageFile& file, const QString& text) {
     file.line(QStringLiteral("<td>") + htmlText(text) + QStringLiteral("</td>"));
@@ -28,8 +32,8 @@ SchedulePage makeSchedulePage(const TeamStore& team, const QString& teamLabel, c
     page.entries.reserve(team.ScheduleRecs.size());
     for (qsizetype i = 0; i < qsizetype(team.ScheduleRecs.size()); ++i) {
         const ScheduleRecord& r = team.ScheduleRecs[size_t(i)];
-        page.entries.push_back(
-            {oleToDate(r.GameDate), r.GameTime.str(), matchups.value(i), locations.value(i), results.value(i)});
+        page.entries.push_back({oleToDate(r.GameDate), r.GameTime.str(), matchups.value(i),
+                                locations.value(i), results.value(i)});
     }
     return page;
 }
@@ -65,8 +69,9 @@ void writeSchedulePage(HtmlPageFile& file, const SchedulePage& page, const QDate
 
 bool SaveScheduleHtml(AppContext& context, const SchedulePage& page) {
     const HtmlReportRequest request{QStringLiteral("Save Schedule As"), scheduleProposedName(page.TeamName)};
-    return saveHtmlReport(context, request,
-                          [&](HtmlPageFile& file, const QDateTime& now) { writeSchedulePage(file, page, now); });
+    return saveHtmlReport(context, request, [&](HtmlPageFile& file, const QDateTime& now) {
+        writeSchedulePage(file, page, now);
+    });
 }
 
 bool EmailReport(AppContext& context, const SchedulePage& page) {

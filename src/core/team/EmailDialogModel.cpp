@@ -26,7 +26,8 @@ EmailDialogModel::EmailDialogModel(const TeamStore& team, qint16 activeManager) 
     m_rows.push_back({fieldText(a.AssistCoach1), fieldText(a.AssistCoach1Email)});
     m_rows.push_back({fieldText(a.AssistCoach2), fieldText(a.AssistCoach2Email)});
     for (const PlayerRecord& p : team.Players)
-        m_rows.push_back({PlayerDisplayName(fieldText(p.FirstName), fieldText(p.LastName)), fieldText(p.Email)});
+        m_rows.push_back(
+            {PlayerDisplayName(fieldText(p.FirstName), fieldText(p.LastName)), fieldText(p.Email)});
 }
 
 QString EmailDialogModel::composeCaption() const {
@@ -51,7 +52,9 @@ QString EmailDialogModel::previewCaption() const {
     }
 }
 
-bool EmailDialogModel::previewVisible() const { return m_caller == kScheduleManager || m_caller == kStatsManager; }
+bool EmailDialogModel::previewVisible() const {
+    return m_caller == kScheduleManager || m_caller == kStatsManager;
+}
 
 int EmailDialogModel::heightTwips() const {
     const int players = int(m_rows.size()) - 3;
@@ -112,8 +115,9 @@ bool composeEmail(const EmailDialogModel& model, AppContext& context) {
     const MailMessage message{addresses, QString(), session.ReportFile};
     if (Status sent = context.mail().compose(message); !sent)
         context.prompts().tell(Prompts::Icon::Warning, QString(),
-                               sent.error() + QStringLiteral(" Please write the message in your mail program and "
-                                                             "attach ") +
+                               sent.error() +
+                                   QStringLiteral(" Please write the message in your mail program and "
+                                                  "attach ") +
                                    session.ReportFile + QStringLiteral(" by hand."));
     return true;
 }

@@ -30,8 +30,8 @@ public:
 } // namespace
 
 email2::email2(dv::AppContext& context, Forms& /*forms*/)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context), m_model(context.team, context.session.ActiveManager) {
     setObjectName(QStringLiteral("email2"));
     setWindowTitle(QStringLiteral("email"));
@@ -106,7 +106,9 @@ email2& email2::showForTeam(Forms& forms) {
     return showFresh(forms);
 }
 
-void email2::c1_Click() { cmdPrint->setEnabled(m_model.composeEnabled()); }
+void email2::c1_Click() {
+    cmdPrint->setEnabled(m_model.composeEnabled());
+}
 
 void email2::Command1_Click() {
     for (size_t k = 1; k < c1.size(); ++k)
@@ -138,7 +140,9 @@ void email2::Command3_Click() {
     (void)m_context.shell().open(m_context.session.ReportFile); // a page that will not open is not reported
 }
 
-void email2::Form_Deactivate() { close(); }
+void email2::Form_Deactivate() {
+    close();
+}
 
 void email2::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);

@@ -1,7 +1,7 @@
+#include "core/schedule/SchedulePage.h"
 #include "core/common/HtmlPageWriter.h"
 #include "core/common/IniFile.h"
 #include "core/reports/HtmlReportSave.h"
-#include "core/schedule/SchedulePage.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
@@ -28,26 +28,31 @@ QByteArray readFile(const QString& path) {
 SchedulePage owlsPage() {
     TeamStore team;
     team.TeamName = QStringLiteral("Mt. Vernon Owls");
-    team.ScheduleRecs = {aGame(1).on(2004, 6, 5).at(QStringLiteral("6:00 PM"), QStringLiteral("Memorial Field")),
-                         aGame(2).on(2004, 6, 8).practice().at(QString(), QString()),
-                         aGame(3).on(2004, 7, 12).at(QStringLiteral("10:00 AM"), QString())};
-    return makeSchedulePage(
-        team, QStringLiteral("Mt. Vernon Owls  "),
-        {QStringLiteral("Eagles at Mt. Vernon Owls"), QStringLiteral("Practice"),
-         QStringLiteral("Mt. Vernon Owls at Caf\u00e9 Rivals")},
-        {QStringLiteral("Memorial Field"), QString(), QString()}, {QStringLiteral("  "), QString(), QStringLiteral("  ")},
-        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString());
+    team.ScheduleRecs = {
+        aGame(1).on(2004, 6, 5).at(QStringLiteral("6:00 PM"), QStringLiteral("Memorial Field")),
+        aGame(2).on(2004, 6, 8).practice().at(QString(), QString()),
+        aGame(3).on(2004, 7, 12).at(QStringLiteral("10:00 AM"), QString())};
+    return makeSchedulePage(team, QStringLiteral("Mt. Vernon Owls  "),
+                            {QStringLiteral("Eagles at Mt. Vernon Owls"), QStringLiteral("Practice"),
+                             QStringLiteral("Mt. Vernon Owls at Caf\u00e9 Rivals")},
+                            {QStringLiteral("Memorial Field"), QString(), QString()},
+                            {QStringLiteral("  "), QString(), QStringLiteral("  ")}, QStringLiteral("0"),
+                            QStringLiteral("0"), QStringLiteral("0"), QString());
 }
 
 class SchedulePageSave : public ::testing::Test {
 protected:
     SchedulePageSave() : context(AppPaths(team.programFolder(), settingsDir.path()), fakes.platform()) {}
 
-    QString ddir() const { return context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")); }
+    QString ddir() const {
+        return context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir"));
+    }
     void setDdir(const QString& value) {
         context.settings.WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), value, kVaneIni);
     }
-    QString pagePath(const QString& name = QStringLiteral("owls.htm")) const { return out.path() + "/" + name; }
+    QString pagePath(const QString& name = QStringLiteral("owls.htm")) const {
+        return out.path() + "/" + name;
+    }
 
     TempTeam team;
     QTemporaryDir settingsDir;
@@ -93,8 +98,9 @@ TEST(SchedulePageText, EscapesTheUsersTextsButNotTheMarkup) {
     page.losses = QStringLiteral("0");
     page.ties = QStringLiteral("0");
     page.winPercent = QStringLiteral("1000");
-    page.entries.push_back({QDate(2004, 5, 4), QStringLiteral("<6 PM>"), QStringLiteral("\"Dogs\" at Tom & Jerry's <Cats>"),
-                            QStringLiteral("R&D Park"), QStringLiteral("3-7  WIN")});
+    page.entries.push_back({QDate(2004, 5, 4), QStringLiteral("<6 PM>"),
+                            QStringLiteral("\"Dogs\" at Tom & Jerry's <Cats>"), QStringLiteral("R&D Park"),
+                            QStringLiteral("3-7  WIN")});
     HtmlPageFile file;
     writeSchedulePage(file, page, QDateTime(QDate(2004, 6, 10), QTime(9, 5, 7)));
     const QStringList& l = file.lines();
@@ -105,8 +111,8 @@ TEST(SchedulePageText, EscapesTheUsersTextsButNotTheMarkup) {
     EXPECT_EQ(l[23], QStringLiteral("<td ALIGN=CENTER><font size=+1>Win%  1000</font></td>"));
     const QStringList row = l.mid(36, 5);
     EXPECT_EQ(row, (QStringList{"<td>04-May-04</td>", "<td>&lt;6 PM&gt;</td>",
-                                "<td>&quot;Dogs&quot; at Tom &amp; Jerry's &lt;Cats&gt;</td>", "<td>R&amp;D Park</td>",
-                                "<td>3-7  WIN</td>"}));
+                                "<td>&quot;Dogs&quot; at Tom &amp; Jerry's &lt;Cats&gt;</td>",
+                                "<td>R&amp;D Park</td>", "<td>3-7  WIN</td>"}));
 }
 
 TEST_F(SchedulePageSave, SavesAndOpensThePageAndRemembersItsFolder) {
@@ -203,9 +209,10 @@ TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
 
     // A folder that does not exist fails the same way.
     fakes.files->answers.push_back(out.path() + "/gone/owls.htm");
-    fakes.prompts->expect(QString(), "The page could not be saved as " + out.path() +
-                                         "/gone/owls.htm. Check that the folder exists and that there is room on "
-                                         "the disk.");
+    fakes.prompts->expect(QString(),
+                          "The page could not be saved as " + out.path() +
+                              "/gone/owls.htm. Check that the folder exists and that there is room on "
+                              "the disk.");
     EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
 }
 
