@@ -127,6 +127,7 @@ TEST_F(SchedulePageSave, SavesAndOpensThePageAndRemembersItsFolder) {
     EXPECT_EQ(asked.initialFolder, team.programFolder()); // ddir was not set
     EXPECT_EQ(asked.fileName, QStringLiteral("Mt Vernon Owls-Schedule.htm"));
     EXPECT_EQ(asked.filter, QStringLiteral(" Files (*.htm)"));
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("htm"));
 
     EXPECT_EQ(readFile(pagePath()).toStdString(), golden.toStdString());
     EXPECT_EQ(context.session.ReportFile, pagePath());
