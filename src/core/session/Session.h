@@ -36,6 +36,8 @@ struct Session {
     std::vector<GamesListEntry> GamesList;
     // The folder the last backup of this run went to; empty until the first backup or Backup dialog closing.
     QString LastBackupFolder;
+    // The addresses of the last e-mail composed, each followed by ";" and separated by a blank.
+    QString EmailRecipients;
 };
 
 constexpr qint16 Offensive = 490;

@@ -104,13 +104,26 @@ Status XdgMail::compose(const MailMessage& message) {
         args << QStringLiteral("--subject") << message.subject;
     if (!message.attachment.isEmpty())
         args << QStringLiteral("--attach") << message.attachment;
-    args << message.recipients;
-    QProcess process;
-    process.start(QStringLiteral("xdg-email"), args);
-    if (!process.waitForStarted(5000))
+    // Each address behind --to, so that one starting with "-" or "mailto:"
+    // is taken as an address and never as an option or a whole message.
+    for (const QString& recipient : message.recipients)
+        args << QStringLiteral("--to") << recipient;
+    auto* process = new QProcess;
+    process->start(QStringLiteral("xdg-email"), args);
+    if (!process->waitForStarted(5000)) {
+        delete process;
         return Status::failure(QStringLiteral("The desktop's mail program could not be started."));
-    process.waitForFinished(30000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    }
+    // Some mail programs keep xdg-email waiting until they are closed: once
+    // it has run a while the message is taken as handed over, and the
+    // process is left to end on its own instead of being killed.
+    if (!process->waitForFinished(10000)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return Status::success();
+    }
+    const bool taken = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    if (!taken)
         return Status::failure(QStringLiteral("The desktop's mail program did not take the message."));
     return Status::success();
 }

@@ -1,0 +1,108 @@
+#include "core/common/HtmlPageWriter.h"
+
+#include "core/store/AtomicFile.h"
+
+#include <QLocale>
+
+namespace dv {
+
+namespace {
+const QString kQ = QStringLiteral("\"");
+
+// Short date, a blank, the time: 6/10/2004 12:00:00 PM.
+QString generalDate(const QDateTime& now) {
+    return QLocale::c().toString(now, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+}
+} // namespace
+
+QString CleanFileName(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '-' || u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') ||
+            (u >= 'a' && u <= 'z'))
+            out += c;
+    }
+    return out;
+}
+
+std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& settings,
+                                         const QString& programFolder, const QString& dialogTitle,
+                                         const QString& proposedName) {
+    FileDialogRequest request;
+    request.title = dialogTitle;
+    request.initialFolder = ReadOutputFolder(settings, programFolder);
+    request.fileName = proposedName + QStringLiteral(".htm");
+    request.filter = QStringLiteral(" Files (*.htm)");
+    request.defaultSuffix = QStringLiteral("htm");
+    return dialogs.saveFile(request);
+}
+
+void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
+                        const std::optional<QString>& teamHeading, const QString& headingCellPrefix,
+                        const QString& headingSubject, const QDateTime& now) {
+    file.line(QStringLiteral("<!doctype html public ") + kQ +
+              QStringLiteral("-//w3c//dtd html 4.0 transitional//en") + kQ + QStringLiteral(">"));
+    file.line(QStringLiteral("<html>"));
+    file.line(QStringLiteral("<head>"));
+    file.line(QStringLiteral("<title>") + kQ + htmlText(pageTitle) + kQ + QStringLiteral("</title>"));
+    file.line(QStringLiteral("</head>"));
+    file.line(QStringLiteral("<body text=\"#000000\" bgcolor=\"#CCCCCC\" link=\"#0000EE\" vlink=\"#551A8B\" "
+                             "alink=\"#FF0000\">"));
+    if (teamHeading)
+        file.line(QStringLiteral("<center><b><font size=+2>") + htmlText(*teamHeading) +
+                  QStringLiteral("</font></b></center>"));
+    file.line(QStringLiteral("<center><table BORDER=0 COLS=1 WIDTH=\"100%\">"));
+    file.line(QStringLiteral("<tr>"));
+    file.line(headingCellPrefix + htmlText(headingSubject) + QStringLiteral("</font></b></td>"));
+    file.line(QStringLiteral("</tr>"));
+    file.line(QStringLiteral("</table></center>"));
+    file.line(QStringLiteral("<br>"));
+    file.line(QStringLiteral("<center><table BORDER=0 COLS=1 WIDTH=\"100%\">"));
+    file.line(QStringLiteral("<tr>"));
+    file.line(QStringLiteral("<td ALIGN=CENTER><b>Created by <a href=") + kQ + kMakerWebAddress + kQ +
+              QStringLiteral(" target=\"_blank\">Dugvane for Baseball</a> ") + generalDate(now) +
+              QStringLiteral("</b></td>"));
+    file.line(QStringLiteral("</tr>"));
+    file.line(QStringLiteral("</table></center>"));
+    file.line(QStringLiteral("<br>"));
+}
+
+void WriteWinLossTable(HtmlPageFile& file, const QString& wins, const QString& losses, const QString& ties,
+                       const QString& winPercent) {
+    const auto cell = [&](const QString& caption, const QString& value) {
+        file.line(QStringLiteral("<td ALIGN=CENTER><font size=+1>") + caption + htmlText(value) +
+                  QStringLiteral("</font></td>"));
+    };
+    file.line(QStringLiteral("<center><table BORDER=0  WIDTH=\"60%\" >"));
+    file.line(QStringLiteral("<tr>"));
+    cell(QStringLiteral("Wins "), wins);
+    cell(QStringLiteral("Losses "), losses);
+    cell(QStringLiteral("Ties "), ties);
+    cell(QStringLiteral("Win%  "), winPercent);
+    file.line(QStringLiteral("</tr>"));
+    file.line(QStringLiteral("</table></center>"));
+    file.line(QStringLiteral("<br>"));
+}
+
+Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& session) {
+    file.line(QStringLiteral("</body>"));
+    file.line(QStringLiteral("</html>"));
+    Status written = writeFileAtomically(path, file.bytes());
+    session.ReportFile = written ? path : QString();
+    return written;
+}
+
+void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path) {
+    if (session.EmailAfterSave != 0) {
+        session.EmailAfterSave = 0;
+        return;
+    }
+    const auto answer = prompts.ask(Prompts::Icon::Question, QStringLiteral("View"),
+                                    QStringLiteral("Would you like to view ") + path + QStringLiteral("?"),
+                                    Prompts::Buttons::YesNo);
+    if (answer == Prompts::Answer::Yes)
+        (void)shell.open(path); // a page that will not open is not reported
+}
+
+} // namespace dv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/common/HtmlPageFile.h"
+#include "core/common/Settings.h"
+#include "core/common/Status.h"
+#include "core/platform/FileDialogs.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/Shell.h"
+#include "core/session/Session.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace dv {
+
+// The pieces every HTML page of the program is written with: the schedule
+// page and the statistics pages share the same head, credit and win-loss
+// table. Texts that come from the user are escaped here, where they enter
+// the page; the fixed markup is written byte for byte.
+
+// Where the credit line of every page links to.
+inline const QString kMakerWebAddress = QStringLiteral("https://www.dugvane.org/");
+
+// The proposed file name of a page: only "-", blanks, digits and the letters
+// A to Z and a to z are kept, in their order. May be empty.
+QString CleanFileName(const QString& text);
+
+// The Save dialog of a page, opened on the output folder with the proposed
+// name and the ".htm" the page is saved with, so that the dialog's overwrite
+// question is about the file that will be written. Nothing when cancelled.
+std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& settings,
+                                         const QString& programFolder, const QString& dialogTitle,
+                                         const QString& proposedName);
+
+// From the document type to the credit table. The page title, the team
+// heading (a line of its own, only when given) and the heading's subject are
+// the user's texts; the heading cell's prefix is markup.
+void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
+                        const std::optional<QString>& teamHeading, const QString& headingCellPrefix,
+                        const QString& headingSubject, const QDateTime& now);
+
+// Wins, losses, ties and the win percentage, each a text (the percentage may
+// be empty).
+void WriteWinLossTable(HtmlPageFile& file, const QString& wins, const QString& losses, const QString& ties,
+                       const QString& winPercent);
+
+// Ends the page and writes it to the path, replacing a file that is there.
+// ReportFile names the page when it was written and is empty when not.
+Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& session);
+
+// After a page is written: the offer to open it, unless the page was saved
+// to be e-mailed, in which case only that request is cleared.
+void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path);
+
+} // namespace dv

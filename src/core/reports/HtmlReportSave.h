@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/common/HtmlPageFile.h"
+#include "core/session/AppContext.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace dv {
+
+// What a page tells the shared save about itself.
+struct HtmlReportRequest {
+    QString dialogTitle;  // "Save Schedule As"
+    QString proposedName; // already cleaned, without extension
+};
+
+// Writes the page's start and tables (everything before its end).
+using HtmlPageBody = std::function<void(HtmlPageFile& file, const QDateTime& now)>;
+
+// The save every page runs: the Save dialog on the output folder, the page,
+// the offer to view it and the remembering of its folder. A cancelled dialog
+// leaves ReportFile empty and the output folder as it was. A page that cannot
+// be written is reported with its file name and then ends the same way as a
+// cancel: nothing is offered and the folder is not remembered. True when the
+// page was written.
+bool saveHtmlReport(AppContext& context, const HtmlReportRequest& request, const HtmlPageBody& body);
+
+// After a page save that the e-mail command asked for: true when the e-mail
+// dialog is to be shown for the manager (2 schedule, 4 statistics), which
+// then becomes ActiveManager. When no page was written the request is
+// dropped, so the next Save/View offers to view its page again.
+bool emailHandOff(Session& session, qint16 manager);
+
+// The HTML menu's two page commands: which page, if any, they hand the
+// request to. The schedule is refused while its list is empty, the
+// statistics page while no game is chosen (the e-mail command only; the
+// statistics save tells that itself). Only a request that goes ahead marks
+// the page as one to be e-mailed.
+enum class HtmlPageTarget { None, Schedule, Stats };
+HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts, int scheduleRows);
+HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, int scheduleRows, bool statsGameChosen);
+
+} // namespace dv
