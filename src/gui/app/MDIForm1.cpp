@@ -1,5 +1,9 @@
 #include "gui/app/MDIForm1.h"
 
+#include "core/reports/HtmlReportSave.h"
+
+#include <QListWidget>
+
 #include "gui/app/Orvel.h"
 #include "gui/app/ViewReports.h"
 #include "gui/app/copydat.h"
@@ -168,6 +172,18 @@ void MDIForm1::wireLaterWindows() {
     m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_later.about = [this] { Forms::show(m_forms.get<Orvel>()); };
     m_later.viewReports = [this] { ViewReports(m_context, m_forms); };
+    m_later.scheduleRows = [this] {
+        const frmSchedule* w = m_forms.ifLoaded<frmSchedule>();
+        return w ? w->lstSchedule->count() : 0;
+    };
+    m_later.scheduleSavePage = [this] {
+        if (frmSchedule* w = m_forms.ifLoaded<frmSchedule>())
+            w->Label14_Change();
+    };
+    m_later.scheduleEmailPage = [this] {
+        if (frmSchedule* w = m_forms.ifLoaded<frmSchedule>())
+            w->Label12_Change();
+    };
 }
 
 void MDIForm1::setLaterWindows(LaterWindows later) {
@@ -390,49 +406,37 @@ void MDIForm1::mnuviewhtm_Click() {
 }
 
 namespace {
-const QString kNoScheduleRows = QStringLiteral("No games or practices in the Schedule.");
 } // namespace
 
 void MDIForm1::mnusshtm_Click() {
-    switch (m_context.session.ActiveManager) {
-    case 2:
-        if (!m_later.scheduleRows || !m_later.scheduleSavePage)
-            return;
-        if (m_later.scheduleRows() == 0)
-            m_context.prompts().tell(dv::Prompts::Icon::None, QString(), kNoScheduleRows);
-        else
+    const int rows = m_later.scheduleRows ? m_later.scheduleRows() : 0;
+    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), rows)) {
+    case dv::HtmlPageTarget::Schedule:
+        if (m_later.scheduleSavePage)
             m_later.scheduleSavePage();
         return;
-    case 4:
+    case dv::HtmlPageTarget::Stats:
         if (m_later.statsSavePage)
             m_later.statsSavePage();
         return;
-    default:
+    case dv::HtmlPageTarget::None:
         return;
     }
 }
 
 void MDIForm1::mnuemailsch_Click() {
-    m_context.session.EmailAfterSave = 1;
-    switch (m_context.session.ActiveManager) {
-    case 2:
-        if (!m_later.scheduleRows || !m_later.scheduleEmailPage)
-            return;
-        if (m_later.scheduleRows() == 0)
-            m_context.prompts().tell(dv::Prompts::Icon::None, QString(), kNoScheduleRows);
-        else
+    const int rows = m_later.scheduleRows ? m_later.scheduleRows() : 0;
+    const bool gameChosen = m_later.statsNoGameChosen && !m_later.statsNoGameChosen();
+    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), rows, gameChosen)) {
+    case dv::HtmlPageTarget::Schedule:
+        if (m_later.scheduleEmailPage)
             m_later.scheduleEmailPage();
         return;
-    case 4:
-        if (!m_later.statsNoGameChosen || !m_later.statsEmailPage)
-            return;
-        if (m_later.statsNoGameChosen())
-            m_context.prompts().tell(dv::Prompts::Icon::None, QString(),
-                                     QStringLiteral("No Stats Selected."));
-        else
+    case dv::HtmlPageTarget::Stats:
+        if (m_later.statsEmailPage)
             m_later.statsEmailPage();
         return;
-    default:
+    case dv::HtmlPageTarget::None:
         return;
     }
 }

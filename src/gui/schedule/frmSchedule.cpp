@@ -1,5 +1,8 @@
 #include "gui/schedule/frmSchedule.h"
 
+#include "core/schedule/SchedulePage.h"
+#include "gui/team/email2.h"
+
 #include "core/common/Rounding.h"
 #include "core/schedule/ScheduleDates.h"
 #include "core/schedule/SchedulePrompts.h"
@@ -151,16 +154,15 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     cmdprint->setEnabled(false); // the printed schedule comes with the printing work
     Command3 = make<QPushButton>(this, "Command3", 9630, 7080, 1245, 465);
     Command3->setText(QStringLiteral("&Help"));
-    // The HTML page and its e-mail come later; their triggers stay hidden and inert.
+    // Hidden triggers of the HTML page and its e-mail, raised by the main
+    // window's HTML menu; Command8 is never visible.
     Label12 = caption(this, "Label12", QStringLiteral("1"), 0, 0);
     Label14 = caption(this, "Label14", QStringLiteral("1"), 0, 0);
     Label15 = caption(this, "Label15", QStringLiteral("1"), 0, 0);
     Command8 = make<QPushButton>(this, "Command8", 0, 0, 255, 255);
     for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(Label14),
-                       static_cast<QWidget*>(Label15), static_cast<QWidget*>(Command8)}) {
+                       static_cast<QWidget*>(Label15), static_cast<QWidget*>(Command8)})
         w->hide();
-        w->setEnabled(false);
-    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -568,4 +570,23 @@ void frmSchedule::Form_Unload() {
 void frmSchedule::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
+}
+
+dv::SchedulePage frmSchedule::schedulePage() const {
+    return dv::makeSchedulePage(m_context.team, txtaway->text(), m_fill.ScheduleMatchups, m_fill.ScheduleLocations,
+                                m_fill.ScheduleResults, Lwin->caption(), Lloss->caption(), Ltie->caption(),
+                                lwinper->text());
+}
+
+void frmSchedule::Label14_Change() {
+    dv::SaveScheduleHtml(m_context, schedulePage());
+}
+
+void frmSchedule::Label12_Change() {
+    Command8_Click();
+}
+
+void frmSchedule::Command8_Click() {
+    if (dv::EmailReport(m_context, schedulePage()))
+        email2::showFresh(m_forms);
 }

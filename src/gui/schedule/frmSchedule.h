@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/schedule/SchedulePage.h"
+
 #include "core/schedule/ScheduleEntry.h"
 #include "core/schedule/ScheduleList.h"
 #include "core/session/AppContext.h"
@@ -45,6 +47,11 @@ public:
     void Command7_Click();
     void Command4_Click();
     void Command2_Click();
+    // Trigger labels of the main window's HTML menu: the schedule page, and
+    // the page handed to the e-mail dialog (through Command8).
+    void Label14_Change();
+    void Label12_Change();
+    void Command8_Click();
     void Command5_Click();
     void Command3_Click();
     void homeopt_Click();
@@ -114,6 +121,8 @@ private:
     dv::AppContext& m_context;
     Forms& m_forms;
     dv::ScheduleListFill m_fill;
+    // The page as the list and the record labels show the schedule now.
+    dv::SchedulePage schedulePage() const;
     bool m_addMode = false;
     int ShownEntryIndex = 0;
     int SaveEntryIndex = 0;

@@ -1,6 +1,7 @@
 #include "gui/team/frmTeam.h"
 
 #include "gui/schedule/frmCal.h"
+#include "gui/team/email2.h"
 
 #include "core/common/Names.h"
 #include "core/team/TeamManagerRules.h"
@@ -206,6 +207,7 @@ void frmTeam::buildControls() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(cmdcal, &QPushButton::clicked, this, [this] { cmdcal_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -213,10 +215,9 @@ void frmTeam::buildControls() {
     // before the save prompt may refill it.
     connect(lstTeam, &QListWidget::currentRowChanged, this, [this] { lstTeam_Click(); }, Qt::QueuedConnection);
 
-    // Buttons whose windows come with later work: each is enabled (and, for
-    // e-mail, connected) here once its window exists.
+    // Buttons whose windows come with later work: each is enabled here once
+    // its window exists.
     Command3->setEnabled(false); // the roster print dialog
-    Command8->setEnabled(false); // the e-mail dialog
 }
 
 void frmTeam::connectEdits() {
@@ -704,4 +705,9 @@ void frmTeam::cmdcal_Click() {
 void frmTeam::calendarBirthDatePicked(const QString& birthDate, const QString& age) {
     Lblbirth->setCaption(birthDate);
     lblage->setCaption(age);
+}
+
+void frmTeam::Command8_Click() {
+    // Always for the team, whatever a refused command left in ActiveManager.
+    email2::showForTeam(m_forms);
 }

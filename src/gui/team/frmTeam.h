@@ -104,6 +104,7 @@ public:
     void Command4_Click();   // Remove Player
     void Command3_Click();   // Print
     void cmdcal_Click();
+    void Command8_Click(); // Send email
     void calendarBirthDatePicked(const QString& birthDate, const QString& age) override;
     void Command5_Click();   // save admin
     void Command7_Click();   // Help

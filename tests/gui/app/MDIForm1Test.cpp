@@ -60,8 +60,8 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
         {"mnuAbout", "About Dugvane ", true},
         {"mnuweb", "Visit our Web site", true},
         {"mnuviewhtm", "View Reports/Graphs", true},
-        {"mnusshtm", "Save Schedule in HTML Format", false},
-        {"mnuemailsch", "email Schedule", false},
+        {"mnusshtm", "Save Schedule in HTML Format", true},
+        {"mnuemailsch", "email Schedule", true},
     };
     for (const auto& [name, caption, enabled] : items) {
         SCOPED_TRACE(name);
@@ -238,7 +238,7 @@ TEST_F(MainWindow, HtmlPageCommandsByActiveManager) {
     fakes.prompts->expect(Icon::None, QString(), empty).expect(Icon::None, QString(), empty);
     main.mnusshtm_Click();
     main.mnuemailsch_Click();
-    EXPECT_EQ(context.session.EmailAfterSave, 1); // a refused e-mail leaves it set
+    EXPECT_EQ(context.session.EmailAfterSave, 0); // a refused e-mail request leaves it clear
     rows = 3;
     main.mnusshtm_Click();
     main.mnuemailsch_Click();
@@ -249,7 +249,7 @@ TEST_F(MainWindow, HtmlPageCommandsByActiveManager) {
     context.session.EmailAfterSave = 0;
     fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected."));
     main.mnuemailsch_Click();
-    EXPECT_EQ(context.session.EmailAfterSave, 1);
+    EXPECT_EQ(context.session.EmailAfterSave, 0);
     main.mnusshtm_Click(); // the page save checks the game itself
     noGame = false;
     main.mnuemailsch_Click();
@@ -260,7 +260,7 @@ TEST_F(MainWindow, HtmlPageCommandsByActiveManager) {
     context.session.EmailAfterSave = 0;
     main.mnusshtm_Click();
     main.mnuemailsch_Click();
-    EXPECT_EQ(context.session.EmailAfterSave, 1);
+    EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_EQ(saves + statSaves + mails + statMails, 4);
     EXPECT_EQ(fakes.prompts->beeps, 0);
 }

@@ -7,6 +7,7 @@
 #include "gui/app/Forms.h"
 #include "gui/schedule/BirthDateTarget.h"
 #include "gui/schedule/frmCal.h"
+#include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -327,4 +330,24 @@ TEST_F(ScheduleWindow, CalendarPicksForBirthDatePrintingAndNoCaller) {
     EXPECT_EQ(context.session.FormState, CalendarViewSchedule);
     EXPECT_EQ(forms.ifLoaded<frmCal>(), cal);
     delete team;
+}
+
+TEST_F(ScheduleWindow, HtmlTriggersSaveThePageAndHandItToTheEmailDialog) {
+    load(twoGames());
+    frmSchedule& w = open();
+    const QString page = folder.programFolder() + QStringLiteral("/Hawks-Schedule.htm");
+
+    fakes.files->answers.push_back(page);
+    prompts().expect(Prompts::Icon::Question, QStringLiteral("View"),
+                     QStringLiteral("Would you like to view ") + page + QStringLiteral("?"), Prompts::Answer::No);
+    w.Label14_Change();
+    EXPECT_TRUE(QFileInfo::exists(page));
+    EXPECT_EQ(context.session.ReportFile, page);
+
+    // The e-mail request asks no view question and opens the dialog.
+    context.session.EmailAfterSave = 1;
+    fakes.files->answers.push_back(page);
+    w.Label12_Change();
+    EXPECT_EQ(context.session.ActiveManager, 2);
+    EXPECT_NE(forms.ifLoaded<email2>(), nullptr);
 }

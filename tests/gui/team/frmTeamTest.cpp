@@ -5,6 +5,7 @@
 #include "gui/app/WindowHelpers.h"
 #include "gui/team/frmTeam.h"
 #include "gui/schedule/frmCal.h"
+#include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -380,10 +381,18 @@ TEST_F(TeamManager, HalfASecondAfterOpeningTheOtherWindowsClose) {
     EXPECT_FALSE(window->Timer1->isActive());
 }
 
+TEST_F(TeamManager, SendEmailAddressesTheTeamEvenAfterARefusedCommand) {
+    open(threePlayers());
+    context->session.ActiveManager = 3; // a refused Lineup command leaves this behind
+    ASSERT_TRUE(window->Command8->isEnabled());
+    window->Command8->click();
+    EXPECT_EQ(context->session.ActiveManager, 1);
+    EXPECT_NE(forms->ifLoaded<email2>(), nullptr);
+}
+
 TEST_F(TeamManager, LaterWindowsButtonsWaitDisabledAndHelpShowsItsTopic) {
     open(threePlayers());
     EXPECT_FALSE(window->Command3->isEnabled());
-    EXPECT_FALSE(window->Command8->isEnabled());
     window->Command7_Click();
     ASSERT_EQ(fakes.help->topics.size(), 1u);
     EXPECT_EQ(fakes.help->topics[0], 410);
