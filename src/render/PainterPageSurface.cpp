@@ -7,7 +7,8 @@
 
 namespace dv {
 
-PainterPageSurface::PainterPageSurface(std::unique_ptr<QPagedPaintDevice> device) : m_device(std::move(device)) {}
+PainterPageSurface::PainterPageSurface(std::unique_ptr<QPagedPaintDevice> device)
+    : m_device(std::move(device)) {}
 
 PainterPageSurface::~PainterPageSurface() {
     if (m_painter.isActive())
@@ -44,9 +45,13 @@ bool PainterPageSurface::ensurePainter() {
     return true;
 }
 
-double PainterPageSurface::toDeviceX(double twips) const { return twipsToDevice(twips, m_device->logicalDpiX()); }
+double PainterPageSurface::toDeviceX(double twips) const {
+    return twipsToDevice(twips, m_device->logicalDpiX());
+}
 
-double PainterPageSurface::toDeviceY(double twips) const { return twipsToDevice(twips, m_device->logicalDpiY()); }
+double PainterPageSurface::toDeviceY(double twips) const {
+    return twipsToDevice(twips, m_device->logicalDpiY());
+}
 
 void PainterPageSurface::drawText(double x, double y, const QString& text) {
     if (!ensurePainter())

@@ -71,7 +71,9 @@ double RecordingPageSurface::measureWidth(const QString& text) const {
     return double(text.size()) * font().size * 10;
 }
 
-double RecordingPageSurface::lineHeight() const { return font().size * 20; }
+double RecordingPageSurface::lineHeight() const {
+    return font().size * 20;
+}
 
 PrinterChoice FakePrinter::choosePrinter() {
     ++dialogsShown;

@@ -59,7 +59,8 @@ public:
     static constexpr double kPortraitWidth = 11520;
     static constexpr double kPortraitHeight = 15120;
 
-    explicit RecordingPageSurface(std::shared_ptr<PageRecording> recording = std::make_shared<PageRecording>());
+    explicit RecordingPageSurface(
+        std::shared_ptr<PageRecording> recording = std::make_shared<PageRecording>());
 
     const PageRecording& recording() const { return *m_recording; }
     // The device fails when it is asked to draw text number n (0-based).

@@ -20,8 +20,10 @@ const FrameParameters& frameParameters(PrintoutKind kind) {
     static const FrameParameters monthCalendar{kPrintedByHeader, Orientation::Landscape, 2, 12, 800};
     static const FrameParameters statisticsSheet{kPrintedBy2000Header, Orientation::Portrait, 2, 12, 800};
     static const FrameParameters blankWorksheet{kPrintedBy2000Header, Orientation::Portrait, 2, 12, 800};
-    static const FrameParameters definitionsFromFileMenu{kPrintedBy2000Header, Orientation::Portrait, 2, 14, 800};
-    static const FrameParameters definitionsFromPrintStats{kPrintedBy2000Header, Orientation::Portrait, 2, 12, 800};
+    static const FrameParameters definitionsFromFileMenu{kPrintedBy2000Header, Orientation::Portrait, 2, 14,
+                                                         800};
+    static const FrameParameters definitionsFromPrintStats{kPrintedBy2000Header, Orientation::Portrait, 2, 12,
+                                                           800};
     static const FrameParameters inning{kPrintedBy2000Header, Orientation::Portrait, 0, 12, 1100};
     static const FrameParameters lineup{kPrintedBy2000Header, Orientation::Portrait, 2, 12, 1000};
     static const FrameParameters battingOrder{kPrintedBy2000Header, Orientation::Portrait, 2, 12, 1100};

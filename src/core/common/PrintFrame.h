@@ -11,11 +11,11 @@ namespace dv {
 
 // Every printout of the program, for the frame's parameters.
 enum class PrintoutKind {
-    Roster,                    // contact list and player information
+    Roster, // contact list and player information
     Schedule,
     MonthCalendar,
     StatisticsSheet,
-    BlankWorksheet,            // batting or fielding
+    BlankWorksheet, // batting or fielding
     DefinitionsFromFileMenu,
     DefinitionsFromPrintStats,
     Inning,
@@ -29,7 +29,7 @@ struct FrameParameters {
     QString headerText;
     PageSurface::Orientation orientation;
     int emptyLinesAfterHeader;
-    int titleSize; // points
+    int titleSize;    // points
     int xAfterHeader; // twips
 };
 
@@ -84,8 +84,8 @@ private:
 
 // Where each printed notes line goes.
 enum class NotesPlacement {
-    EachLineAtX1200,        // the print position X = 1200 before every line
-    IndentedFromX1200,      // X = 1200 once, then every line after an indent
+    EachLineAtX1200,   // the print position X = 1200 before every line
+    IndentedFromX1200, // X = 1200 once, then every line after an indent
 };
 
 // Prints notes as up to lineLimit wrapped lines: a line ends at the first

@@ -13,7 +13,9 @@ constexpr double kColumnPhone1 = 7500;
 constexpr double kColumnPhone2 = 9500;
 constexpr double kPlayerBlockX = 1200;
 constexpr int kPlayersPerInformationPage = 8;
-constexpr bool issued(qint16 flag) { return flag == -1; }
+constexpr bool issued(qint16 flag) {
+    return flag == -1;
+}
 
 void printAt(PageSurface& page, double x, const QString& text, LineEnd end = LineEnd::End) {
     page.setCurrentX(x);
@@ -43,7 +45,8 @@ QString equipmentIssuedText(const PlayerRecord& p) {
     return words;
 }
 
-void printContactList(PageSurface& page, const RosterHeading& heading, const std::vector<PlayerRecord>& players) {
+void printContactList(PageSurface& page, const RosterHeading& heading,
+                      const std::vector<PlayerRecord>& players) {
     page.print(trimBlanks(QStringLiteral("Contact List for  ") + heading.teamName));
     page.print();
 
@@ -96,14 +99,16 @@ void printPlayerInformation(PageSurface& page, const RosterHeading& heading,
         page.print();
         page.print();
         printAt(page, kPlayerBlockX,
-                p.FirstName.trimmed() + QStringLiteral("   ") + p.LastName.trimmed() + QStringLiteral(" -- ") +
-                    p.Address.trimmed() + QStringLiteral(", ") + p.City.trimmed() + QStringLiteral(", ") +
-                    p.PostalCode.trimmed() + QStringLiteral("          Jersey#  ") + p.JerseyNumber.trimmed());
+                p.FirstName.trimmed() + QStringLiteral("   ") + p.LastName.trimmed() +
+                    QStringLiteral(" -- ") + p.Address.trimmed() + QStringLiteral(", ") + p.City.trimmed() +
+                    QStringLiteral(", ") + p.PostalCode.trimmed() + QStringLiteral("          Jersey#  ") +
+                    p.JerseyNumber.trimmed());
         page.setFontBold(false);
         printAt(page, kPlayerBlockX,
                 QStringLiteral("Contact #1:  ") + p.ContactName.trimmed() + QStringLiteral("  ") +
                     p.Phone.trimmed() + QStringLiteral("   Contact #2:  ") + p.AltContact.trimmed() +
-                    QStringLiteral("  ") + p.AltPhone.trimmed() + QString(9, QLatin1Char(' ')) + p.Email.trimmed());
+                    QStringLiteral("  ") + p.AltPhone.trimmed() + QString(9, QLatin1Char(' ')) +
+                    p.Email.trimmed());
         printAt(page, kPlayerBlockX,
                 QStringLiteral("Birthdate:  ") + p.BirthDate.trimmed() + QStringLiteral("   Age:  ") +
                     p.Age.trimmed());

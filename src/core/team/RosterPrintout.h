@@ -30,7 +30,8 @@ PrintJob::Result PrintRoster(Platform& platform, RosterPrintoutChoice choice, co
                              const std::vector<PlayerRecord>& players);
 
 // The title and body of each printout, drawn below the page header.
-void printContactList(PageSurface& page, const RosterHeading& heading, const std::vector<PlayerRecord>& players);
+void printContactList(PageSurface& page, const RosterHeading& heading,
+                      const std::vector<PlayerRecord>& players);
 void printPlayerInformation(PageSurface& page, const RosterHeading& heading,
                             const std::vector<PlayerRecord>& players);
 

@@ -17,8 +17,8 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 // The stored team record, as the Team Manager shows it after a save.
 dv::RosterHeading headingFromRecord(const dv::AdminRecord& a) {
-    return {a.Team, a.HeadCoach, a.HeadCoachPhone, a.AssistCoach1, a.AssistCoach1Phone, a.AssistCoach2,
-            a.AssistCoach2Phone};
+    return {a.Team,         a.HeadCoach,        a.HeadCoachPhone, a.AssistCoach1, a.AssistCoach1Phone,
+            a.AssistCoach2, a.AssistCoach2Phone};
 }
 
 constexpr int kFrameLeft = 120;
@@ -77,9 +77,13 @@ dv::RosterPrintoutChoice FrmPrint::choice() const {
                                    : dv::RosterPrintoutChoice::PlayerInformation;
 }
 
-void FrmPrint::cmdPrint_Click() { PrintRoster(); }
+void FrmPrint::cmdPrint_Click() {
+    PrintRoster();
+}
 
-void FrmPrint::cmdcancel_Click() { close(); }
+void FrmPrint::cmdcancel_Click() {
+    close();
+}
 
 dv::PrintJob::Result FrmPrint::PrintRoster() {
     const dv::PrintJob::Result result =

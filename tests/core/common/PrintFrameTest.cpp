@@ -84,7 +84,8 @@ TEST(PrintFrame, OrientationIsSetAfterTheDialogWhateverWasChosenThere) {
     const auto& rec = *fakes.printer->recording;
     ASSERT_FALSE(rec.orientations.empty());
     EXPECT_EQ(rec.orientations.back(), PageSurface::Orientation::Portrait);
-    EXPECT_DOUBLE_EQ(rec.texts[1].x + rec.texts[1].text.size() * 80, 0.94 * RecordingPageSurface::kPortraitWidth);
+    EXPECT_DOUBLE_EQ(rec.texts[1].x + rec.texts[1].text.size() * 80,
+                     0.94 * RecordingPageSurface::kPortraitWidth);
 }
 
 TEST(PrintFrame, CancelledDialogPrintsNothingAndShowsNothing) {
@@ -150,15 +151,26 @@ TEST(WrapNotesForPrint, WrapsAtTheFirstBlankAfter75CharactersWithinTheLimit) {
         {"two characters", QStringLiteral("ab"), 4, {QStringLiteral("ab")}},
         {"outer blanks trimmed", QStringLiteral("  ab  "), 4, {QStringLiteral("ab")}},
         {"200 without a blank", QString(200, QLatin1Char('x')), 4, {QString(200, QLatin1Char('x'))}},
-        {"blank as the 76th", a75 + QStringLiteral(" next"), 4, {a75 + QStringLiteral(" "), QStringLiteral("next")}},
-        {"line break as blanks", QString(74, QLatin1Char('a')) + QStringLiteral("\r\nnext\tend"), 4,
+        {"blank as the 76th",
+         a75 + QStringLiteral(" next"),
+         4,
+         {a75 + QStringLiteral(" "), QStringLiteral("next")}},
+        {"line break as blanks",
+         QString(74, QLatin1Char('a')) + QStringLiteral("\r\nnext\tend"),
+         4,
          {QString(74, QLatin1Char('a')) + QStringLiteral("  "), QStringLiteral("next end")}},
-        {"blank line counts toward the limit", a75 + QString(81, QLatin1Char(' ')) + QStringLiteral("tail"), 2,
+        {"blank line counts toward the limit",
+         a75 + QString(81, QLatin1Char(' ')) + QStringLiteral("tail"),
+         2,
          {a75 + QStringLiteral(" ")}},
-        {"blank line not printed", a75 + QString(81, QLatin1Char(' ')) + QStringLiteral("tail"), 3,
+        {"blank line not printed",
+         a75 + QString(81, QLatin1Char(' ')) + QStringLiteral("tail"),
+         3,
          {a75 + QStringLiteral(" "), QStringLiteral("    tail")}},
         {"the limit ends the notes", words.left(300), 2, {words.left(80), words.mid(80, 80)}},
-        {"only 600 characters are read", words, 20,
+        {"only 600 characters are read",
+         words,
+         20,
          {words.mid(0, 80), words.mid(80, 80), words.mid(160, 80), words.mid(240, 80), words.mid(320, 80),
           words.mid(400, 80), words.mid(480, 80), words.mid(560, 40)}},
         {"empty notes", QString(), 4, {}},

@@ -16,15 +16,20 @@ using dv::test::RecordingPageSurface;
 namespace {
 
 dv::RosterHeading hawks() {
-    return {QStringLiteral("Hawks   "), QStringLiteral(" Bob Hale "), QStringLiteral("555-0101"),
-            QStringLiteral("Cy Ames"),  QStringLiteral("555-0102"),   QString(),
+    return {QStringLiteral("Hawks   "),
+            QStringLiteral(" Bob Hale "),
+            QStringLiteral("555-0101"),
+            QStringLiteral("Cy Ames"),
+            QStringLiteral("555-0102"),
+            QString(),
             QString()};
 }
 
 std::vector<PlayerRecord> roster(int count) {
     std::vector<PlayerRecord> players;
     for (int i = 1; i <= count; ++i) {
-        PlayerRecord p = aPlayer().named(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i)).jersey(i);
+        PlayerRecord p =
+            aPlayer().named(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i)).jersey(i);
         p.ContactName = QStringLiteral("Parent%1").arg(i);
         p.Phone = QStringLiteral("555-%1").arg(i);
         p.AltPhone = QStringLiteral("556-%1").arg(i);
@@ -64,10 +69,22 @@ TEST(ContactList, CoachLinesHeadingAndOneLinePerPlayerInItsColumns) {
         QStringLiteral("PHONE #1"),
         QStringLiteral("PHONE #2"),
         QString(120, QLatin1Char('-')),
-        QStringLiteral("First1  Last1"), QStringLiteral("Parent1"), QStringLiteral("555-1"), QStringLiteral("556-1"),
-        QStringLiteral("First2  Last2"), QStringLiteral("Parent2"), QStringLiteral("555-2"), QStringLiteral("556-2"),
-        QStringLiteral("First3  Last3"), QStringLiteral("Parent3"), QStringLiteral("555-3"), QStringLiteral("556-3"),
-        QStringLiteral("First4  Last4"), QStringLiteral("Parent4"), QStringLiteral("555-4"), QStringLiteral("556-4"),
+        QStringLiteral("First1  Last1"),
+        QStringLiteral("Parent1"),
+        QStringLiteral("555-1"),
+        QStringLiteral("556-1"),
+        QStringLiteral("First2  Last2"),
+        QStringLiteral("Parent2"),
+        QStringLiteral("555-2"),
+        QStringLiteral("556-2"),
+        QStringLiteral("First3  Last3"),
+        QStringLiteral("Parent3"),
+        QStringLiteral("555-3"),
+        QStringLiteral("556-3"),
+        QStringLiteral("First4  Last4"),
+        QStringLiteral("Parent4"),
+        QStringLiteral("555-4"),
+        QStringLiteral("556-4"),
     };
     EXPECT_EQ(texts, expected);
 
@@ -115,8 +132,11 @@ TEST(ContactList, EmptyRosterEndsWithTheRule) {
 }
 
 TEST(PlayerInformation, BlockOfEveryDetailWithTheCentredTitle) {
-    PlayerRecord p = aPlayer().named(QStringLiteral(" Ann "), QStringLiteral("Lee")).jersey(7).born(
-        QStringLiteral("May 4, 1992")).email(QStringLiteral("ann@example.org"));
+    PlayerRecord p = aPlayer()
+                         .named(QStringLiteral(" Ann "), QStringLiteral("Lee"))
+                         .jersey(7)
+                         .born(QStringLiteral("May 4, 1992"))
+                         .email(QStringLiteral("ann@example.org"));
     p.ContactName = QStringLiteral("Mae Lee");
     p.Phone = QStringLiteral("555-0100");
     p.AltContact = QStringLiteral("Jo Lee");
@@ -133,7 +153,8 @@ TEST(PlayerInformation, BlockOfEveryDetailWithTheCentredTitle) {
     const QStringList expected{
         QStringLiteral("Player Information for  Hawks"),
         QStringLiteral("Ann   Lee -- , ,           Jersey#  7"),
-        QStringLiteral("Contact #1:  Mae Lee  555-0100   Contact #2:  Jo Lee  555-0199         ann@example.org"),
+        QStringLiteral(
+            "Contact #1:  Mae Lee  555-0100   Contact #2:  Jo Lee  555-0199         ann@example.org"),
         QStringLiteral("Birthdate:  May 4, 1992   Age:  12"),
         QStringLiteral("Equipment Issued:"),
         QStringLiteral("PLAYER NOTES:"),
