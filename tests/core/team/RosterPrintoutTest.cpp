@@ -88,10 +88,10 @@ TEST(ContactList, CoachLinesHeadingAndOneLinePerPlayerInItsColumns) {
     };
     EXPECT_EQ(texts, expected);
 
-    const auto& title = *rec.find(QStringLiteral("Contact List"));
+    const auto title = *rec.find(QStringLiteral("Contact List"));
     EXPECT_DOUBLE_EQ(title.x, 1100);
     EXPECT_TRUE(title.font.bold);
-    const auto& coach = *rec.find(QStringLiteral("HEAD COACH"));
+    const auto coach = *rec.find(QStringLiteral("HEAD COACH"));
     EXPECT_DOUBLE_EQ(coach.x, 1100);
     EXPECT_FALSE(coach.font.bold);
     EXPECT_DOUBLE_EQ(coach.font.size, 12);
@@ -111,7 +111,7 @@ TEST(ContactList, CoachLinesHeadingAndOneLinePerPlayerInItsColumns) {
             EXPECT_EQ(cell.font.bold, start == 6) << cell.text.toStdString();
         }
     }
-    const auto& rule = *rec.find(QStringLiteral("-----"));
+    const auto rule = *rec.find(QStringLiteral("-----"));
     EXPECT_DOUBLE_EQ(rule.x, 1100);
     EXPECT_TRUE(rule.font.bold);
     // An empty line after the rule and after every third player.
