@@ -85,7 +85,7 @@ private:
 // Where each printed notes line goes.
 enum class NotesPlacement {
     EachLineAtX1200,   // the print position X = 1200 before every line
-    IndentedFromX1200, // X = 1200 once, then every line after an indent
+    IndentedFromX1200, // X = 1200 once, then every line after eleven blanks
 };
 
 // Prints notes as up to lineLimit wrapped lines: a line ends at the first
@@ -94,8 +94,7 @@ enum class NotesPlacement {
 // count toward the limit.
 void WrapNotesForPrint(PageSurface& page, const QString& notes, int lineLimit, NotesPlacement placement);
 
-// The same lines, for callers and tests that want the text only; blank lines
-// are kept as empty strings.
+// All lineLimit lines as they were cut, untrimmed, the blank ones included.
 QStringList wrapNotesLines(const QString& notes, int lineLimit);
 
 } // namespace dv
