@@ -56,18 +56,21 @@ FakePlatform::FakePlatform(QDateTime now) {
     auto m = std::make_unique<FakeMail>();
     auto h = std::make_unique<FakeHelp>();
     auto c = std::make_unique<FixedClock>(std::move(now));
+    auto pr = std::make_unique<FakePrinter>();
     prompts = p.get();
     files = f.get();
     shell = s.get();
     mail = m.get();
     help = h.get();
     clock = c.get();
+    printer = pr.get();
     m_owned.prompts = std::move(p);
     m_owned.files = std::move(f);
     m_owned.shell = std::move(s);
     m_owned.mail = std::move(m);
     m_owned.help = std::move(h);
     m_owned.clock = std::move(c);
+    m_owned.printer = std::move(pr);
 }
 
 Platform FakePlatform::platform() { return std::move(m_owned); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/Platform.h"
+#include "support/RecordingPageSurface.h"
 
 #include <QDateTime>
 #include <QString>
@@ -111,6 +112,7 @@ public:
     FakeMail* mail;
     FakeHelp* help;
     FixedClock* clock;
+    FakePrinter* printer;
 
 private:
     Platform m_owned;

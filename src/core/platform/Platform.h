@@ -4,6 +4,7 @@
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Help.h"
 #include "core/platform/Mail.h"
+#include "core/platform/Printer.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/Shell.h"
 
@@ -20,6 +21,7 @@ struct Platform {
     std::unique_ptr<Mail> mail;
     std::unique_ptr<Help> help;
     std::unique_ptr<Clock> clock;
+    std::unique_ptr<Printer> printer;
 };
 
 } // namespace dv

@@ -24,6 +24,7 @@ public:
     Mail& mail() { return *platform.mail; }
     Help& help() { return *platform.help; }
     const Clock& clock() const { return *platform.clock; }
+    Printer& printer() { return *platform.printer; }
 
     AppPaths paths;
     Platform platform;

@@ -1,5 +1,7 @@
 #include "gui/platform/QtPlatform.h"
 
+#include "gui/platform/QtPrinter.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -152,6 +154,7 @@ Platform makeQtPlatform(const QString& helpFolder) {
     p.shell = std::move(shell);
     p.mail = std::make_unique<XdgMail>();
     p.clock = std::make_unique<SystemClock>();
+    p.printer = std::make_unique<QtPrinter>();
     return p;
 }
 

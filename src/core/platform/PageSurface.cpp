@@ -1,0 +1,65 @@
+#include "core/platform/PageSurface.h"
+
+namespace dv {
+
+void PageSurface::setOrientation(Orientation orientation) {
+    m_orientation = orientation;
+    if (usable())
+        applyOrientation(orientation);
+}
+
+void PageSurface::print(const QString& text, LineEnd end) {
+    if (!text.isEmpty() && usable()) {
+        // Only a line that begins below the top moves on: a line taller than
+        // the page would otherwise start new pages without end.
+        if (m_y > 0 && m_y + lineHeight() > printableHeight()) {
+            ++m_page;
+            m_y = 0;
+            startNewPage(true);
+        }
+        if (usable())
+            drawText(m_x, m_y, text);
+        m_x += measureWidth(text);
+    }
+    if (end == LineEnd::End)
+        endLine();
+}
+
+void PageSurface::endLine() {
+    m_x = 0;
+    m_y += lineHeight();
+}
+
+void PageSurface::line(double x1, double y1, double x2, double y2) {
+    if (usable())
+        drawLine(x1, y1, x2, y2);
+}
+
+void PageSurface::circle(double x, double y, double radius) {
+    if (usable())
+        drawCircle(x, y, radius);
+}
+
+void PageSurface::newPage() {
+    if (!usable())
+        return;
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+    startNewPage(false);
+}
+
+void PageSurface::endDoc() {
+    // After a failure too: what was drawn before it still goes out.
+    if (m_ended)
+        return;
+    m_ended = true;
+    finishDocument();
+}
+
+void PageSurface::fail(const QString& error) {
+    if (m_status.ok())
+        m_status = Status::failure(error);
+}
+
+} // namespace dv

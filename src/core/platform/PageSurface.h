@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/common/Status.h"
+
+#include <QString>
+
+namespace dv {
+
+// A printed page in twips (1440 to the inch), drawn like a line printer:
+// a print statement puts its text at the print position and then keeps the
+// line or ends it; the position moves down by itself and a line that no
+// longer fits goes on at the top of a new page. Printouts draw only through
+// this class. An implementation supplies the drawing primitives and the text
+// metrics; the flow of the print position lives here, once.
+//
+// The first failure of the device sticks: every later call draws nothing,
+// so a printout runs to its end and the frame reports the failure.
+class PageSurface {
+public:
+    enum class Orientation { Portrait = 1, Landscape = 2 };
+    enum class LineEnd { Keep, End };
+
+    struct Font {
+        QString name = QStringLiteral("arial");
+        double size = 10;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    virtual ~PageSurface() = default;
+    PageSurface(const PageSurface&) = delete;
+    PageSurface& operator=(const PageSurface&) = delete;
+
+    void setOrientation(Orientation orientation);
+    Orientation orientation() const { return m_orientation; }
+
+    void setFontName(const QString& name) { m_font.name = name; }
+    void setFontSize(double points) { m_font.size = points; }
+    void setFontBold(bool bold) { m_font.bold = bold; }
+    void setFontItalic(bool italic) { m_font.italic = italic; }
+    const Font& font() const { return m_font; }
+
+    // The print position, from the printable area's top left corner.
+    double currentX() const { return m_x; }
+    double currentY() const { return m_y; }
+    void setCurrentX(double x) { m_x = x; }
+    void setCurrentY(double y) { m_y = y; }
+
+    // The printable area.
+    double pageWidth() const { return printableWidth(); }
+    double pageHeight() const { return printableHeight(); }
+
+    // In the current font.
+    double textWidth(const QString& text) const { return measureWidth(text); }
+    double textHeight() const { return lineHeight(); }
+
+    // One print statement: the text at the print position, then the line is
+    // kept (the next text follows right after) or ended (back to the left
+    // edge, one line lower). A text that would pass the bottom of the page
+    // starts a new page and goes on at its top.
+    void print(const QString& text, LineEnd end = LineEnd::End);
+    // A statement without items: ends the line, or leaves an empty line.
+    void print() { endLine(); }
+
+    void line(double x1, double y1, double x2, double y2);
+    void circle(double x, double y, double radius);
+
+    // Ends the page; the next text starts at the top of the next one.
+    void newPage();
+    // Sends the document to the printer. Nothing is drawn afterwards.
+    void endDoc();
+
+    // 1 on the first page.
+    int pageNumber() const { return m_page; }
+    const Status& status() const { return m_status; }
+    bool ended() const { return m_ended; }
+
+protected:
+    PageSurface() = default;
+
+    // Draws with font() at a point whose y is the top of the text.
+    virtual void drawText(double x, double y, const QString& text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawCircle(double x, double y, double radius) = 0;
+    // automatic: the surface's own advance when a line did not fit.
+    virtual void startNewPage(bool automatic) = 0;
+    virtual void finishDocument() = 0;
+    virtual void applyOrientation(Orientation orientation) = 0;
+    virtual double printableWidth() const = 0;
+    virtual double printableHeight() const = 0;
+    virtual double measureWidth(const QString& text) const = 0;
+    virtual double lineHeight() const = 0;
+
+    // Called by an implementation when its device fails.
+    void fail(const QString& error);
+    bool usable() const { return m_status.ok() && !m_ended; }
+
+private:
+    void endLine();
+
+    Orientation m_orientation = Orientation::Portrait;
+    Font m_font;
+    double m_x = 0;
+    double m_y = 0;
+    int m_page = 1;
+    bool m_ended = false;
+    Status m_status = Status::success();
+};
+
+} // namespace dv

@@ -1,0 +1,45 @@
+#include "gui/platform/QtPrinter.h"
+
+#include "render/PainterPageSurface.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+
+namespace dv {
+
+PrinterChoice QtPrinter::choosePrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) {
+        PrinterChoice cancelled;
+        cancelled.outcome = PrinterChoice::Outcome::Cancelled;
+        return cancelled;
+    }
+    return surfaceOn(std::move(printer));
+}
+
+PrinterChoice QtPrinter::surfaceOn(std::unique_ptr<QPrinter> printer) {
+    PrinterChoice choice;
+    if (!printer || !printer->isValid()) {
+        choice.outcome = PrinterChoice::Outcome::Failed;
+        choice.error = QStringLiteral("The printer is not available.");
+        return choice;
+    }
+    printer->setCopyCount(1);
+    choice.outcome = PrinterChoice::Outcome::Ready;
+    choice.page = std::make_unique<PainterPageSurface>(std::move(printer));
+    return choice;
+}
+
+void QtPrinter::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace dv

@@ -1,0 +1,119 @@
+#include "render/PainterPageSurface.h"
+
+#include "render/Twips.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+
+namespace dv {
+
+PainterPageSurface::PainterPageSurface(std::unique_ptr<QPagedPaintDevice> device)
+    : m_device(std::move(device)) {}
+
+PainterPageSurface::~PainterPageSurface() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QString PainterPageSurface::resolveFamily(const QString& fontName) {
+    const QString name = fontName.trimmed().toLower();
+    if (name == QLatin1String("arial"))
+        return QStringLiteral("Liberation Sans");
+    if (name == QLatin1String("courier new"))
+        return QStringLiteral("Liberation Mono");
+    if (name == QLatin1String("times new roman"))
+        return QStringLiteral("Liberation Serif");
+    return fontName;
+}
+
+QFont PainterPageSurface::qtFont() const {
+    QFont f(resolveFamily(font().name));
+    f.setPointSizeF(font().size > 0 ? font().size : 1);
+    f.setBold(font().bold);
+    f.setItalic(font().italic);
+    // Measured and drawn at the device's own resolution.
+    return QFont(f, m_device.get());
+}
+
+bool PainterPageSurface::ensurePainter() {
+    if (m_painter.isActive())
+        return true;
+    if (!m_painter.begin(m_device.get())) {
+        fail(QStringLiteral("The printer could not be opened."));
+        return false;
+    }
+    return true;
+}
+
+double PainterPageSurface::toDeviceX(double twips) const {
+    return twipsToDevice(twips, m_device->logicalDpiX());
+}
+
+double PainterPageSurface::toDeviceY(double twips) const {
+    return twipsToDevice(twips, m_device->logicalDpiY());
+}
+
+void PainterPageSurface::drawText(double x, double y, const QString& text) {
+    if (!ensurePainter())
+        return;
+    const QFont f = qtFont();
+    m_painter.setFont(f);
+    m_painter.setPen(Qt::black);
+    const QFontMetricsF metrics(f, m_device.get());
+    m_painter.drawText(QPointF(toDeviceX(x), toDeviceY(y) + metrics.ascent()), text);
+}
+
+void PainterPageSurface::drawLine(double x1, double y1, double x2, double y2) {
+    if (!ensurePainter())
+        return;
+    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.drawLine(QPointF(toDeviceX(x1), toDeviceY(y1)), QPointF(toDeviceX(x2), toDeviceY(y2)));
+}
+
+void PainterPageSurface::drawCircle(double x, double y, double radius) {
+    if (!ensurePainter())
+        return;
+    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(QPointF(toDeviceX(x), toDeviceY(y)), toDeviceX(radius), toDeviceY(radius));
+}
+
+void PainterPageSurface::startNewPage(bool) {
+    // A page break before anything was drawn still makes a page.
+    if (!ensurePainter())
+        return;
+    if (!m_device->newPage())
+        fail(QStringLiteral("The printer could not start a new page."));
+}
+
+void PainterPageSurface::finishDocument() {
+    if (!m_painter.isActive())
+        return; // nothing was drawn: nothing goes out
+    if (!m_painter.end())
+        fail(QStringLiteral("The printer did not take the document."));
+}
+
+void PainterPageSurface::applyOrientation(Orientation orientation) {
+    m_device->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+}
+
+double PainterPageSurface::printableWidth() const {
+    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX();
+}
+
+double PainterPageSurface::printableHeight() const {
+    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY();
+}
+
+double PainterPageSurface::measureWidth(const QString& text) const {
+    const QFontMetricsF metrics(qtFont(), m_device.get());
+    return metrics.horizontalAdvance(text) * kTwipsPerInch / m_device->logicalDpiX();
+}
+
+double PainterPageSurface::lineHeight() const {
+    const QFontMetricsF metrics(qtFont(), m_device.get());
+    return metrics.lineSpacing() * kTwipsPerInch / m_device->logicalDpiY();
+}
+
+} // namespace dv

@@ -1,0 +1,72 @@
+#include "support/RecordingPageSurface.h"
+
+#include <gtest/gtest.h>
+
+using dv::PageSurface;
+using dv::test::RecordingPageSurface;
+using LineEnd = PageSurface::LineEnd;
+
+TEST(PageSurface, KeptLineContinuesAfterTheTextAndAnEndedLineMovesDownOneLine) {
+    RecordingPageSurface page;
+    page.setFontSize(10); // 100 twips a character, 200 a line
+    page.setCurrentX(1100);
+    page.print(QStringLiteral("abc"), LineEnd::Keep);
+    EXPECT_DOUBLE_EQ(page.currentX(), 1400);
+    EXPECT_DOUBLE_EQ(page.currentY(), 0);
+    page.print(QStringLiteral("de"));
+    EXPECT_DOUBLE_EQ(page.currentX(), 0);
+    EXPECT_DOUBLE_EQ(page.currentY(), 200);
+    // An empty statement at the start of a line leaves an empty line.
+    page.print();
+    EXPECT_DOUBLE_EQ(page.currentY(), 400);
+
+    const auto& texts = page.recording().texts;
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(texts[1].x, 1400);
+    EXPECT_DOUBLE_EQ(texts[1].y, 0);
+}
+
+TEST(PageSurface, LinesPastTheBottomGoOnAtTheTopOfANewPage) {
+    RecordingPageSurface page;
+    page.setFontSize(12); // 240 twips a line
+    for (int i = 0; i < 70; ++i) {
+        page.setCurrentX(1100);
+        page.print(QStringLiteral("row %1").arg(i));
+    }
+    const auto& rec = page.recording();
+    ASSERT_EQ(rec.texts.size(), 70u);
+    // 15120 / 240 = 63 rows fit on a page.
+    EXPECT_EQ(rec.pages(), 2);
+    ASSERT_EQ(rec.pageBreaks.size(), 1u);
+    EXPECT_TRUE(rec.pageBreaks[0].automatic);
+    EXPECT_EQ(rec.texts[62].page, 1);
+    EXPECT_EQ(rec.texts[63].page, 2);
+    EXPECT_DOUBLE_EQ(rec.texts[63].y, 0);
+    EXPECT_DOUBLE_EQ(rec.texts[63].x, 1100);
+    for (const auto& t : rec.texts)
+        EXPECT_LE(t.y + 240, RecordingPageSurface::kPortraitHeight) << t.text.toStdString();
+}
+
+TEST(PageSurface, AFailureStopsTheDrawingButTheDocumentStillEnds) {
+    RecordingPageSurface page;
+    page.failAtText = 1;
+    page.print(QStringLiteral("one"));
+    page.print(QStringLiteral("two"));
+    page.print(QStringLiteral("three"));
+    page.line(0, 0, 100, 100);
+    page.newPage();
+    EXPECT_FALSE(page.status().ok());
+    page.endDoc();
+    page.endDoc();
+    EXPECT_EQ(page.recording().textList(), QStringList{QStringLiteral("one")});
+    EXPECT_TRUE(page.recording().lines.empty());
+    EXPECT_TRUE(page.recording().pageBreaks.empty());
+    EXPECT_EQ(page.recording().documentsEnded, 1);
+}
+
+TEST(PageSurface, LandscapeSwapsThePageSides) {
+    RecordingPageSurface page;
+    page.setOrientation(PageSurface::Orientation::Landscape);
+    EXPECT_DOUBLE_EQ(page.pageWidth(), RecordingPageSurface::kPortraitHeight);
+    EXPECT_DOUBLE_EQ(page.pageHeight(), RecordingPageSurface::kPortraitWidth);
+}

@@ -1,0 +1,86 @@
+#include "render/PainterPageSurface.h"
+#include "support/PdfPages.h"
+
+#include <QFontInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using dv::PageSurface;
+using dv::PainterPageSurface;
+
+namespace {
+
+std::unique_ptr<PainterPageSurface> pdfPage(const QString& path) {
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(1200);
+    writer->setPageSize(QPageSize(QPageSize::Letter));
+    return std::make_unique<PainterPageSurface>(std::move(writer));
+}
+
+} // namespace
+
+TEST(PainterPageSurface, LayoutFontsResolveToTheirMetricTwins) {
+    struct Case {
+        const char* name;
+        const char* family;
+    };
+    const Case cases[] = {{"arial", "Liberation Sans"},
+                          {"Arial", "Liberation Sans"},
+                          {"Courier New", "Liberation Mono"},
+                          {"Times New Roman", "Liberation Serif"},
+                          {"Liberation Sans Narrow", "Liberation Sans Narrow"}};
+    for (const Case& c : cases) {
+        const QString family = PainterPageSurface::resolveFamily(QString::fromLatin1(c.name));
+        EXPECT_EQ(family.toStdString(), c.family);
+        EXPECT_EQ(QFontInfo(QFont(family)).family().toStdString(), c.family)
+            << "is fonts-liberation installed?";
+    }
+}
+
+TEST(PainterPageSurface, TwipsMapOntoTheDevice) {
+    QTemporaryDir dir;
+    auto page = pdfPage(dir.filePath(QStringLiteral("metrics.pdf")));
+    // Courier New's twin has every character 0.6 em wide: ten at 10 points
+    // are 60 points, 1200 twips.
+    page->setFontName(QStringLiteral("Courier New"));
+    page->setFontSize(10);
+    EXPECT_NEAR(page->textWidth(QStringLiteral("0123456789")), 1200, 12);
+    EXPECT_GT(page->textHeight(), 200);
+    EXPECT_LT(page->textHeight(), 300);
+
+    // Letter inside the writer's margins, turned on its side.
+    EXPECT_GT(page->pageHeight(), page->pageWidth());
+    EXPECT_LT(page->pageWidth(), 8.5 * 1440);
+    page->setOrientation(PageSurface::Orientation::Landscape);
+    EXPECT_GT(page->pageWidth(), page->pageHeight());
+    EXPECT_LT(page->pageHeight(), 8.5 * 1440);
+    page->endDoc();
+    EXPECT_TRUE(page->status().ok());
+}
+
+TEST(PainterPageSurface, FlowingLinesFillAsManyPagesAsTheyNeed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flow.pdf"));
+    auto page = pdfPage(path);
+    page->setFontSize(12);
+    for (int i = 0; i < 150; ++i) {
+        page->setCurrentX(1100);
+        page->print(QStringLiteral("Row %1").arg(i));
+    }
+    const int pages = page->pageNumber();
+    EXPECT_GE(pages, 3);
+    page->endDoc();
+    ASSERT_TRUE(page->status().ok()) << page->status().error().toStdString();
+    EXPECT_EQ(dv::test::pdfPageCount(path), pages);
+}
+
+TEST(PainterPageSurface, NothingDrawnWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty.pdf"));
+    auto page = pdfPage(path);
+    page->endDoc();
+    EXPECT_TRUE(page->status().ok());
+    EXPECT_FALSE(QFileInfo::exists(path) && QFileInfo(path).size() > 0);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/platform/PageSurface.h"
+#include "core/platform/Printer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dv::test {
+
+// What a recording page surface was asked to do, kept after the surface is
+// gone. Every text keeps its page, position and font.
+struct PageRecording {
+    struct Text {
+        int page;
+        double x;
+        double y;
+        QString text;
+        PageSurface::Font font;
+    };
+    struct Line {
+        int page;
+        double x1, y1, x2, y2;
+    };
+    struct Circle {
+        int page;
+        double x, y, radius;
+    };
+    struct PageBreak {
+        int newPage;
+        bool automatic;
+    };
+
+    std::vector<Text> texts;
+    std::vector<Line> lines;
+    std::vector<Circle> circles;
+    std::vector<PageBreak> pageBreaks;
+    std::vector<PageSurface::Orientation> orientations;
+    int documentsEnded = 0;
+
+    // Every text, in order.
+    QStringList textList() const;
+    // The texts of one page.
+    std::vector<Text> onPage(int page) const;
+    // The first text that holds the given words.
+    std::optional<Text> find(const QString& words) const;
+    int pages() const { return 1 + int(pageBreaks.size()); }
+};
+
+// A page surface with fixed metrics: a character is 10 twips wide per point
+// of font size, a line 20 twips high per point. Portrait pages are
+// 11520 x 15120 twips (letter with quarter-inch margins) unless set shorter.
+class RecordingPageSurface : public PageSurface {
+public:
+    static constexpr double kPortraitWidth = 11520;
+    static constexpr double kPortraitHeight = 15120;
+
+    explicit RecordingPageSurface(
+        std::shared_ptr<PageRecording> recording = std::make_shared<PageRecording>());
+
+    const PageRecording& recording() const { return *m_recording; }
+    // The device fails when it is asked to draw text number n (0-based).
+    std::optional<int> failAtText;
+    // The device fails when the document is sent.
+    bool failAtEnd = false;
+    // A shorter sheet, to see pages fill up.
+    double portraitHeight = kPortraitHeight;
+
+protected:
+    void drawText(double x, double y, const QString& text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawCircle(double x, double y, double radius) override;
+    void startNewPage(bool automatic) override;
+    void finishDocument() override;
+    void applyOrientation(Orientation orientation) override;
+    double printableWidth() const override;
+    double printableHeight() const override;
+    double measureWidth(const QString& text) const override;
+    double lineHeight() const override;
+
+private:
+    std::shared_ptr<PageRecording> m_recording;
+    int m_textsAsked = 0;
+};
+
+// The printer dialog of the tests: confirms (the default), cancels or fails,
+// and hands out a recording surface whose record stays readable here.
+class FakePrinter : public Printer {
+public:
+    enum class Answer { Ok, Cancel, Fail };
+
+    PrinterChoice choosePrinter() override;
+    void setBusy(bool on) override {
+        busy = on;
+        busyChanges.push_back(on);
+    }
+
+    Answer answer = Answer::Ok;
+    // The orientation the user picked in the dialog.
+    PageSurface::Orientation dialogOrientation = PageSurface::Orientation::Portrait;
+    std::optional<int> failAtText;
+    bool failAtEnd = false;
+    double portraitHeight = RecordingPageSurface::kPortraitHeight;
+    int dialogsShown = 0;
+    bool busy = false;
+    std::vector<bool> busyChanges;
+    // The record of the last surface handed out.
+    std::shared_ptr<PageRecording> recording;
+};
+
+} // namespace dv::test
