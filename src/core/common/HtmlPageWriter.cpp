@@ -60,7 +60,7 @@ void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
     file.line(QStringLiteral("<br>"));
     file.line(QStringLiteral("<center><table BORDER=0 COLS=1 WIDTH=\"100%\">"));
     file.line(QStringLiteral("<tr>"));
-    file.line(QStringLiteral("<td ALIGN=CENTER><b>Created by <a href=") + kQ + kMakerWebAddress + kQ +
+    file.line(QStringLiteral("<td ALIGN=CENTER><b>Created by <a href=") + kQ + kProgramAddress + kQ +
               QStringLiteral(" target=\"_blank\">Dugvane for Baseball</a> ") + generalDate(now) +
               QStringLiteral("</b></td>"));
     file.line(QStringLiteral("</tr>"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/ProgramInfo.h"
+
 #include "core/common/HtmlPageFile.h"
 #include "core/common/Settings.h"
 #include "core/common/Status.h"
@@ -19,9 +21,6 @@ namespace dv {
 // page and the statistics pages share the same head, credit and win-loss
 // table. Texts that come from the user are escaped here, where they enter
 // the page; the fixed markup is written byte for byte.
-
-// Where the credit line of every page links to.
-inline const QString kMakerWebAddress = QStringLiteral("https://www.dugvane.org/");
 
 // The proposed file name of a page: only "-", blanks, digits and the letters
 // A to Z and a to z are kept, in their order. May be empty.

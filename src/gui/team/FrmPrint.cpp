@@ -1,5 +1,6 @@
 #include "gui/team/FrmPrint.h"
 
+#include "gui/app/CloseOnDeactivate.h"
 #include "render/Twips.h"
 
 #include <QFrame>
@@ -26,7 +27,7 @@ constexpr int kFrameTop = 30;
 
 } // namespace
 
-FrmPrint::FrmPrint(dv::AppContext& context, Forms&)
+FrmPrint::FrmPrint(dv::AppContext& context, Forms& forms)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_context(context), m_heading(headingFromRecord(context.team.AdminRecs)) {
     setObjectName(QStringLiteral("FrmPrint"));
@@ -59,6 +60,7 @@ FrmPrint::FrmPrint(dv::AppContext& context, Forms&)
     setTabOrder(Option1[1], cmdPrint);
     setTabOrder(cmdPrint, cmdCancel);
 
+    CloseOnDeactivate::install(*this, forms);
     connect(cmdPrint, &QPushButton::clicked, this, &FrmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmPrint::cmdcancel_Click);
 

@@ -1,6 +1,7 @@
 #include "gui/team/frmTeam.h"
 
 #include "gui/schedule/frmCal.h"
+#include "gui/team/FrmPrint.h"
 #include "gui/team/email2.h"
 
 #include "core/common/Names.h"
@@ -214,10 +215,6 @@ void frmTeam::buildControls() {
     // Queued, so that the list has finished its own handling of the click
     // before the save prompt may refill it.
     connect(lstTeam, &QListWidget::currentRowChanged, this, [this] { lstTeam_Click(); }, Qt::QueuedConnection);
-
-    // Buttons whose windows come with later work: each is enabled here once
-    // its window exists.
-    Command3->setEnabled(false); // the roster print dialog
 }
 
 void frmTeam::connectEdits() {
@@ -639,7 +636,11 @@ void frmTeam::Command4_Click() {
 
 void frmTeam::Command3_Click() {
     askSaveChanges(dv::SavePromptVariants::Print);
-    // The roster print dialog opens here once it exists.
+    // The printout reads the team's boxes as they stand on screen.
+    FrmPrint& dialog = m_forms.get<FrmPrint>();
+    dialog.setTeamBoxes({Textteamname->text(), Textheadcoach->text(), Textheadphone->text(), Textass1->text(),
+                         Textass1phone->text(), Textass2->text(), Textass2phone->text()});
+    Forms::show(dialog);
 }
 
 void frmTeam::Command5_Click() { saveAdmin(); }

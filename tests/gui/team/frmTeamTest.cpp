@@ -5,6 +5,7 @@
 #include "gui/app/WindowHelpers.h"
 #include "gui/team/frmTeam.h"
 #include "gui/schedule/frmCal.h"
+#include "gui/team/FrmPrint.h"
 #include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "support/Builders.h"
@@ -390,9 +391,20 @@ TEST_F(TeamManager, SendEmailAddressesTheTeamEvenAfterARefusedCommand) {
     EXPECT_NE(forms->ifLoaded<email2>(), nullptr);
 }
 
-TEST_F(TeamManager, LaterWindowsButtonsWaitDisabledAndHelpShowsItsTopic) {
+TEST_F(TeamManager, PrintOpensTheRosterDialogWithTheTeamBoxesAsShown) {
     open(threePlayers());
-    EXPECT_FALSE(window->Command3->isEnabled());
+    window->Textheadcoach->setText(QStringLiteral("Pat Ortiz"));
+    fakes.prompts->expect(QStringLiteral("Dugvane....Save Warning"),
+                          QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                          Prompts::Answer::No);
+    window->Command3->click();
+    FrmPrint* dialog = forms->ifLoaded<FrmPrint>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->teamBoxes().headCoach, QStringLiteral("Pat Ortiz"));
+}
+
+TEST_F(TeamManager, HelpShowsItsTopic) {
+    open(threePlayers());
     window->Command7_Click();
     ASSERT_EQ(fakes.help->topics.size(), 1u);
     EXPECT_EQ(fakes.help->topics[0], 410);
