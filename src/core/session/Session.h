@@ -34,6 +34,18 @@ struct Session {
     qint16 FilterFilling = 0;
     // The games with statistics, in date order (BuildGamesList); kept until the next build.
     std::vector<GamesListEntry> GamesList;
+    // The graph windows' statistic to show first: 0 batting, 2 fielding (set by the stats mode).
+    qint16 StatIndex = 0;
+    // The graph windows' statistic kept while they change games; reset when the Stats Manager closes.
+    qint16 KeepStatIndex = 0;
+    // The player shown by the player graph; reset when the Stats Manager closes.
+    qint16 GraphPlayerIndex = 0;
+    // The Stats Manager's game list item handed to a graph window.
+    qint16 SelectedGameIndex = 0;
+    // The Stats Manager's game list item before the Filter button chose "Game Filter".
+    qint16 SavedGameIndex = 0;
+    // Title (50 characters) of each item of the Stats Manager's game list; element 0 blank.
+    std::vector<QString> GameTitles;
 };
 
 constexpr qint16 Offensive = 490;
