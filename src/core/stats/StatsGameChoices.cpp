@@ -31,7 +31,8 @@ StatsGameChoices BuildStatsGameChoices(const std::vector<ScheduleRecord>& schedu
         c.ListedGameId.push_back(e.GameNumber);
         c.ListedGameDate.push_back(e.GameDate);
         c.ListedGameTime.push_back(e.GameTime.str());
-        c.items << matchup + QStringLiteral("  ") + QLocale().toString(oleToDate(e.GameDate), QLocale::ShortFormat);
+        c.items << matchup + QStringLiteral("  ") +
+                       QLocale().toString(oleToDate(e.GameDate), QLocale::ShortFormat);
         const std::size_t item = std::size_t(c.items.size() - 1);
         c.GameTitles.resize(item + 1, fixedTitle(QString()));
         c.GameTitles[item] = fixedTitle(matchup);

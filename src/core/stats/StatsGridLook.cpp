@@ -6,11 +6,15 @@ namespace {
 
 using C = StatCol;
 
-bool computedAtDesign(C c) { return c == C::t13 || c == C::T1 || c == C::T2 || c == C::T16 || c == C::T17; }
+bool computedAtDesign(C c) {
+    return c == C::t13 || c == C::T1 || c == C::T2 || c == C::T16 || c == C::T17;
+}
 
 } // namespace
 
-GridColour rowBand(int row) { return ((row - 1) / 3) % 2 == 0 ? kEntryColour : kEntryBandColour; }
+GridColour rowBand(int row) {
+    return ((row - 1) / 3) % 2 == 0 ? kEntryColour : kEntryBandColour;
+}
 
 bool columnShown(StatCol column, bool defensive) {
     if (!defensive)

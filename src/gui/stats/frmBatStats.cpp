@@ -48,12 +48,24 @@ struct ColumnPlace {
     const char* batting;
 };
 constexpr std::array<ColumnPlace, dv::kStatColumnCount> kColumns = {{
-    {C::t13, 2130, 555, " Bavg "}, {C::T1, 2730, 420, " ab"},   {C::T2, 3180, 420, " hit"},
-    {C::T3, 3630, 420, " so"},     {C::T4, 4080, 420, " oo"},   {C::T5, 4530, 420, " sac"},
-    {C::T6, 4980, 420, " bb"},     {C::T18, 5430, 420, " hp"},  {C::T7, 5880, 420, " bo"},
-    {C::T8, 6330, 420, " 1b"},     {C::T9, 6780, 420, " 2b"},   {C::T10, 7230, 420, " 3b"},
-    {C::T11, 7680, 420, " hr"},    {C::T12, 8130, 420, " sb"},  {C::T14, 8580, 420, " runs"},
-    {C::T15, 9030, 420, "rbi"},    {C::T16, 9480, 495, "slg"},  {C::T17, 10020, 645, " oba"},
+    {C::t13, 2130, 555, " Bavg "},
+    {C::T1, 2730, 420, " ab"},
+    {C::T2, 3180, 420, " hit"},
+    {C::T3, 3630, 420, " so"},
+    {C::T4, 4080, 420, " oo"},
+    {C::T5, 4530, 420, " sac"},
+    {C::T6, 4980, 420, " bb"},
+    {C::T18, 5430, 420, " hp"},
+    {C::T7, 5880, 420, " bo"},
+    {C::T8, 6330, 420, " 1b"},
+    {C::T9, 6780, 420, " 2b"},
+    {C::T10, 7230, 420, " 3b"},
+    {C::T11, 7680, 420, " hr"},
+    {C::T12, 8130, 420, " sb"},
+    {C::T14, 8580, 420, " runs"},
+    {C::T15, 9030, 420, "rbi"},
+    {C::T16, 9480, 495, "slg"},
+    {C::T17, 10020, 645, " oba"},
 }};
 
 struct HeaderPlace {
@@ -83,22 +95,27 @@ constexpr int kLplayerZeroHeight = 255;
 // The second header row lies 1.2 row-label heights below the totals row's top.
 constexpr int kSecondHeaderGap = kLplayerZeroHeight * 12 / 10;
 
-constexpr int rowTop(int row) { return 1140 + 240 * row; }
+constexpr int rowTop(int row) {
+    return 1140 + 240 * row;
+}
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-void moveTop(QWidget* w, int top) { w->move(w->x(), twipsToPixels(top)); }
+void moveTop(QWidget* w, int top) {
+    w->move(w->x(), twipsToPixels(top));
+}
 
-template <typename W>
-W* make(QWidget* parent, const QString& name) {
+template <typename W> W* make(QWidget* parent, const QString& name) {
     auto* w = new W(parent);
     w->setObjectName(name);
     return w;
 }
 
-QColor qColour(dv::GridColour c) { return QColor(c.red, c.green, c.blue); }
+QColor qColour(dv::GridColour c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 void paintBase(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -133,11 +150,16 @@ QFont bandFont() {
 // Arrow keys as the grid's key events pass them; other keys are typing.
 int keyCode(const QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Left: return dv::kKeyLeft;
-    case Qt::Key_Up: return dv::kKeyUp;
-    case Qt::Key_Right: return dv::kKeyRight;
-    case Qt::Key_Down: return dv::kKeyDown;
-    default: return 0;
+    case Qt::Key_Left:
+        return dv::kKeyLeft;
+    case Qt::Key_Up:
+        return dv::kKeyUp;
+    case Qt::Key_Right:
+        return dv::kKeyRight;
+    case Qt::Key_Down:
+        return dv::kKeyDown;
+    default:
+        return 0;
     }
 }
 
@@ -210,9 +232,14 @@ void frmBatStats::buildTopBand() {
     for (QLabel* l : {Lhome, Laway})
         l->setFont(bandFont());
 
-    static const char* const captions[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "X", "R", "H", "E"};
+    static const char* const captions[] = {"",  "1", "2", "3", "4", "5", "6",
+                                           "7", "8", "9", "X", "R", "H", "E"};
     for (int k = 0; k <= dv::kLineScoreCells; ++k) {
-        const int left = k == 0 ? 6960 : k <= 10 ? 6960 + 330 * (k - 1) : k == 11 ? 10260 : k == 12 ? 10710 : 11040;
+        const int left = k == 0    ? 6960
+                         : k <= 10 ? 6960 + 330 * (k - 1)
+                         : k == 11 ? 10260
+                         : k == 12 ? 10710
+                                   : 11040;
         const int width = k == 11 ? 480 : 360;
         if (k > 0) {
             QLabel* caption = bandLabel("", left, 48, width, 225);
@@ -265,7 +292,8 @@ void frmBatStats::buildGrid() {
     for (int i = 0; i < dv::kStatColumnCount; ++i) {
         const ColumnPlace& col = kColumns[std::size_t(i)];
         for (int row = 0; row < dv::kGridElements; ++row) {
-            auto* box = make<QLineEdit>(this, QStringLiteral("%1(%2)").arg(dv::columnName(col.column)).arg(row));
+            auto* box =
+                make<QLineEdit>(this, QStringLiteral("%1(%2)").arg(dv::columnName(col.column)).arg(row));
             place(box, col.left, rowTop(row == 0 ? 1 : row), col.width, 225);
             box->setAlignment(Qt::AlignCenter);
             box->setFocusPolicy(Qt::ClickFocus); // only the arrow keys move between cells
@@ -284,7 +312,8 @@ void frmBatStats::buildGrid() {
             m_gridCellOf.insert(box, dv::GridCell{col.column, row});
             box->installEventFilter(this);
             const StatCol c = col.column;
-            connect(box, &QLineEdit::textEdited, this, [this, c, row](const QString& text) { m_grid.setText(c, row, text); });
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, c, row](const QString& text) { m_grid.setText(c, row, text); });
         }
         auto* top = make<QLabel>(this, QStringLiteral("Label8(%1)").arg(i));
         auto* bottom = make<QLabel>(this, QStringLiteral("Label8(%1)").arg(i + 18));
@@ -304,7 +333,8 @@ void frmBatStats::buildGrid() {
     paintLabel(Label8[36], QColor(255, 0, 0), Qt::black);
     place(Label8[36], 30, kHeaderTop, 2070, 252);
 
-    const auto defensiveHeader = [this, &header](const QString& name, const HeaderPlace& h, const QColor& colour) {
+    const auto defensiveHeader = [this, &header](const QString& name, const HeaderPlace& h,
+                                                 const QColor& colour) {
         auto* l = make<QLabel>(this, name);
         l->setText(QLatin1String(h.caption));
         l->setAlignment(Qt::AlignCenter);
@@ -317,14 +347,16 @@ void frmBatStats::buildGrid() {
     const QColor yellow(255, 255, 128);
     const QColor green(0, 192, 0);
     for (int k = 0; k < 6; ++k) {
-        Label2[std::size_t(k)] = defensiveHeader(QStringLiteral("Label2(%1)").arg(k), kFieldingHeaders[std::size_t(k)], yellow);
-        Label2[std::size_t(11 - k)] =
-            defensiveHeader(QStringLiteral("Label2(%1)").arg(11 - k), kFieldingHeaders[std::size_t(k)], yellow);
+        Label2[std::size_t(k)] =
+            defensiveHeader(QStringLiteral("Label2(%1)").arg(k), kFieldingHeaders[std::size_t(k)], yellow);
+        Label2[std::size_t(11 - k)] = defensiveHeader(QStringLiteral("Label2(%1)").arg(11 - k),
+                                                      kFieldingHeaders[std::size_t(k)], yellow);
     }
     for (int k = 0; k < 10; ++k) {
-        Label4[std::size_t(k)] = defensiveHeader(QStringLiteral("Label4(%1)").arg(k), kPitchingHeaders[std::size_t(k)], green);
-        Label4[std::size_t(19 - k)] =
-            defensiveHeader(QStringLiteral("Label4(%1)").arg(19 - k), kPitchingHeaders[std::size_t(k)], green);
+        Label4[std::size_t(k)] =
+            defensiveHeader(QStringLiteral("Label4(%1)").arg(k), kPitchingHeaders[std::size_t(k)], green);
+        Label4[std::size_t(19 - k)] = defensiveHeader(QStringLiteral("Label4(%1)").arg(19 - k),
+                                                      kPitchingHeaders[std::size_t(k)], green);
     }
 
     QFont bold = font();
@@ -492,7 +524,9 @@ void frmBatStats::applyColours(int fromRow, int toRow) {
     }
 }
 
-bool frmBatStats::gameFilterShown() const { return cboGame->currentIndex() == 0; }
+bool frmBatStats::gameFilterShown() const {
+    return cboGame->currentIndex() == 0;
+}
 
 void frmBatStats::setListIndex(int item) {
     {
@@ -614,9 +648,13 @@ bool frmBatStats::Command4_Click() {
     return true;
 }
 
-void frmBatStats::Command2_Click() { m_context.help().showTopic(HelpTopic); }
+void frmBatStats::Command2_Click() {
+    m_context.help().showTopic(HelpTopic);
+}
 
-void frmBatStats::Lc3_Change() { Command3_Click(); }
+void frmBatStats::Lc3_Change() {
+    Command3_Click();
+}
 
 void frmBatStats::Command3_Click() {
     dv::Session& s = m_context.session;
@@ -679,7 +717,9 @@ void frmBatStats::cmdGNotes_Click() {
     cmdGNotes->setFont(f);
 }
 
-void frmBatStats::txtGNotes_DblClick() { cmdGNotes_Click(); }
+void frmBatStats::txtGNotes_DblClick() {
+    cmdGNotes_Click();
+}
 
 void frmBatStats::Timer1_Timer() {
     // Stopped first: a save prompt of a window being closed lets events in.

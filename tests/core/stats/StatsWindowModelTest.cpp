@@ -15,7 +15,9 @@ namespace {
 using C = StatCol;
 using test::aGame;
 
-QString title(const QString& text) { return text.leftJustified(kGameTitleWidth, QLatin1Char(' ')); }
+QString title(const QString& text) {
+    return text.leftJustified(kGameTitleWidth, QLatin1Char(' '));
+}
 
 TEST(StatsGameChoices, PracticesAreLeftOutAndEachItemKeepsItsGameDateTimeAndTitle) {
     const std::vector<ScheduleRecord> schedule = {
@@ -25,8 +27,8 @@ TEST(StatsGameChoices, PracticesAreLeftOutAndEachItemKeepsItsGameDateTimeAndTitl
     const StatsGameChoices c = BuildStatsGameChoices(schedule);
     ASSERT_EQ(c.items.size(), 3);
     EXPECT_EQ(c.items[0], QStringLiteral("Game Filter"));
-    EXPECT_EQ(c.items[1],
-              QStringLiteral("Owls at Hawks  ") + QLocale().toString(QDate(2004, 4, 3), QLocale::ShortFormat));
+    EXPECT_EQ(c.items[1], QStringLiteral("Owls at Hawks  ") +
+                              QLocale().toString(QDate(2004, 4, 3), QLocale::ShortFormat));
     EXPECT_EQ(c.ListedGameId, (std::vector<qint16>{0, 8, 9}));
     EXPECT_EQ(c.ListedGameDate[1], dateToOle(QDate(2004, 4, 3)));
     EXPECT_EQ(c.ListedGameTime[1], QStringLiteral("6:00 PM   ")); // as stored
@@ -34,7 +36,9 @@ TEST(StatsGameChoices, PracticesAreLeftOutAndEachItemKeepsItsGameDateTimeAndTitl
     EXPECT_EQ(c.GameTitles[0], title(QString()));
     EXPECT_EQ(c.GameTitles[1], title(QStringLiteral("Owls at Hawks")));
     // A title longer than its 50 characters is cut.
-    EXPECT_EQ(c.GameTitles[2], (QString(20, QLatin1Char('Y')) + QStringLiteral(" at ") + QString(40, QLatin1Char('Z'))).left(50));
+    EXPECT_EQ(
+        c.GameTitles[2],
+        (QString(20, QLatin1Char('Y')) + QStringLiteral(" at ") + QString(40, QLatin1Char('Z'))).left(50));
 }
 
 TEST(StatsGameChoices, EmptyScheduleListsNothingAndOnlyPracticesListOnlyTheFilter) {

@@ -1,8 +1,8 @@
+#include "gui/stats/frmBatStats.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 #include "gui/app/Forms.h"
-#include "gui/stats/frmBatStats.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace dv;
 using dv::test::aGame;
@@ -40,8 +42,9 @@ const QString kSaveChanges = QStringLiteral("Changes have been made...Do you wan
 std::vector<PlayerRecord> roster(int n) {
     std::vector<PlayerRecord> players;
     for (int i = 1; i <= n; ++i)
-        players.push_back(aPlayer().named(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
-                                          QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')))
+        players.push_back(aPlayer()
+                              .named(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
+                                     QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')))
                               .id(qint16(100 + i)));
     return players;
 }
@@ -288,7 +291,8 @@ TEST_F(StatsManager, SaveAppendsTheGameThenUpdatesItsRecord) {
 
 TEST_F(StatsManager, FailedSaveTellsWhyAndKeepsWhatWasTyped) {
     open();
-    const QString notSaved = QStringLiteral("The statistics of the game against Owls on Apr. 05, 2004 were not saved: ");
+    const QString notSaved =
+        QStringLiteral("The statistics of the game against Owls on Apr. 05, 2004 were not saved: ");
     struct Case {
         const char* name;
         bool diskFull;
@@ -296,7 +300,8 @@ TEST_F(StatsManager, FailedSaveTellsWhyAndKeepsWhatWasTyped) {
         const char* typed;
         QString why;
     } cases[] = {
-        {"disk full", true, C::T3, "1", QStringLiteral("Cannot write %1: File too large").arg(team.file(kStatsFile))},
+        {"disk full", true, C::T3, "1",
+         QStringLiteral("Cannot write %1: File too large").arg(team.file(kStatsFile))},
         {"too large", false, C::T7, "99999",
          QStringLiteral("the value \"99999\" in the bo cell of F01  L01 is too large to be stored.")}};
     for (const Case& c : cases) {
@@ -376,10 +381,11 @@ TEST_F(StatsManager, ClosingWithChangesAsksAndSavesThenResetsTheGraphHandOver) {
     choose(2);
     type(cell(C::T15, 1), QStringLiteral("3"));
     fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::Yes);
-    fakes.prompts->expect(Icon::Stop, QString(),
-                          QStringLiteral("The statistics of the game against Jays on Apr. 12, 2004 were not saved: "
-                                         "Cannot write %1: File too large")
-                              .arg(team.file(kStatsFile)));
+    fakes.prompts->expect(
+        Icon::Stop, QString(),
+        QStringLiteral("The statistics of the game against Jays on Apr. 12, 2004 were not saved: "
+                       "Cannot write %1: File too large")
+            .arg(team.file(kStatsFile)));
     {
         test::DiskFull full;
         EXPECT_FALSE(closeWindow());
@@ -413,7 +419,7 @@ TEST_F(StatsManager, ModeSwitchAsksFirstAndReloadsTheGameInTheOtherMode) {
     EXPECT_EQ(window->Label2[11]->y(), twipsToPixels(1140 + 240 * 26 + 306));
     EXPECT_EQ(window->Label4[10]->y(), window->Label2[11]->y());
     EXPECT_EQ(window->Label4[10]->x(), window->Label4[9]->x());
-    EXPECT_EQ(text(C::T2, 2), QStringLiteral("4")); // po of the record
+    EXPECT_EQ(text(C::T2, 2), QStringLiteral("4"));  // po of the record
     EXPECT_EQ(text(C::T14, 2), QStringLiteral("1")); // W
     EXPECT_EQ(text(C::T5, 2), QStringLiteral("4"));
     EXPECT_EQ(text(C::T6, 2), QStringLiteral("1000"));
@@ -470,10 +476,10 @@ TEST_F(StatsManager, ArrowKeysMoveThroughTheGridAndTheLineScore) {
         int key;
         QLineEdit* lands;
     } steps[] = {
-        {Qt::Key_Left, cell(C::T3, 1)},  // to ab, which passes it back to so
-        {Qt::Key_Right, cell(C::T4, 1)}, {Qt::Key_Down, cell(C::T4, 2)},  {Qt::Key_Down, cell(C::T4, 3)},
-        {Qt::Key_Down, cell(C::T4, 3)},  // never down to the totals row
-        {Qt::Key_Up, cell(C::T4, 2)},    {Qt::Key_Up, cell(C::T4, 1)},    {Qt::Key_Up, cell(C::T4, 1)},
+        {Qt::Key_Left, cell(C::T3, 1)}, // to ab, which passes it back to so
+        {Qt::Key_Right, cell(C::T4, 1)}, {Qt::Key_Down, cell(C::T4, 2)}, {Qt::Key_Down, cell(C::T4, 3)},
+        {Qt::Key_Down, cell(C::T4, 3)}, // never down to the totals row
+        {Qt::Key_Up, cell(C::T4, 2)},    {Qt::Key_Up, cell(C::T4, 1)},   {Qt::Key_Up, cell(C::T4, 1)},
     };
     for (const Step& s : steps) {
         press(focused(), s.key);
