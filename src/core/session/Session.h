@@ -38,6 +38,18 @@ struct Session {
     QString LastBackupFolder;
     // The addresses of the last e-mail composed, each followed by ";" and separated by a blank.
     QString EmailRecipients;
+    // The graph windows' statistic to show first: 0 batting, 2 fielding (set by the stats mode).
+    qint16 StatIndex = 0;
+    // The graph windows' statistic kept while they change games; reset when the Stats Manager closes.
+    qint16 KeepStatIndex = 0;
+    // The player shown by the player graph; reset when the Stats Manager closes.
+    qint16 GraphPlayerIndex = 0;
+    // The Stats Manager's game list item handed to a graph window.
+    qint16 SelectedGameIndex = 0;
+    // The Stats Manager's game list item before the Filter button chose "Game Filter".
+    qint16 SavedGameIndex = 0;
+    // Title (50 characters) of each item of the Stats Manager's game list; element 0 blank.
+    std::vector<QString> GameTitles;
 };
 
 constexpr qint16 Offensive = 490;

@@ -2,6 +2,7 @@
 
 #include "core/reports/HtmlReportSave.h"
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "gui/app/Orvel.h"
@@ -9,6 +10,7 @@
 #include "gui/app/copydat.h"
 #include "gui/app/restore.h"
 #include "gui/schedule/frmSchedule.h"
+#include "gui/stats/frmBatStats.h"
 #include "gui/team/frmTeam.h"
 
 #include "core/app/Captions.h"
@@ -161,13 +163,16 @@ void MDIForm1::buildMenus() {
     }
 }
 
-// The windows of later issues. When one lands, its line here is filled in,
-// for example:
-//     m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
-// and its menu item comes up enabled.
+// The windows each command opens; a command without one keeps its menu
+// item disabled until its window exists.
 void MDIForm1::wireLaterWindows() {
     m_later.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
     m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+    m_later.statsManager = [this] {
+        frmBatStats& stats = m_forms.get<frmBatStats>();
+        Forms::show(stats);
+        stats.cboGame->setVisible(true);
+    };
     m_later.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_later.about = [this] { Forms::show(m_forms.get<Orvel>()); };
@@ -287,6 +292,12 @@ void MDIForm1::managerCommand(ManagerItem item, QAction* check, const std::funct
         mnusshtm->setText(state.saveCaption);
         mnuemailsch->setVisible(true);
         mnuemailsch->setText(state.emailCaption);
+        // A page command whose window cannot make the page yet stays disabled.
+        const bool stats = item == ManagerItem::Stats;
+        const LaterWindows& w = m_later;
+        mnusshtm->setEnabled(stats ? bool(w.statsSavePage) : bool(w.scheduleRows && w.scheduleSavePage));
+        mnuemailsch->setEnabled(stats ? bool(w.statsNoGameChosen && w.statsEmailPage)
+                                      : bool(w.scheduleRows && w.scheduleEmailPage));
     }
     if (const auto refusal = dv::managerRefusal(item, m_context.team)) {
         m_context.prompts().beep();

@@ -54,7 +54,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
         {"mnuteam", "Team Manager", true},
         {"mnuSchedule", "Schedule Manager", true},
         {"mnuLineup", "Lineup Manager", false},
-        {"mnuStats", "Stats Manager", false},
+        {"mnuStats", "Stats Manager", true},
         {"mnuContents", "Contents", true},
         {"mnuScreen", "This Screen", true},
         {"mnuAbout", "About Dugvane ", true},
@@ -123,6 +123,8 @@ TEST_F(MainWindow, ManagerCommandsByPrerequisite) {
     EXPECT_TRUE(main.htmlMenuVisible());
     EXPECT_EQ(main.mnusshtm->text(), QStringLiteral("Save/View Stats  as htm"));
     EXPECT_EQ(main.mnuemailsch->text(), QStringLiteral("email current stat screen data"));
+    EXPECT_FALSE(main.mnusshtm->isEnabled()) << "no statistics page can be made yet";
+    EXPECT_FALSE(main.mnuemailsch->isEnabled());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(fakes.prompts->beeps, 2);
     EXPECT_EQ(fakes.prompts->shown.back().buttons, Prompts::Buttons::Ok);

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/session/AppContext.h"
+#include "core/stats/StatColumn.h"
+#include "core/stats/StatsGameChoices.h"
+#include "core/stats/StatsGrid.h"
+#include "core/stats/StatsGridLook.h"
+#include "core/stats/StatsNavigation.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class CaptionLabel;
+class Forms;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// The Stats Manager: one game's batting, fielding and pitching statistics
+// for every roster player, with the line score and the game notes. The grid's
+// texts live in a StatsGrid, which other windows read; the cells show it and
+// hand it what the user types.
+class frmBatStats : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr bool IsMdiChild = true;
+    static constexpr int HelpTopic = 422;
+
+    frmBatStats(dv::AppContext& context, Forms& forms);
+
+    // The grid, line score, notes and labels of the game shown.
+    dv::StatsGrid& grid() { return m_grid; }
+    const dv::StatsGrid& grid() const { return m_grid; }
+    // Grid cell `row` (0 to 26) of a column, and the line-score boxes (1 to 13).
+    QLineEdit* cell(dv::StatCol column, int row) const;
+    QLineEdit* lineBox(dv::LineRow line, int cell) const;
+
+    // Chooses an item of the game list as code does: the game choice runs
+    // whether or not the item changes.
+    void setListIndex(int item);
+    bool gameFilterShown() const;
+
+    // Handlers, called by the widgets and directly by tests.
+    void cboGame_Click();
+    void Command3_Click(); // the mode switch
+    void Lc3_Change();
+    bool Command1_Click(); // first save of the game shown; false when it failed
+    bool Command4_Click(); // save of a game that has a record; false when it failed
+    void Command2_Click(); // Help
+    void cmdGNotes_Click();
+    void txtGNotes_DblClick();
+    void Timer1_Timer();
+    void EnableFormControls();
+
+    // The top band.
+    QLabel* Label13;
+    QComboBox* cboGame;
+    QLineEdit* tclick;
+    QPushButton* Command6;
+    QLabel* Ldate;
+    QLabel* Ltime;
+    QLabel* Label7;
+    QLabel* Lhome;
+    QLabel* Laway;
+    std::array<QLabel*, dv::kLineScoreCells + 1> Label12{}; // 1 to 13
+    std::array<QLineEdit*, dv::kLineScoreCells + 1> Thome{};
+    std::array<QLineEdit*, dv::kLineScoreCells + 1> taway{};
+    CaptionLabel* Label6;
+    CaptionLabel* Label9;
+    CaptionLabel* Label10;
+    CaptionLabel* Lc3;
+    QLabel* pnlfrom;
+    QLabel* pnlto;
+    QLabel* pnlCall;
+    QLabel* Lgametype;
+
+    // The grid's row labels and headers.
+    std::array<QLabel*, dv::kGridElements + 1> Lplayer{}; // 0 to 27
+    std::array<QLabel*, 37> Label8{};
+    std::array<QLabel*, 12> Label2{};
+    std::array<QLabel*, 20> Label4{};
+
+    QPushButton* Command3;
+    QPushButton* Command2;
+    QPushButton* cmdPrint;
+    QPushButton* Command5;
+    QPushButton* cpgraph;
+    QPushButton* Command1;
+    QPushButton* Command4;
+    QPushButton* cmdGNotes;
+    QPlainTextEdit* txtGNotes;
+    QLabel* lblGNotes;
+    QTimer* Timer1;
+
+    // The game list: element k belongs to cboGame item k.
+    const dv::StatsGameChoices& listedGames() const { return m_choices; }
+    qint16 FormControlsEnabled = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopBand();
+    void buildGrid();
+    void buildButtonsAndNotes();
+    void holdLaterWork();
+    void bindModel();
+    void Form_Load();
+    bool Form_Unload();
+
+    bool askToSave();
+    void tellSaveFailure(const dv::Status& status);
+    void syncSaveButtons();
+    void showGameLabels();
+    void applyModeLayout(bool defensive);
+    void applyColours(int fromRow, int toRow);
+    void gridKeyDown(const dv::GridCell& from, int key, bool& consumed);
+    void focusCell(const dv::GridCell& cell);
+    void focusLine(const dv::LineCell& cell);
+
+    dv::AppContext& m_context;
+    Forms& m_forms;
+    dv::StatsGrid m_grid;
+    dv::StatsGridLook m_look;
+    dv::StatsGameChoices m_choices;
+    std::array<std::array<QLineEdit*, dv::kGridElements>, dv::kStatColumnCount> m_cells{};
+    QHash<const QObject*, dv::GridCell> m_gridCellOf;
+    QHash<const QObject*, dv::LineCell> m_lineCellOf;
+    // Buttons whose windows come with later work; EnableFormControls leaves them disabled.
+    std::vector<QPushButton*> m_laterWork;
+    // The list item whose game the grid shows; -1 before the first choice.
+    int m_shownItem = -1;
+};
