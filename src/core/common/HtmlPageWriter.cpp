@@ -1,18 +1,13 @@
 #include "core/common/HtmlPageWriter.h"
 
+#include "core/common/GeneralDate.h"
 #include "core/store/AtomicFile.h"
 
-#include <QLocale>
 
 namespace dv {
 
 namespace {
 const QString kQ = QStringLiteral("\"");
-
-// Short date, a blank, the time: 6/10/2004 12:00:00 PM.
-QString generalDate(const QDateTime& now) {
-    return QLocale::c().toString(now, QStringLiteral("M/d/yyyy h:mm:ss AP"));
-}
 } // namespace
 
 QString CleanFileName(const QString& text) {
@@ -61,7 +56,7 @@ void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
     file.line(QStringLiteral("<center><table BORDER=0 COLS=1 WIDTH=\"100%\">"));
     file.line(QStringLiteral("<tr>"));
     file.line(QStringLiteral("<td ALIGN=CENTER><b>Created by <a href=") + kQ + kProgramAddress + kQ +
-              QStringLiteral(" target=\"_blank\">Dugvane for Baseball</a> ") + generalDate(now) +
+              QStringLiteral(" target=\"_blank\">Dugvane for Baseball</a> ") + generalDateText(now) +
               QStringLiteral("</b></td>"));
     file.line(QStringLiteral("</tr>"));
     file.line(QStringLiteral("</table></center>"));

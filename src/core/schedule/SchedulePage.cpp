@@ -1,5 +1,7 @@
 #include "core/schedule/SchedulePage.h"
 
+#include "core/schedule/ScheduleDates.h"
+
 #include "core/common/HtmlPageWriter.h"
 #include "core/reports/HtmlReportSave.h"
 #include "core/store/FixedText.h"
@@ -57,7 +59,7 @@ void writeSchedulePage(HtmlPageFile& file, const SchedulePage& page, const QDate
     file.line(QStringLiteral("</tr>"));
     for (const SchedulePageEntry& e : page.entries) {
         file.line(QStringLiteral("<tr>"));
-        cell(file, QLocale::c().toString(e.GameDate, QStringLiteral("dd-MMM-yy")));
+        cell(file, formatListDate(e.GameDate));
         cell(file, orDash(trimBlanks(e.GameTime)));
         cell(file, orDash(e.matchup));
         cell(file, orDash(e.location));

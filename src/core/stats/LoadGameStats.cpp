@@ -1,5 +1,7 @@
 #include "core/stats/LoadGameStats.h"
 
+#include "core/schedule/ScheduleDates.h"
+
 #include "core/stats/CellValue.h"
 #include "core/stats/StatTexts.h"
 #include "core/stats/StatsGrid.h"
@@ -149,7 +151,7 @@ void ShowGameInGrid(StatsGrid& grid, const TeamStore& team, qint16 gameNumber, d
     Session& session = grid.session();
     session.GridLoading = 1;
     grid.setNotes(QString());
-    grid.Ldate = QLocale().toString(oleToDate(gameDate), QStringLiteral("MMM. dd, yyyy"));
+    grid.Ldate = formatScheduleDate(oleToDate(gameDate));
     grid.Ltime = trimBlanks(gameTime);
     grid.VisibleSave = StatsGrid::SaveButton::Command1;
     grid.clearColumnValues();
