@@ -8,6 +8,7 @@
 #include "gui/app/ViewReports.h"
 #include "gui/app/copydat.h"
 #include "gui/app/restore.h"
+#include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/team/frmTeam.h"
 
@@ -168,6 +169,12 @@ void MDIForm1::buildMenus() {
 void MDIForm1::wireLaterWindows() {
     m_later.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
     m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+    m_later.printSchedule = [this] {
+        dv::Session& s = m_context.session;
+        s.SavedFormState = s.FormState;
+        s.FormState = dv::CalendarPrintSchedule;
+        Forms::show(m_forms.get<frmCal>());
+    };
     m_later.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_later.about = [this] { Forms::show(m_forms.get<Orvel>()); };
