@@ -77,6 +77,8 @@ double RecordingPageSurface::lineHeight() const {
 
 PrinterChoice FakePrinter::choosePrinter() {
     ++dialogsShown;
+    if (whileDialogShows)
+        whileDialogShows();
     PrinterChoice choice;
     switch (answer) {
     case Answer::Cancel:

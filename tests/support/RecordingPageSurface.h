@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -106,6 +107,9 @@ public:
     bool failAtEnd = false;
     double portraitHeight = RecordingPageSurface::kPortraitHeight;
     int dialogsShown = 0;
+    // Runs while the dialog is up, before it answers (another window may
+    // take the activation then).
+    std::function<void()> whileDialogShows;
     bool busy = false;
     std::vector<bool> busyChanges;
     // The record of the last surface handed out.

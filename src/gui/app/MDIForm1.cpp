@@ -9,6 +9,7 @@
 #include "gui/app/ViewReports.h"
 #include "gui/app/copydat.h"
 #include "gui/app/restore.h"
+#include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/team/frmTeam.h"
@@ -172,6 +173,12 @@ void MDIForm1::wireLaterWindows() {
         frmBatStats& stats = m_forms.get<frmBatStats>();
         Forms::show(stats);
         stats.cboGame->setVisible(true);
+    };
+    m_later.printSchedule = [this] {
+        dv::Session& s = m_context.session;
+        s.SavedFormState = s.FormState;
+        s.FormState = dv::CalendarPrintSchedule;
+        Forms::show(m_forms.get<frmCal>());
     };
     m_later.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };

@@ -69,11 +69,11 @@ frmCal::frmCal(dv::AppContext& context, Forms& forms) : m_context(context), m_fo
     place(Command3d1, "Command3d1", 1110, 2370, 1005, 255);
     cmdprint = new QPushButton(QStringLiteral("Print Month Schedule"), this);
     place(cmdprint, "cmdprint", 30, 2760, 2085, 255);
-    cmdprint->setEnabled(false); // the month printout comes with the printing work
 
     connect(hscrDate, &QScrollBar::valueChanged, this, [this] { hscrDate_Change(); });
     connect(cmdtoday, &QPushButton::clicked, this, [this] { cmdtoday_Click(); });
     connect(Command3d1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
+    connect(cmdprint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
     Form_Load();
 }
@@ -182,6 +182,29 @@ void frmCal::pnlDay_Click(int Index) {
     close();
 }
 
+dv::CalendarSheet frmCal::shownSheet() const {
+    dv::CalendarSheet sheet;
+    sheet.monthCaption = panel3d2->text();
+    for (std::size_t i = 0; i < pnlday.size(); ++i) {
+        sheet.dayCaptions[i] = pnlday[i]->text();
+        const QColor& colour = m_background[i];
+        sheet.dayMarks[i] = colour == kPracticeDay ? dv::CalendarDayColour::Practice
+                            : colour == kGameDay   ? dv::CalendarDayColour::Game
+                                                   : dv::CalendarDayColour::Plain;
+    }
+    return sheet;
+}
+
+dv::PrintJob::Result frmCal::cmdPrint_Click() {
+    // The printer dialog takes the activation; the calendar stays open for it.
+    m_printing = true;
+    const dv::PrintJob::Result result =
+        dv::PrintMonthCalendar(m_context.platform, shownSheet(), m_context.team.AdminRecs,
+                               m_context.team.ScheduleRecs);
+    m_printing = false;
+    return result;
+}
+
 void frmCal::Command3D1_Click() {
     close();
 }
@@ -205,7 +228,7 @@ void frmCal::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             m_wasActive = true;
-        else if (m_wasActive && isVisible())
+        else if (m_wasActive && isVisible() && !m_printing)
             close();
     }
     QWidget::changeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/schedule/CalendarMonth.h"
+#include "core/schedule/MonthCalendarPrintout.h"
 #include "core/session/AppContext.h"
 
 #include <QColor>
@@ -26,6 +27,9 @@ public:
     void pnlDay_Click(int Index);
     void cmdtoday_Click();
     void Command3D1_Click();
+    // Prints the month as the window shows it; the window stays as it is.
+    dv::PrintJob::Result cmdPrint_Click();
+    dv::CalendarSheet shownSheet() const;
 
     QColor dayBackground(int cell) const { return m_background[std::size_t(cell)]; }
     const dv::CalendarMonth& shownMonth() const { return m_month; }
@@ -59,4 +63,5 @@ private:
     dv::CalendarMonth m_month;
     std::array<QColor, dv::kCalendarCells> m_background{};
     bool m_wasActive = false;
+    bool m_printing = false;
 };

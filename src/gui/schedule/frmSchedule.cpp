@@ -5,6 +5,7 @@
 
 #include "core/common/Rounding.h"
 #include "core/schedule/ScheduleDates.h"
+#include "core/schedule/SchedulePrintout.h"
 #include "core/schedule/SchedulePrompts.h"
 #include "core/schedule/ScheduleStore.h"
 #include "core/store/OleDate.h"
@@ -151,7 +152,6 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     Command2->setText(QStringLiteral("&View Calendar"));
     cmdprint = make<QPushButton>(this, "cmdprint", 7890, 7080, 1245, 465);
     cmdprint->setText(QStringLiteral("&Print"));
-    cmdprint->setEnabled(false); // the printed schedule comes with the printing work
     Command3 = make<QPushButton>(this, "Command3", 9630, 7080, 1245, 465);
     Command3->setText(QStringLiteral("&Help"));
     // Hidden triggers of the HTML page and its e-mail, raised by the main
@@ -177,6 +177,7 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(cmdprint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(homeopt, &QCheckBox::clicked, this, [this] { homeopt_Click(); });
     connect(awayopt, &QCheckBox::clicked, this, [this] { awayopt_Click(); });
     connect(cwin, &QCheckBox::clicked, this, [this] { cwin_Click(); });
@@ -234,6 +235,7 @@ void frmSchedule::setEditButtonsEnabled(bool enabled) {
     lstSchedule->setEnabled(enabled);
     Command4->setEnabled(enabled);
     Command2->setEnabled(enabled);
+    cmdprint->setEnabled(enabled);
 }
 
 void frmSchedule::markChanged() {
@@ -525,6 +527,27 @@ void frmSchedule::Command2_Click() {
 void frmSchedule::Command5_Click() {
     m_context.session.FormState = dv::CalendarForGameDate;
     Forms::show(m_forms.get<frmCal>());
+}
+
+void frmSchedule::cmdPrint_Click() {
+    dv::Session& s = m_context.session;
+    // Printing saves the editor without asking; a refused save still prints
+    // the stored schedule.
+    if (s.ChangesPending == 1)
+        saveAfterPrompt();
+    s.ChangesPending = 0;
+    PrintSchedule();
+}
+
+dv::PrintJob::Result frmSchedule::PrintSchedule() {
+    dv::ScheduleSheet sheet;
+    sheet.TeamName = m_context.team.TeamName;
+    sheet.wins = Lwin->caption();
+    sheet.losses = Lloss->caption();
+    sheet.ties = Ltie->caption();
+    sheet.winPercent = lwinper->text();
+    sheet.ScheduleRows = m_fill.ScheduleRows;
+    return dv::PrintSchedule(m_context.platform, sheet);
 }
 
 void frmSchedule::Command3_Click() {

@@ -3,6 +3,7 @@
 #include "core/schedule/SchedulePage.h"
 
 #include "core/schedule/ScheduleEntry.h"
+#include "core/common/PrintFrame.h"
 #include "core/schedule/ScheduleList.h"
 #include "core/session/AppContext.h"
 
@@ -54,6 +55,9 @@ public:
     void Command8_Click();
     void Command5_Click();
     void Command3_Click();
+    // Saves pending changes without a question, then prints the schedule.
+    void cmdPrint_Click();
+    dv::PrintJob::Result PrintSchedule();
     void homeopt_Click();
     void awayopt_Click();
     void cwin_Click();

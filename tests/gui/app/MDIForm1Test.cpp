@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "gui/app/WindowHelpers.h"
 #include "gui/app/filefrm.h"
+#include "gui/schedule/frmCal.h"
 #include "gui/team/frmTeam.h"
 
 #include <QMenu>
@@ -42,7 +43,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
     MDIForm1& main = mainWindow();
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"));
     const std::vector<std::tuple<const char*, const char*, bool>> items = {
-        {"mnupsche", "Print Schedule", false},
+        {"mnupsche", "Print Schedule", true},
         {"mnupstat", "Print Stat Definitions", false},
         {"mnuExit", "E&xit Dugvane ", true},
         {"mnuts", "Select", true},
@@ -329,4 +330,20 @@ TEST_F(MainWindow, ExitClosesEveryWindow) {
     settle();
     EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr);
     EXPECT_TRUE(forms->loaded().empty());
+}
+
+TEST_F(MainWindow, PrintScheduleOpensTheCalendarForPrintingAndItsCloseRestoresTheMode) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    context.session.FormState = Defensive;
+    main.mnupsche->trigger();
+    frmCal* cal = forms->ifLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(context.session.FormState, CalendarPrintSchedule);
+    EXPECT_EQ(context.session.SavedFormState, Defensive);
+
+    cal->Command3D1_Click();
+    EXPECT_EQ(context.session.FormState, Defensive);
+    EXPECT_EQ(context.session.SavedFormState, 0);
 }

@@ -13,6 +13,7 @@
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ TEST_F(ScheduleWindow, OpensWithEntriesShowingTheFirst) {
     EXPECT_EQ(w.lwinper->text(), QStringLiteral("1000"));
     EXPECT_EQ(w.Label5->text(), QStringLiteral("Schedule for Hawks") + QString(45, QLatin1Char(' ')));
     EXPECT_EQ(w.comteam->count(), 2);
-    EXPECT_FALSE(w.cmdprint->isEnabled());
+    EXPECT_TRUE(w.cmdprint->isEnabled());
     EXPECT_TRUE(w.Label14->isHidden());
 }
 
@@ -229,6 +230,118 @@ TEST_F(ScheduleWindow, TimerClosesOtherWindows) {
 }
 
 namespace {
+QStringList printedRows(const PageRecording& rec) {
+    QStringList rows;
+    for (const auto& t : rec.texts) {
+        if (t.font.name == QStringLiteral("courier new"))
+            rows << t.text;
+    }
+    return rows;
+}
+} // namespace
+
+TEST_F(ScheduleWindow, PrintSavesTheEditedEntryWithoutAQuestionAndPrintsTheRefilledList) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.comteam->setEditText(QStringLiteral("Falcons"));
+    ASSERT_EQ(pending(), 1);
+    w.cmdprint->click(); // an unexpected prompt fails the test
+    EXPECT_EQ(onDisk()[0].Opponent.trimmed(), QStringLiteral("Falcons"));
+    EXPECT_EQ(pending(), 0);
+    ASSERT_NE(fakes.printer->recording, nullptr);
+    const PageRecording& rec = *fakes.printer->recording;
+    EXPECT_TRUE(rec.find(QStringLiteral("Schedule for  Hawks")));
+    EXPECT_TRUE(rec.find(QStringLiteral("Wins  1     Losses  0     Ties  0          Win%  1000")));
+    EXPECT_EQ(printedRows(rec), w.listFill().ScheduleRows);
+    EXPECT_TRUE(printedRows(rec)[0].contains(QStringLiteral("Hawks at Falcons")));
+    EXPECT_FALSE(fakes.printer->busy);
+}
+
+TEST_F(ScheduleWindow, PrintInAddModeSavesTheNewEntryWithoutAskingForAnother) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Cmdadd->click();
+    EXPECT_FALSE(w.cmdprint->isEnabled());
+    w.calendarGameDatePicked(QDate(2004, 7, 4));
+    prompts().expect(kAddAnotherTitle, kAddAnotherEntryText, Answer::Yes);
+    w.Command1->click();
+    ASSERT_TRUE(w.inAddMode());
+    ASSERT_TRUE(w.cmdprint->isEnabled());
+
+    w.calendarGameDatePicked(QDate(2004, 8, 1));
+    w.comteam->setEditText(QStringLiteral("Robins"));
+    w.cmdprint->click();
+    EXPECT_EQ(context.team.ScheduleCount(), 4);
+    EXPECT_FALSE(w.inAddMode());
+    const QStringList rows = printedRows(*fakes.printer->recording);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[3].contains(QStringLiteral("Robins")));
+}
+
+TEST_F(ScheduleWindow, PrintAfterARefusedSaveOrWithACancelledDialog) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Cmdadd->click();
+    w.calendarGameDatePicked(QDate(2004, 7, 4));
+    prompts().expect(kAddAnotherTitle, kAddAnotherEntryText, Answer::Yes);
+    w.Command1->click();
+
+    // No date: the save refuses with its own message and the stored schedule prints.
+    w.comteam->setEditText(QStringLiteral("Robins"));
+    prompts().expect(Prompts::Icon::Information, kSaveWarningTitle,
+                     QStringLiteral("You must select a date before saving."));
+    w.cmdprint->click();
+    EXPECT_EQ(pending(), 0);
+    EXPECT_EQ(printedRows(*fakes.printer->recording).size(), 3);
+
+    // The save is done before the dialog; a cancel there keeps it.
+    fakes.printer->recording.reset();
+    fakes.printer->answer = FakePrinter::Answer::Cancel;
+    w.calendarGameDatePicked(QDate(2004, 8, 1));
+    w.cmdprint->click();
+    EXPECT_EQ(onDisk().size(), 4u);
+    EXPECT_EQ(fakes.printer->recording, nullptr);
+    EXPECT_FALSE(fakes.printer->busy);
+}
+
+TEST_F(ScheduleWindow, CalendarPrintsTheMonthShownAndStaysOpenThroughTheDialog) {
+    load({aGame(1).on(2004, 6, 3).team("Hawks").against("Eagles").at("6 pm", "Park").home(),
+          aGame(2).on(2004, 6, 10).team("Hawks").against("Owls").at("7 pm", "Field")});
+    context.team.CalendarDate = QDateTime(QDate(2004, 6, 1), QTime(0, 0));
+    context.session.SavedFormState = Defensive;
+    context.session.FormState = CalendarPrintSchedule;
+    frmCal& cal = forms.get<frmCal>();
+    Forms::show(cal);
+    QApplication::setActiveWindow(&cal);
+    QCoreApplication::processEvents();
+    cal.cmdtoday_Click(); // the 10th: today's mark prints the number alone
+
+    QWidget other;
+    other.show();
+    fakes.printer->whileDialogShows = [&] {
+        QApplication::setActiveWindow(&other);
+        QCoreApplication::processEvents();
+    };
+    EXPECT_EQ(cal.cmdPrint_Click(), PrintJob::Result::Printed);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(forms.ifLoaded<frmCal>(), &cal);
+    EXPECT_EQ(context.session.FormState, CalendarPrintSchedule);
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("June 2004"));
+    const PageRecording& rec = *fakes.printer->recording;
+    EXPECT_EQ(rec.orientations.back(), PageSurface::Orientation::Landscape);
+    EXPECT_TRUE(rec.find(QStringLiteral("Schedule for  Hawks    June 2004")));
+    EXPECT_TRUE(rec.find(QStringLiteral("Home Game")));
+    EXPECT_TRUE(rec.find(QStringLiteral("vs. Eagles")));
+    EXPECT_FALSE(rec.find(QStringLiteral("Owls")));
+    EXPECT_EQ(rec.lines.size(), 15u);
+
+    cal.Command3D1_Click();
+    EXPECT_EQ(context.session.FormState, Defensive);
+}
+
+namespace {
 class BirthDateWindow : public QWidget, public BirthDateTarget {
 public:
     BirthDateWindow(AppContext&, Forms&) {}
@@ -253,7 +366,7 @@ TEST_F(ScheduleWindow, CalendarOpensOnItsDateWithColoursAndMarksToday) {
     EXPECT_EQ(cal.dayBackground(cellOf(cal, 12)), frmCal::kGameDay);
     EXPECT_FALSE(cal.pnlday[0]->isEnabled());
     EXPECT_EQ(cal.pnlday[std::size_t(cellOf(cal, 1))]->text(), QStringLiteral("1"));
-    EXPECT_FALSE(cal.cmdprint->isEnabled());
+    EXPECT_TRUE(cal.cmdprint->isEnabled());
 
     cal.cmdtoday_Click(); // the clock says June 10, 2004
     EXPECT_EQ(cal.dayBackground(cellOf(cal, 10)), frmCal::kToday);

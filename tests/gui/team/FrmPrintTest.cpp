@@ -3,6 +3,7 @@
 #include "gui/platform/QtPrinter.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
+#include "support/PdfFilePrinter.h"
 #include "support/PdfPages.h"
 
 #include <QCoreApplication>
@@ -90,26 +91,7 @@ TEST_F(RosterDialog, CancelClosesWithoutPrinting) {
     EXPECT_TRUE(closed());
 }
 
-namespace {
-
-// "Print to file" without the dialog: a high-resolution printer writing PDF.
-class PdfFilePrinter : public dv::Printer {
-public:
-    explicit PdfFilePrinter(QString path) : m_path(std::move(path)) {}
-    dv::PrinterChoice choosePrinter() override {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_path);
-        printer->setPageSize(QPageSize(QPageSize::Letter));
-        return dv::QtPrinter::surfaceOn(std::move(printer));
-    }
-    void setBusy(bool) override {}
-
-private:
-    QString m_path;
-};
-
-} // namespace
+using dv::test::PdfFilePrinter;
 
 TEST(RosterPrintoutOnPaper, PlayerInformationOfNinePlayersIsTwoPdfPages) {
     QTemporaryDir dir;
