@@ -53,6 +53,16 @@ double PainterPageSurface::toDeviceY(double twips) const {
     return twipsToDevice(twips, m_device->logicalDpiY());
 }
 
+namespace {
+
+// A text field never written holds NULs, which a printer shows as nothing
+// and a painter as boxes.
+QString printable(const QString& text) {
+    return text.contains(QChar(0)) ? QString(text).remove(QChar(0)) : text;
+}
+
+} // namespace
+
 void PainterPageSurface::drawText(double x, double y, const QString& text) {
     if (!ensurePainter())
         return;
@@ -60,7 +70,7 @@ void PainterPageSurface::drawText(double x, double y, const QString& text) {
     m_painter.setFont(f);
     m_painter.setPen(Qt::black);
     const QFontMetricsF metrics(f, m_device.get());
-    m_painter.drawText(QPointF(toDeviceX(x), toDeviceY(y) + metrics.ascent()), text);
+    m_painter.drawText(QPointF(toDeviceX(x), toDeviceY(y) + metrics.ascent()), printable(text));
 }
 
 void PainterPageSurface::drawLine(double x1, double y1, double x2, double y2) {
@@ -108,7 +118,7 @@ double PainterPageSurface::printableHeight() const {
 
 double PainterPageSurface::measureWidth(const QString& text) const {
     const QFontMetricsF metrics(qtFont(), m_device.get());
-    return metrics.horizontalAdvance(text) * kTwipsPerInch / m_device->logicalDpiX();
+    return metrics.horizontalAdvance(printable(text)) * kTwipsPerInch / m_device->logicalDpiX();
 }
 
 double PainterPageSurface::lineHeight() const {

@@ -47,6 +47,8 @@ TEST(PainterPageSurface, TwipsMapOntoTheDevice) {
     page->setFontName(QStringLiteral("Courier New"));
     page->setFontSize(10);
     EXPECT_NEAR(page->textWidth(QStringLiteral("0123456789")), 1200, 12);
+    // A never-written field's NULs take no room, as on a printer.
+    EXPECT_NEAR(page->textWidth(QStringLiteral("01234") + QString(20, QChar(0)) + QStringLiteral("56789")), 1200, 12);
     EXPECT_GT(page->textHeight(), 200);
     EXPECT_LT(page->textHeight(), 300);
 
