@@ -4,6 +4,7 @@
 #include "gui/team/FrmPrint.h"
 #include "gui/team/email2.h"
 
+#include "core/common/LineBreaks.h"
 #include "core/common/Names.h"
 #include "core/team/TeamManagerRules.h"
 #include "gui/app/Forms.h"
@@ -289,7 +290,7 @@ dv::PlayerValues frmTeam::playerValues() const {
     v.ContactName = Textconfirst->text();
     v.AltContact = Textaltcon->text();
     v.AltPhone = Textphone2->text();
-    v.Notes = Textplayernotes->toPlainText();
+    v.Notes = dv::toStoredLineBreaks(Textplayernotes->toPlainText());
     v.BirthDate = Lblbirth->caption();
     v.Age = lblage->caption();
     v.JerseyIssued = Chjersey->isChecked();
@@ -430,7 +431,7 @@ void frmTeam::ShowSelectedPlayer() {
         textemail->setText(dv::trimmedBoxText(p.Email));
         Textaltcon->setText(dv::trimmedBoxText(p.AltContact));
         Textphone2->setText(dv::trimmedBoxText(p.AltPhone));
-        Textplayernotes->setPlainText(dv::trimmedBoxText(p.Notes));
+        Textplayernotes->setPlainText(dv::toBoxLineBreaks(dv::trimmedBoxText(p.Notes)));
         Lblbirth->setCaption(dv::trimmedBoxText(p.BirthDate));
         lblage->setCaption(dv::trimmedBoxText(p.Age));
         Chjersey->setChecked(p.JerseyIssued == -1);

@@ -317,6 +317,16 @@ TEST_F(TeamManager, ClosingInAddModeWithoutALastNameSavesNoPlayer) {
     EXPECT_FALSE(window->SaveFromPrompt);
 }
 
+TEST_F(TeamManager, NotesKeepTheirCrLfLineBreaksOnFile) {
+    PlayerRecord ann = aPlayer().named("Ann", "Abel").id(1);
+    ann.Notes = QStringLiteral("Bats left\r\nCatcher");
+    open({ann});
+    EXPECT_EQ(window->Textplayernotes->toPlainText(), QStringLiteral("Bats left\nCatcher"));
+    window->Textplayernotes->setPlainText(QStringLiteral("Bats left\nCatcher\nFast"));
+    window->Command6_Click();
+    EXPECT_EQ(rosterOnDisk().at(0).Notes.trimmed(), QStringLiteral("Bats left\r\nCatcher\r\nFast"));
+}
+
 TEST_F(TeamManager, CalendarCaptionsCountAsChanges) {
     open(threePlayers());
     window->Lblbirth->setCaption(QStringLiteral("June 10, 1990"));
