@@ -24,7 +24,7 @@ Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString&
     shown.push_back({icon, title, text, buttons});
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected message box: [" << title.toStdString() << "] " << text.toStdString();
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No : Answer::Cancel;
     }
     const Expected e = m_script.front();
     m_script.pop_front();

@@ -64,9 +64,10 @@ Status applyTeam(AppContext& context, const QString& name) {
 }
 
 void deleteTeam(AppContext& context, const QString& name) {
-    const QString trimmed = trimBlanks(name);
-    if (isPlainFolderName(trimmed)) {
-        const QString folder = teamPathOf(context.paths.programFolder(), trimmed);
+    // The folder as listed, blanks and all: trimmed, " Hawks" would name the
+    // folder of another team, Hawks, and delete its files.
+    if (isPlainFolderName(name)) {
+        const QString folder = teamPathOf(context.paths.programFolder(), name);
         // Only the folder's own files; a link named like a record file is
         // removed as a link, never followed.
         const QDir dir(folder);
@@ -75,7 +76,7 @@ void deleteTeam(AppContext& context, const QString& name) {
             if (file.endsWith(QLatin1String(".dax"), Qt::CaseInsensitive))
                 QFile::remove(dir.filePath(file));
         }
-        QDir(context.paths.programFolder()).rmdir(trimmed);
+        QDir(context.paths.programFolder()).rmdir(name);
     }
     context.settings.WriteIni(kTeamsSection, kTeamNameKey, QString(), context.paths.teamsIni());
     context.team.NoTeam = 1;

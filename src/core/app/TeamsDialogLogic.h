@@ -32,7 +32,8 @@ Status addTeamFolder(const QString& programFolder, const QString& typedName);
 // says so, no team is loaded and the setting is left as it was.
 Status applyTeam(AppContext& context, const QString& name);
 
-// Removes a team: the ".dax" files directly in its folder, then the folder
+// Removes a team, named as the list shows it (untrimmed): the ".dax" files
+// directly in its folder, then the folder
 // when nothing else is left in it. Never recursive, never outside the folder.
 // Afterwards no team is loaded and the last-team setting is empty, whichever
 // team was deleted.

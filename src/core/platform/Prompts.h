@@ -9,7 +9,9 @@ namespace dv {
 class Prompts {
 public:
     enum class Icon { None, Stop, Question, Warning, Information };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+    // YesNoDefaultNo: Yes and No with No as the default button, for a
+    // question whose Yes replaces files.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
     enum class Answer { Ok, Cancel, Yes, No, Retry };
 
     virtual ~Prompts() = default;

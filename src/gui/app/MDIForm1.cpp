@@ -339,9 +339,12 @@ void MDIForm1::mnumain_Click() {
 }
 
 void MDIForm1::teamsCommand(qint16 mode) {
-    // No manager may stay open on the tables that the dialog replaces.
-    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"})
-        unloadNamed(m_forms, QLatin1String(name));
+    // No manager may stay open on the tables that the dialog replaces: one
+    // that keeps its unsaved work open (its save failed) stops the command.
+    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
+        if (!unloadNamed(m_forms, QLatin1String(name)))
+            return;
+    }
     // An open Teams dialog goes too, so the one that opens takes the new mode.
     unloadNamed(m_forms, QStringLiteral("filefrm"));
     setVisible(true);
@@ -393,13 +396,18 @@ void MDIForm1::mnuExit_Click() {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    MDIForm_Unload();
+    // Closing the main window would take a window that refused to close,
+    // and the work it kept open, with it.
+    if (!MDIForm_Unload()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
-void MDIForm1::MDIForm_Unload() {
+bool MDIForm1::MDIForm_Unload() {
     // Every other window goes first, each with its own unload steps.
-    UnloadOtherForms(m_forms, kMainWindowName);
+    return UnloadOtherForms(m_forms, kMainWindowName);
 }
 
 void MDIForm1::mnuContents_Click() {

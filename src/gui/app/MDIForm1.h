@@ -119,7 +119,8 @@ private:
     void wireLaterWindows();
     void enableWiredItems();
     void MDIForm_Load();
-    void MDIForm_Unload();
+    // False when a window refused to close: the program then keeps running.
+    bool MDIForm_Unload();
     // The shared frame of the Schedule, Lineup and Stats Manager commands.
     void managerCommand(dv::ManagerItem item, QAction* check, const std::function<void()>& open);
     // True, with the Teams dialog shown, when no team is loaded.

@@ -1,5 +1,6 @@
 #include "gui/app/Orvel.h"
 
+#include "gui/app/Artwork.h"
 #include "gui/app/Captions.h"
 #include "gui/app/Forms.h"
 #include "gui/app/TransferWindow.h"
@@ -9,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -56,6 +58,7 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
     Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(*Image1, 120, 90, 6675, 3585);
     Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap::fromImage(drawSplashPicture()));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setReadOnly(true);

@@ -21,22 +21,26 @@ QAction* mainMenuItem(Forms& forms, const QString& itemName) {
 
 } // namespace
 
-void UnloadOtherForms(Forms& forms, const QString& keepName) {
+bool UnloadOtherForms(Forms& forms, const QString& keepName) {
     // A window closing may close others (or ask a question that lets events
     // in), so each is looked at again just before it is closed.
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : forms.loaded())
         windows.emplace_back(w);
+    bool allClosed = true;
     for (const QPointer<QWidget>& w : windows) {
         if (w.isNull() || w->objectName() == kMainWindowName || w->objectName() == keepName)
             continue;
-        Forms::unload(w.data());
+        if (!Forms::unload(w.data()))
+            allClosed = false;
     }
+    return allClosed;
 }
 
-void unloadNamed(Forms& forms, const QString& name) {
+bool unloadNamed(Forms& forms, const QString& name) {
     if (QWidget* w = forms.loadedNamed(name))
-        Forms::unload(w);
+        return Forms::unload(w);
+    return true;
 }
 
 void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible) {

@@ -10,11 +10,13 @@ inline const QString kMainWindowName = QStringLiteral("MDIForm1");
 
 // Closes every loaded window except the main window and the one whose name
 // (objectName, compared exactly) is keepName. A manager with unsaved changes
-// asks about them as it closes.
-void UnloadOtherForms(Forms& forms, const QString& keepName);
+// asks about them as it closes. False when a window refused to close (its
+// unsaved work could not be saved), which then stays open.
+bool UnloadOtherForms(Forms& forms, const QString& keepName);
 
-// Closes the loaded window of that name, when there is one.
-void unloadNamed(Forms& forms, const QString& name);
+// Closes the loaded window of that name, when there is one. False when it
+// refused to close.
+bool unloadNamed(Forms& forms, const QString& name);
 
 // Shows or hides, checks or unchecks an item of the main window's menus by
 // its name; nothing happens while the main window or the item is not there.

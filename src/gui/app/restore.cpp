@@ -106,7 +106,8 @@ void restore::Command2_Click() {
         BusyCursor busy;
         const QString source = Dir1->path();
         const auto answer = m_context.prompts().ask(dv::Prompts::Icon::Stop, dv::kRestoreTitle,
-                                                    dv::kRestoreQuestion + source, dv::Prompts::Buttons::YesNo);
+                                                    dv::kRestoreQuestion + source,
+                                                    dv::Prompts::Buttons::YesNoDefaultNo);
         if (answer != dv::Prompts::Answer::Yes) {
             close();
             return;

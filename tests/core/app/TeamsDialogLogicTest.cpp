@@ -111,6 +111,15 @@ TEST_F(TeamsLogic, DeleteKeepsOtherFilesTheFolderAndEverythingOutsideIt) {
     EXPECT_EQ(listTeams(program()), QStringList{QStringLiteral("Owls")});
 }
 
+TEST_F(TeamsLogic, DeleteOfAFolderNamedWithBlanksLeavesTheTeamOfTheTrimmedNameAlone) {
+    touch(QStringLiteral(" Hawks /admin.dax"));
+    ASSERT_TRUE(listTeams(program()).contains(QStringLiteral(" Hawks ")));
+    deleteTeam(context, QStringLiteral(" Hawks "));
+    EXPECT_FALSE(QFileInfo::exists(program() + QStringLiteral("/ Hawks ")));
+    EXPECT_TRUE(QFileInfo::exists(hawks.file(kAdminFile)));
+    EXPECT_TRUE(QFileInfo::exists(hawks.file(kScheduleFile)));
+}
+
 TEST_F(TeamsLogic, DeleteOfANameOutsideTheProgramFolderTouchesNothing) {
     touch(QStringLiteral("loose.dax"));
     deleteTeam(context, QStringLiteral(".."));

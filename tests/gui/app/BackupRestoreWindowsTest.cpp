@@ -106,6 +106,9 @@ TEST_F(BackupWindows, RestoreAnsweredNoClosesAndChangesNothing) {
 
     w.Command2_Click();
 
+    // Yes replaces the program's files: Enter alone must not give it.
+    ASSERT_FALSE(fakes.prompts->shown.empty());
+    EXPECT_EQ(fakes.prompts->shown.back().buttons, dv::Prompts::Buttons::YesNoDefaultNo);
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(QFileInfo::exists(program() + "/Eagles"));
     EXPECT_EQ(context.team.NoTeam, 0);

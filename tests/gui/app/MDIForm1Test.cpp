@@ -4,6 +4,7 @@
 #include "gui/schedule/frmCal.h"
 #include "gui/team/frmTeam.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -320,6 +321,47 @@ TEST_F(MainWindow, UnloadOtherFormsKeepsTheNamedWindowAndTheMainWindow) {
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
     EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+}
+
+namespace {
+// A manager whose save failed: it keeps its window, and the work in it, open.
+class RefusesToClose : public QWidget {
+public:
+    static constexpr bool IsMdiChild = true;
+    RefusesToClose(AppContext&, Forms&) { setObjectName(QStringLiteral("frmBatStats")); }
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, AManagerThatRefusesToCloseStopsExitAndTheTeamsCommands) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    RefusesToClose& stats = forms->get<RefusesToClose>();
+    Forms::show(stats);
+
+    main.mnuExit_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(forms->ifLoaded<RefusesToClose>(), &stats);
+
+    main.mnuts_Click();
+    settle();
+    EXPECT_FALSE(main.Timer2->isActive()); // no Teams dialog while the manager is open
+    EXPECT_EQ(forms->ifLoaded<RefusesToClose>(), &stats);
+
+    stats.refuse = false;
+    main.mnuExit_Click();
+    settle();
+    EXPECT_TRUE(forms->loaded().empty());
 }
 
 TEST_F(MainWindow, ExitClosesEveryWindow) {

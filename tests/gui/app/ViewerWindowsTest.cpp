@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 namespace {
@@ -77,6 +78,9 @@ TEST_F(Viewers, AboutBoxPlacesItsPictureAndClosesOnOk) {
     Orvel& about = forms.get<Orvel>();
     EXPECT_EQ(about.windowTitle(), "About Dugvane2000");
     EXPECT_EQ(about.Image1->x(), dv::twipsToPixels(90));
+    // The same picture as the splash window's.
+    ASSERT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.Image1->pixmap().size(), QSize(445, 239));
     EXPECT_EQ(about.Text1->toPlainText(), aboutNotice());
     EXPECT_TRUE(aboutNotice().contains("Baseball Dugvane Version 6.531"));
     about.Command1_Click();
