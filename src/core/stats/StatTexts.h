@@ -8,7 +8,8 @@ namespace dv {
 // no trailing zeros and no point when whole.
 
 // A single-precision value in the shortest form that reads back the same
-// single: 3.3, not 3.3000002.
+// single: 3.3, not 3.3000002; a fraction has at most seven significant
+// digits (12.999999 shows as 13), a whole number is shown in full.
 QString plainSingle(float value);
 // A double-precision value to at most 15 significant digits.
 QString plainDouble(double value);

@@ -256,6 +256,9 @@ void frmBatStats::buildTopBand() {
             place(box, left, home ? 270 : 600, width, 285);
             box->setAlignment(Qt::AlignCenter);
             box->setText(QStringLiteral("0"));
+            // Like the grid, usable once a game is chosen: a score typed with
+            // no game shown would have no record to go to.
+            box->setEnabled(false);
             if (k == 0)
                 box->hide();
             (home ? Thome : taway)[std::size_t(k)] = box;

@@ -28,6 +28,12 @@ TEST(StatTexts, PlainNumbersAreShortestAndWithoutTrailingZeros) {
     EXPECT_EQ(plainSingle(-0.0f), "0");
     EXPECT_EQ(plainSingle(4.333333f), "4.333333");
     EXPECT_EQ(plainSingle(9e9f), "8999999488"); // the single nearest 9E9, shown in full
+    // Sums of singles show at most seven significant digits, not the noise of the sum.
+    EXPECT_EQ(plainSingle(2.1f + 3.3f), "5.4");
+    EXPECT_EQ(plainSingle(4.333333f + 4.333333f + 4.333333f), "13");
+    EXPECT_EQ(plainSingle(0.7f + 0.1f), "0.8");
+    EXPECT_EQ(plainSingle(1234567.5f), "1234568");
+    EXPECT_EQ(plainSingle(0.0000125f), "0.0000125");
     EXPECT_EQ(plainDouble(0.1 + 0.2), "0.3");
     EXPECT_EQ(plainDouble(2.0 * 7 / 6), "2.33333333333333");
     EXPECT_EQ(plainDouble(-1), "-1");

@@ -150,6 +150,17 @@ TEST(StatsGrid, WinLossSaveRuleOnKeyRelease) {
     EXPECT_EQ(g->text(C::T14, g->TotalsRow()), "1"); // the totals follow the rewrite
 }
 
+TEST(StatsGrid, InningsPitchedTotalShowsNoNoiseOfTheSingleSum) {
+    TestGrid g(3, Defensive);
+    g->setText(C::T7, 1, "2.1");
+    g->setText(C::T7, 2, "3.3");
+    EXPECT_EQ(g->text(C::T7, g->TotalsRow()), "5.4");
+    g->setText(C::T7, 1, "4.333333");
+    g->setText(C::T7, 2, "4.333333");
+    g->setText(C::T7, 3, "4.333333");
+    EXPECT_EQ(g->text(C::T7, g->TotalsRow()), "13");
+}
+
 TEST(StatsGrid, TotalsShowValuesTooLargeForTheRecord) {
     TestGrid g(2);
     g->setText(C::T3, 1, "9E9");

@@ -184,9 +184,22 @@ TEST_F(StatsManager, OpensWithARowPerPlayerTheTotalsRowAndTheSecondHeaderRowBelo
         for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes, w.Command6})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_EQ(w.Thome[1]->text(), QStringLiteral("0"));
+        EXPECT_FALSE(w.Thome[1]->isEnabled());
+        EXPECT_FALSE(w.taway[13]->isEnabled());
         EXPECT_EQ(ctx.session.ChangesPending, 0);
         delete &w;
     }
+}
+
+TEST_F(StatsManager, NothingCanBeTypedBeforeAGameIsChosen) {
+    open();
+    // A score typed with no game shown would make the first choice ask to
+    // save into a record that does not exist.
+    type(window->Thome[1], QStringLiteral("5"));
+    EXPECT_EQ(window->Thome[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(pending(), 0);
+    choose(2); // no question: the script holds none
+    EXPECT_EQ(window->Thome[1]->text(), QStringLiteral("1"));
 }
 
 TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
@@ -219,6 +232,8 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     auto* model = qobject_cast<QStandardItemModel*>(window->cboGame->model());
     EXPECT_FALSE(model->item(0)->isEnabled());
     EXPECT_TRUE(cell(C::T3, 1)->isEnabled());
+    EXPECT_TRUE(window->Thome[1]->isEnabled());
+    EXPECT_TRUE(window->taway[13]->isEnabled());
 
     window->Command2_Click();
     EXPECT_EQ(fakes.help->topics, std::vector<int>{422});
