@@ -33,6 +33,10 @@ void Forms::fillWorkArea(QMdiSubWindow& sub) {
 
 void Forms::show(QWidget& window) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        // A child window shown brings up the main window that hosts it, so a
+        // manager opened during start-up never waits on the splash's timer.
+        if (QWidget* host = sub->window(); host != sub && !host->isVisible())
+            host->show();
         sub->show();
         sub->raise();
         if (QMdiArea* area = sub->mdiArea())

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "gui/app/Form2.h"
 #include "gui/app/filefrm.h"
+#include "gui/team/frmTeam.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +38,24 @@ TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
     EXPECT_EQ(context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")),
               hawks.programFolder() + QStringLiteral("/Reports/"));
+}
+
+TEST_F(StartUpSmoke, TheTeamManagerClosingTheSplashEarlyStillLeavesTheMainWindowShown) {
+    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                              context.paths.teamsIni());
+    Form2& splash = forms->get<Form2>();
+    splash.Timer2_Timer();
+    // Half a second after it opens, the Team Manager closes every other
+    // window, the splash and its timer included.
+    frmTeam* team = forms->ifLoaded<frmTeam>();
+    ASSERT_NE(team, nullptr);
+    team->Timer1_Timer();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<Form2>(), nullptr);
+    MDIForm1* main = forms->ifLoaded<MDIForm1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible()) << "a shown manager shows the main window that hosts it";
+    EXPECT_TRUE(team->isVisible());
 }
 
 TEST_F(StartUpSmoke, WithoutALastTeamTheMainWindowComesWithTheTeamsDialog) {
