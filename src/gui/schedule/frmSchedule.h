@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/app/Forms.h"
+
 #include "core/schedule/SchedulePage.h"
 
 #include "core/schedule/ScheduleEntry.h"
@@ -29,6 +31,8 @@ class frmSchedule : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // Shown maximised: the manager fills the main window's work area.
+    void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
 
     frmSchedule(dv::AppContext& context, Forms& forms);
 

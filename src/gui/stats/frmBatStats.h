@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/app/Forms.h"
+
 #include "core/session/AppContext.h"
 #include "core/stats/StatColumn.h"
 #include "core/stats/StatsGameChoices.h"
@@ -30,6 +32,8 @@ class frmBatStats : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // Shown maximised: the manager fills the main window's work area.
+    void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
     static constexpr int HelpTopic = 422;
 
     frmBatStats(dv::AppContext& context, Forms& forms);

@@ -691,14 +691,6 @@ void frmTeam::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmTeam::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_fillsWorkArea) {
-        m_fillsWorkArea = true;
-        Forms::fillWorkArea(*sub);
-    }
-}
-
 void frmTeam::cmdcal_Click() {
     // The load set the calendar's caller code; the button only shows it.
     Forms::show(m_forms.get<frmCal>());

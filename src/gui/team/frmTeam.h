@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/app/Forms.h"
+
 #include "core/session/AppContext.h"
 #include "core/session/SavePrompts.h"
 #include "core/team/TeamRecords.h"
@@ -27,6 +29,8 @@ class frmTeam : public QWidget, public BirthDateTarget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // Shown maximised: the manager fills the main window's work area.
+    void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
 
     frmTeam(dv::AppContext& context, Forms& forms);
 
@@ -117,7 +121,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -146,5 +149,4 @@ private:
 
     dv::AppContext& m_context;
     Forms& m_forms;
-    bool m_fillsWorkArea = false;
 };

@@ -5,6 +5,8 @@
 #include "gui/team/frmTeam.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -388,4 +390,25 @@ TEST_F(MainWindow, PrintScheduleOpensTheCalendarForPrintingAndItsCloseRestoresTh
     cal->Command3D1_Click();
     EXPECT_EQ(context.session.FormState, Defensive);
     EXPECT_EQ(context.session.SavedFormState, 0);
+}
+
+TEST_F(MainWindow, ManagersFillTheWorkAreaWithoutAFrame) {
+    loadHawks();
+    MDIForm1& main = mainWindow(); // its load opens the Team Manager
+    main.mnuSchedule_Click();
+    settle();
+    for (const char* name : {"frmTeam", "frmSchedule"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = forms->loadedNamed(QLatin1String(name));
+        ASSERT_NE(w, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->geometry(), main.mdiArea()->viewport()->rect());
+        EXPECT_TRUE(frame->windowFlags() & Qt::FramelessWindowHint);
+    }
+    main.resize(main.size() + QSize(40, 30));
+    settle();
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule"))->parentWidget()->geometry(),
+              main.mdiArea()->viewport()->rect());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052")) << "the caption stays the program's";
 }
