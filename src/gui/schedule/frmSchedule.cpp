@@ -565,6 +565,7 @@ void frmSchedule::Form_Unload() {
     if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
         saveAfterPrompt();
     s.ChangesPending = 0;
+    setMainMenuItemChecked(m_forms, QStringLiteral("mnuSchedule"), false);
 }
 
 void frmSchedule::closeEvent(QCloseEvent* event) {
