@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -571,6 +572,15 @@ void frmSchedule::Form_Unload() {
 void frmSchedule::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
+}
+
+void frmSchedule::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The manager fills the main window's work area, without a frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_fillsWorkArea) {
+        m_fillsWorkArea = true;
+        Forms::fillWorkArea(*sub);
+    }
 }
 
 dv::SchedulePage frmSchedule::schedulePage() const {

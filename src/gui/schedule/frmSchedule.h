@@ -102,6 +102,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -128,4 +129,5 @@ private:
     int SaveEntryIndex = 0;
     int SaveIndexPreset = 0;
     int SaveFromPrompt = 0;
+    bool m_fillsWorkArea = false;
 };

@@ -32,3 +32,13 @@ TEST_F(ScheduleFromMenu, ClosingUnchecksItsMenuItem) {
     EXPECT_EQ(forms->ifLoaded<frmSchedule>(), nullptr);
     EXPECT_FALSE(main.mnuSchedule->isChecked());
 }
+
+TEST_F(ScheduleFromMenu, OpensFillingTheWorkAreaWithoutAFrame) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    frmSchedule& w = openFromMenu(main);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(sub->geometry(), sub->mdiArea()->viewport()->rect());
+}
