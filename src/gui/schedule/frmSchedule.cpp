@@ -340,8 +340,10 @@ void frmSchedule::lstSchedule_Click() {
                 SaveEntryIndex = ShownEntryIndex;
                 SaveIndexPreset = 1;
                 ShownEntryIndex = 0;
-                Command7_Click();
-                selectRow(remembered);
+                // A refused save leaves the list as it was, on the clicked row;
+                // selecting it again would only ask the same question again.
+                if (Command7_Click())
+                    selectRow(remembered);
             }
         }
     }
@@ -456,7 +458,7 @@ void frmSchedule::Command1_Click() {
     }
 }
 
-void frmSchedule::Command7_Click() {
+bool frmSchedule::Command7_Click() {
     ccancel->setEnabled(true);
     int entry = 0;
     if (SaveIndexPreset == 1)
@@ -466,20 +468,21 @@ void frmSchedule::Command7_Click() {
     SaveIndexPreset = 0;
     SaveEntryIndex = entry;
     if (entry < 1)
-        return;
+        return false;
     dv::ScheduleStore store(m_context.team);
     const dv::ScheduleSaveOutcome out = store.saveExistingEntry(entry - 1, editorInput());
     if (!out.status.ok()) {
         showStoreMessage(dv::kSaveWarningTitle, out.status, out.icon);
-        return;
+        return false;
     }
     if (out.row < 0)
-        return;
+        return false;
     refreshPickLists();
     if (m_context.team.ScheduleCount() > 0) {
         fillScheduleList();
         selectRow(out.row);
     }
+    return true;
 }
 
 void frmSchedule::Command4_Click() {

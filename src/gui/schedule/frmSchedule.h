@@ -44,7 +44,8 @@ public:
     void Cmdadd_Click();
     void ccancel_Click();
     void Command1_Click();
-    void Command7_Click();
+    // True when the entry was written.
+    bool Command7_Click();
     void Command4_Click();
     void Command2_Click();
     // Trigger labels of the main window's HTML menu: the schedule page, and
