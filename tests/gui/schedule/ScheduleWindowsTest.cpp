@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -368,4 +369,12 @@ TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedAsksOnceAndOverwritesNot
     EXPECT_EQ(w.lstSchedule->currentRow(), 1);
     EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
     EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, CalendarF1OpensTheMainWindowsTopic) {
+    load({});
+    frmCal& cal = forms.get<frmCal>();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&cal, &f1);
+    EXPECT_EQ(fakes.help->topics, std::vector<int>{405});
 }
