@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -232,6 +233,16 @@ void frmCal::changeEvent(QEvent* event) {
             close();
     }
     QWidget::changeEvent(event);
+}
+
+void frmCal::keyPressEvent(QKeyEvent* event) {
+    // A window of its own: the main window's F1 does not reach it, so it
+    // opens the main window's topic itself.
+    if (event->key() == Qt::Key_F1) {
+        m_context.help().showTopic(405);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmCal::Form_Unload() {

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -341,8 +342,10 @@ void frmSchedule::lstSchedule_Click() {
                 SaveEntryIndex = ShownEntryIndex;
                 SaveIndexPreset = 1;
                 ShownEntryIndex = 0;
-                Command7_Click();
-                selectRow(remembered);
+                // A refused save leaves the list as it was, on the clicked row;
+                // selecting it again would only ask the same question again.
+                if (Command7_Click())
+                    selectRow(remembered);
             }
         }
     }
@@ -457,7 +460,7 @@ void frmSchedule::Command1_Click() {
     }
 }
 
-void frmSchedule::Command7_Click() {
+bool frmSchedule::Command7_Click() {
     ccancel->setEnabled(true);
     int entry = 0;
     if (SaveIndexPreset == 1)
@@ -467,20 +470,21 @@ void frmSchedule::Command7_Click() {
     SaveIndexPreset = 0;
     SaveEntryIndex = entry;
     if (entry < 1)
-        return;
+        return false;
     dv::ScheduleStore store(m_context.team);
     const dv::ScheduleSaveOutcome out = store.saveExistingEntry(entry - 1, editorInput());
     if (!out.status.ok()) {
         showStoreMessage(dv::kSaveWarningTitle, out.status, out.icon);
-        return;
+        return false;
     }
     if (out.row < 0)
-        return;
+        return false;
     refreshPickLists();
     if (m_context.team.ScheduleCount() > 0) {
         fillScheduleList();
         selectRow(out.row);
     }
+    return true;
 }
 
 void frmSchedule::Command4_Click() {
@@ -588,11 +592,21 @@ void frmSchedule::Form_Unload() {
     if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
         saveAfterPrompt();
     s.ChangesPending = 0;
+    setMainMenuItemChecked(m_forms, QStringLiteral("mnuSchedule"), false);
 }
 
 void frmSchedule::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
+}
+
+void frmSchedule::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The manager fills the main window's work area, without a frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_fillsWorkArea) {
+        m_fillsWorkArea = true;
+        Forms::fillWorkArea(*sub);
+    }
 }
 
 dv::SchedulePage frmSchedule::schedulePage() const {

@@ -49,7 +49,8 @@ public:
     void Cmdadd_Click();
     void ccancel_Click();
     void Command1_Click();
-    void Command7_Click();
+    // True when the entry was written.
+    bool Command7_Click();
     void Command4_Click();
     void Command2_Click();
     // Trigger labels of the main window's HTML menu: the schedule page, and
@@ -110,6 +111,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -136,4 +138,5 @@ private:
     int SaveEntryIndex = 0;
     int SaveIndexPreset = 0;
     int SaveFromPrompt = 0;
+    bool m_fillsWorkArea = false;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -463,4 +464,30 @@ TEST_F(ScheduleWindow, HtmlTriggersSaveThePageAndHandItToTheEmailDialog) {
     w.Label12_Change();
     EXPECT_EQ(context.session.ActiveManager, 2);
     EXPECT_NE(forms.ifLoaded<email2>(), nullptr);
+}
+
+TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedAsksOnceAndOverwritesNothing) {
+    load(twoGames());
+    frmSchedule& w = open();
+    const auto before = onDisk();
+    w.txtAScore->setText(QStringLiteral("99999"));
+    prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::Yes);
+    prompts().expect(kSaveWarningTitle, QStringLiteral("The team's score must be a number from -32768 to 32767."));
+    w.lstSchedule->setCurrentRow(1);
+    EXPECT_TRUE(prompts().allShown());
+    EXPECT_EQ(prompts().shown.size(), 2u); // the question is not asked again
+    ASSERT_EQ(onDisk().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(onDisk()[i].TeamScore, before[i].TeamScore);
+    EXPECT_EQ(w.lstSchedule->currentRow(), 1);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
+    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, CalendarF1OpensTheMainWindowsTopic) {
+    load({});
+    frmCal& cal = forms.get<frmCal>();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&cal, &f1);
+    EXPECT_EQ(fakes.help->topics, std::vector<int>{405});
 }
