@@ -600,15 +600,6 @@ void frmSchedule::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmSchedule::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The manager fills the main window's work area, without a frame.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_fillsWorkArea) {
-        m_fillsWorkArea = true;
-        Forms::fillWorkArea(*sub);
-    }
-}
-
 dv::SchedulePage frmSchedule::schedulePage() const {
     return dv::makeSchedulePage(m_context.team, txtaway->text(), m_fill.ScheduleMatchups, m_fill.ScheduleLocations,
                                 m_fill.ScheduleResults, Lwin->caption(), Lloss->caption(), Ltie->caption(),

@@ -111,7 +111,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -138,5 +137,4 @@ private:
     int SaveEntryIndex = 0;
     int SaveIndexPreset = 0;
     int SaveFromPrompt = 0;
-    bool m_fillsWorkArea = false;
 };
