@@ -5,10 +5,14 @@
 #include "gui/platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dugvane"));
+    // The windows' layouts are measured in a narrow 8-point sans serif;
+    // the desktop's usual wider font would cut their captions.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     dv::AppPaths paths = dv::AppPaths::fromEnvironment();
     // A second start ends here, silently: the lock is the only file it
