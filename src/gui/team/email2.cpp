@@ -64,7 +64,8 @@ void email2::Form_Load() {
     Command3->setVisible(m_model.previewVisible());
 
     const auto addRow = [this](int k, const QString& name, const QString& address) {
-        auto* box = new QCheckBox(name, this);
+        // A name is shown as typed: an "&" in it is no shortcut key.
+        auto* box = new QCheckBox(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
         box->setObjectName(QStringLiteral("c1[%1]").arg(k));
         auto* holder = new QLabel(address, this);
         holder->setObjectName(QStringLiteral("l1[%1]").arg(k));

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -131,4 +132,17 @@ TEST_F(EmailDialog, ClosesWhenAnotherWindowOfTheProgramBecomesActive) {
     other.activateWindow();
     QCoreApplication::processEvents();
     EXPECT_TRUE(!d || !d->isVisible());
+}
+
+TEST_F(EmailDialog, NamesAreShownAsTypedWithoutShortcutKeys) {
+    context.team.AdminRecs.HeadCoach = QStringLiteral("Smith & Sons");
+    context.team.Players[0].FirstName = QStringLiteral("R&B");
+    context.session.ActiveManager = 1;
+    email2& d = email2::showFresh(forms);
+    // "&&" is how a button text shows one "&" instead of underlining the
+    // next letter and taking Alt with it.
+    EXPECT_EQ(d.c1[1]->text(), QStringLiteral("Smith && Sons"));
+    EXPECT_EQ(d.c1[4]->text(), QStringLiteral("R&&B  L"));
+    EXPECT_EQ(d.c1[1]->shortcut(), QKeySequence());
+    EXPECT_EQ(d.c1[4]->shortcut(), QKeySequence());
 }
