@@ -166,6 +166,12 @@ void MDIForm1::buildMenus() {
 
 // The windows each command opens; a command without one keeps its menu
 // item disabled until its window exists.
+frmSchedule& MDIForm1::scheduleManager() {
+    frmSchedule& w = m_forms.get<frmSchedule>();
+    Forms::show(w);
+    return w;
+}
+
 void MDIForm1::wireLaterWindows() {
     m_later.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
     m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
@@ -184,18 +190,11 @@ void MDIForm1::wireLaterWindows() {
     m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_later.about = [this] { Forms::show(m_forms.get<Orvel>()); };
     m_later.viewReports = [this] { ViewReports(m_context, m_forms); };
-    m_later.scheduleRows = [this] {
-        const frmSchedule* w = m_forms.ifLoaded<frmSchedule>();
-        return w ? w->lstSchedule->count() : 0;
-    };
-    m_later.scheduleSavePage = [this] {
-        if (frmSchedule* w = m_forms.ifLoaded<frmSchedule>())
-            w->Label14_Change();
-    };
-    m_later.scheduleEmailPage = [this] {
-        if (frmSchedule* w = m_forms.ifLoaded<frmSchedule>())
-            w->Label12_Change();
-    };
+    // The page commands read the Schedule Manager's list: a manager closed
+    // since its command comes back, as a child window does when referred to.
+    m_later.scheduleRows = [this] { return scheduleManager().lstSchedule->count(); };
+    m_later.scheduleSavePage = [this] { scheduleManager().Label14_Change(); };
+    m_later.scheduleEmailPage = [this] { scheduleManager().Label12_Change(); };
 }
 
 void MDIForm1::setLaterWindows(LaterWindows later) {

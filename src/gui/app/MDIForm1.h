@@ -10,6 +10,7 @@
 class Forms;
 class QAction;
 class QMdiArea;
+class frmSchedule;
 class QMenu;
 class QTimer;
 
@@ -117,6 +118,7 @@ protected:
 private:
     void buildMenus();
     void wireLaterWindows();
+    frmSchedule& scheduleManager();
     void enableWiredItems();
     void MDIForm_Load();
     // False when a window refused to close: the program then keeps running.

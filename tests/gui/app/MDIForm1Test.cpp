@@ -5,6 +5,7 @@
 #include "gui/team/frmTeam.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -411,4 +412,22 @@ TEST_F(MainWindow, ManagersFillTheWorkAreaWithoutAFrame) {
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule"))->parentWidget()->geometry(),
               main.mdiArea()->viewport()->rect());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052")) << "the caption stays the program's";
+}
+
+TEST_F(MainWindow, SchedulePageCommandBringsBackAClosedScheduleManager) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuSchedule_Click();
+    settle();
+    Forms::unload(forms->loadedNamed(QStringLiteral("frmSchedule")));
+    settle();
+    ASSERT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+
+    const QString page = hawks.programFolder() + QStringLiteral("/Hawks-Schedule.htm");
+    fakes.files->answers.push_back(page);
+    fakes.prompts->expect(Icon::Question, QStringLiteral("View"),
+                          QStringLiteral("Would you like to view ") + page + QStringLiteral("?"), Answer::No);
+    main.mnusshtm_Click();
+    EXPECT_NE(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(page));
 }
