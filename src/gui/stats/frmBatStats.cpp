@@ -1,5 +1,7 @@
 #include "gui/stats/frmBatStats.h"
 
+#include "core/common/LineBreaks.h"
+
 #include "core/session/SavePrompts.h"
 #include "core/stats/GamesList.h"
 #include "core/stats/LoadGameStats.h"
@@ -422,15 +424,18 @@ void frmBatStats::buildButtonsAndNotes() {
     connect(cmdGNotes, &QPushButton::clicked, this, [this] { cmdGNotes_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
-        QString text = txtGNotes->toPlainText();
-        if (text.size() > kNotesLength) {
-            // The notes field holds 600 characters; typing stops there.
-            text.truncate(kNotesLength);
+        // Notes are kept as stored, line breaks as CR LF; the field holds
+        // 600 characters of that form, and typing stops there.
+        QString stored = dv::toStoredLineBreaks(txtGNotes->toPlainText());
+        if (stored.size() > kNotesLength) {
+            stored.truncate(kNotesLength);
+            if (stored.endsWith(QLatin1Char('\r')))
+                stored.chop(1);
             const QSignalBlocker block(txtGNotes);
-            txtGNotes->setPlainText(text);
+            txtGNotes->setPlainText(dv::toBoxLineBreaks(stored));
             txtGNotes->moveCursor(QTextCursor::End);
         }
-        m_grid.setNotes(text);
+        m_grid.setNotes(stored);
     });
 }
 
@@ -456,9 +461,10 @@ void frmBatStats::bindModel() {
             box->setText(m_grid.lineText(line, k));
     };
     m_grid.onNotesChanged = [this] {
-        if (txtGNotes->toPlainText() != m_grid.notes()) {
+        const QString shown = dv::toBoxLineBreaks(m_grid.notes());
+        if (txtGNotes->toPlainText() != shown) {
             const QSignalBlocker block(txtGNotes);
-            txtGNotes->setPlainText(m_grid.notes());
+            txtGNotes->setPlainText(shown);
         }
     };
 }

@@ -79,7 +79,7 @@ GameStatsRecord expectedGame1() {
     r.TeamLineScore[11] = 4;
     r.OpponentLineScore[1] = 1;
     r.OpponentLineScore[10] = 1;
-    r.GameNotes = QStringLiteral("Windy");
+    r.GameNotes = QStringLiteral("Windy\r\nCold"); // line breaks as stored
     return r;
 }
 
@@ -124,7 +124,7 @@ TEST(StatsManagerEndToEnd, AGameTypedInBothModesIsStoredByteForByteAndFoundAgain
     EXPECT_EQ(stats->Thome[11]->text(), QStringLiteral("3"));
     EXPECT_EQ(stats->cell(C::t13, 4)->text(), QStringLiteral("750"));
     stats->cmdGNotes->click();
-    stats->txtGNotes->setPlainText(QStringLiteral("Windy"));
+    stats->txtGNotes->setPlainText(QStringLiteral("Windy\nCold"));
     stats->Command1->click();
     ASSERT_FALSE(stats->Command4->isHidden());
 
@@ -157,7 +157,7 @@ TEST(StatsManagerEndToEnd, AGameTypedInBothModesIsStoredByteForByteAndFoundAgain
     EXPECT_EQ(stats->cell(C::T1, 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(stats->cell(C::T16, 3)->text(), QStringLiteral("4000"));
     EXPECT_EQ(stats->Thome[12]->text(), QStringLiteral("4"));
-    EXPECT_EQ(stats->txtGNotes->toPlainText(), QStringLiteral("Windy"));
+    EXPECT_EQ(stats->txtGNotes->toPlainText(), QStringLiteral("Windy\nCold"));
     ASSERT_TRUE(Forms::unload(stats.data()));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
