@@ -3,6 +3,7 @@
 #include "gui/app/Form2.h"
 #include "gui/app/Forms.h"
 #include "gui/platform/QtPlatform.h"
+#include "gui/widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     // The windows' layouts are measured in a narrow 8-point sans serif;
     // the desktop's usual wider font would cut their captions.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    QApplication::setStyle(new ProgramStyle);
 
     dv::AppPaths paths = dv::AppPaths::fromEnvironment();
     // A second start ends here, silently: the lock is the only file it
