@@ -80,7 +80,7 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     });
 
     buildMenus();
-    wireLaterWindows();
+    wireCommandWindows();
     enableWiredItems();
 
     m_forms.setWorkArea(m_area);
@@ -172,38 +172,38 @@ frmSchedule& MDIForm1::scheduleManager() {
     return w;
 }
 
-void MDIForm1::wireLaterWindows() {
-    m_later.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
-    m_later.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
-    m_later.statsManager = [this] {
+void MDIForm1::wireCommandWindows() {
+    m_commands.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
+    m_commands.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+    m_commands.statsManager = [this] {
         frmBatStats& stats = m_forms.get<frmBatStats>();
         Forms::show(stats);
         stats.cboGame->setVisible(true);
     };
-    m_later.printSchedule = [this] {
+    m_commands.printSchedule = [this] {
         dv::Session& s = m_context.session;
         s.SavedFormState = s.FormState;
         s.FormState = dv::CalendarPrintSchedule;
         Forms::show(m_forms.get<frmCal>());
     };
-    m_later.backup = [this] { Forms::show(m_forms.get<copydat>()); };
-    m_later.restore = [this] { Forms::show(m_forms.get<::restore>()); };
-    m_later.about = [this] { Forms::show(m_forms.get<Orvel>()); };
-    m_later.viewReports = [this] { ViewReports(m_context, m_forms); };
+    m_commands.backup = [this] { Forms::show(m_forms.get<copydat>()); };
+    m_commands.restore = [this] { Forms::show(m_forms.get<::restore>()); };
+    m_commands.about = [this] { Forms::show(m_forms.get<Orvel>()); };
+    m_commands.viewReports = [this] { ViewReports(m_context, m_forms); };
     // The page commands read the Schedule Manager's list: a manager closed
     // since its command comes back, as a child window does when referred to.
-    m_later.scheduleRows = [this] { return scheduleManager().lstSchedule->count(); };
-    m_later.scheduleSavePage = [this] { scheduleManager().Label14_Change(); };
-    m_later.scheduleEmailPage = [this] { scheduleManager().Label12_Change(); };
+    m_commands.scheduleRows = [this] { return scheduleManager().lstSchedule->count(); };
+    m_commands.scheduleSavePage = [this] { scheduleManager().Label14_Change(); };
+    m_commands.scheduleEmailPage = [this] { scheduleManager().Label12_Change(); };
 }
 
-void MDIForm1::setLaterWindows(LaterWindows later) {
-    m_later = std::move(later);
+void MDIForm1::setCommandWindows(CommandWindows commands) {
+    m_commands = std::move(commands);
     enableWiredItems();
 }
 
 void MDIForm1::enableWiredItems() {
-    const LaterWindows& w = m_later;
+    const CommandWindows& w = m_commands;
     mnuteam->setEnabled(bool(w.teamManager));
     mnuSchedule->setEnabled(bool(w.scheduleManager));
     mnuLineup->setEnabled(bool(w.lineupManager));
@@ -228,8 +228,8 @@ void MDIForm1::setHtmlMenuVisible(bool visible) {
 }
 
 void MDIForm1::TeamManagerOpen() {
-    if (m_later.teamManager)
-        m_later.teamManager();
+    if (m_commands.teamManager)
+        m_commands.teamManager();
 }
 
 void MDIForm1::showTeamsDialog() {
@@ -300,7 +300,7 @@ void MDIForm1::managerCommand(ManagerItem item, QAction* check, const std::funct
         mnuemailsch->setText(state.emailCaption);
         // A page command whose window cannot make the page yet stays disabled.
         const bool stats = item == ManagerItem::Stats;
-        const LaterWindows& w = m_later;
+        const CommandWindows& w = m_commands;
         mnusshtm->setEnabled(stats ? bool(w.statsSavePage) : bool(w.scheduleRows && w.scheduleSavePage));
         mnuemailsch->setEnabled(stats ? bool(w.statsNoGameChosen && w.statsEmailPage)
                                       : bool(w.scheduleRows && w.scheduleEmailPage));
@@ -319,13 +319,13 @@ void MDIForm1::managerCommand(ManagerItem item, QAction* check, const std::funct
 }
 
 void MDIForm1::mnuSchedule_Click() {
-    managerCommand(ManagerItem::Schedule, mnuSchedule, m_later.scheduleManager);
+    managerCommand(ManagerItem::Schedule, mnuSchedule, m_commands.scheduleManager);
 }
 void MDIForm1::mnuLineup_Click() {
-    managerCommand(ManagerItem::Lineup, mnuLineup, m_later.lineupManager);
+    managerCommand(ManagerItem::Lineup, mnuLineup, m_commands.lineupManager);
 }
 void MDIForm1::mnuStats_Click() {
-    managerCommand(ManagerItem::Stats, mnuStats, m_later.statsManager);
+    managerCommand(ManagerItem::Stats, mnuStats, m_commands.statsManager);
 }
 
 void MDIForm1::mnumain_Click() {
@@ -369,25 +369,25 @@ void MDIForm1::Timer2_Timer() {
 void MDIForm1::mnuit_Click() {
     ResetWindowMenu();
     mnumain->setChecked(true);
-    if (m_later.restore)
-        m_later.restore();
+    if (m_commands.restore)
+        m_commands.restore();
 }
 
 void MDIForm1::mnubt_Click() {
     ResetWindowMenu();
     mnumain->setChecked(true);
-    if (m_later.backup)
-        m_later.backup();
+    if (m_commands.backup)
+        m_commands.backup();
 }
 
 void MDIForm1::mnupsche_Click() {
-    if (m_later.printSchedule)
-        m_later.printSchedule();
+    if (m_commands.printSchedule)
+        m_commands.printSchedule();
 }
 
 void MDIForm1::mnupstat_Click() {
-    if (m_later.printStatDefinitions)
-        m_later.printStatDefinitions();
+    if (m_commands.printStatDefinitions)
+        m_commands.printStatDefinitions();
 }
 
 void MDIForm1::mnuExit_Click() {
@@ -417,8 +417,8 @@ void MDIForm1::mnuScreen_Click() {
 }
 
 void MDIForm1::mnuAbout_Click() {
-    if (m_later.about)
-        m_later.about();
+    if (m_commands.about)
+        m_commands.about();
 }
 
 void MDIForm1::mnuweb_Click() {
@@ -426,23 +426,23 @@ void MDIForm1::mnuweb_Click() {
 }
 
 void MDIForm1::mnuviewhtm_Click() {
-    if (m_later.viewReports)
-        m_later.viewReports();
+    if (m_commands.viewReports)
+        m_commands.viewReports();
 }
 
 namespace {
 } // namespace
 
 void MDIForm1::mnusshtm_Click() {
-    const int rows = m_later.scheduleRows ? m_later.scheduleRows() : 0;
+    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
     switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), rows)) {
     case dv::HtmlPageTarget::Schedule:
-        if (m_later.scheduleSavePage)
-            m_later.scheduleSavePage();
+        if (m_commands.scheduleSavePage)
+            m_commands.scheduleSavePage();
         return;
     case dv::HtmlPageTarget::Stats:
-        if (m_later.statsSavePage)
-            m_later.statsSavePage();
+        if (m_commands.statsSavePage)
+            m_commands.statsSavePage();
         return;
     case dv::HtmlPageTarget::None:
         return;
@@ -450,16 +450,16 @@ void MDIForm1::mnusshtm_Click() {
 }
 
 void MDIForm1::mnuemailsch_Click() {
-    const int rows = m_later.scheduleRows ? m_later.scheduleRows() : 0;
-    const bool gameChosen = m_later.statsNoGameChosen && !m_later.statsNoGameChosen();
+    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
+    const bool gameChosen = m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
     switch (dv::emailPageCommand(m_context.session, m_context.prompts(), rows, gameChosen)) {
     case dv::HtmlPageTarget::Schedule:
-        if (m_later.scheduleEmailPage)
-            m_later.scheduleEmailPage();
+        if (m_commands.scheduleEmailPage)
+            m_commands.scheduleEmailPage();
         return;
     case dv::HtmlPageTarget::Stats:
-        if (m_later.statsEmailPage)
-            m_later.statsEmailPage();
+        if (m_commands.statsEmailPage)
+            m_commands.statsEmailPage();
         return;
     case dv::HtmlPageTarget::None:
         return;

@@ -23,10 +23,10 @@ public:
 
     QMdiArea* mdiArea() const { return m_area; }
 
-    // The windows that come with later issues. Each command is wired by one
-    // line in wireLaterWindows(); a command left unwired keeps its menu item
+    // What each menu command opens, set in wireCommandWindows(); tests put
+    // stand-ins here. A command without a window keeps its menu item
     // disabled and does nothing.
-    struct LaterWindows {
+    struct CommandWindows {
         std::function<void()> teamManager;     // load frmTeam (loading shows it; an open one stays as it is)
         std::function<void()> scheduleManager; // show frmSchedule
         std::function<void()> lineupManager;   // show frmLineup
@@ -45,7 +45,7 @@ public:
         std::function<void()> statsEmailPage;    // raise frmBatStats.Label10
     };
     // Replaces the wiring (the tests use it) and enables the items it serves.
-    void setLaterWindows(LaterWindows later);
+    void setCommandWindows(CommandWindows commands);
 
     // The one place that opens the Team Manager: the load with a team, the
     // Team Manager command and the Teams dialog's Apply all come here.
@@ -117,7 +117,7 @@ protected:
 
 private:
     void buildMenus();
-    void wireLaterWindows();
+    void wireCommandWindows();
     frmSchedule& scheduleManager();
     void enableWiredItems();
     void MDIForm_Load();
@@ -134,7 +134,7 @@ private:
     dv::AppContext& m_context;
     Forms& m_forms;
     QMdiArea* m_area;
-    LaterWindows m_later;
+    CommandWindows m_commands;
 };
 
 // Help, Visit our Web site: the program has no public site yet, so its

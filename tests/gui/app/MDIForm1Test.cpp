@@ -24,8 +24,8 @@ struct MainWindow : test::ShellFixture {
     int opened = 0;
 
     // Every later window wired to a counter.
-    MDIForm1::LaterWindows counting() {
-        MDIForm1::LaterWindows w;
+    MDIForm1::CommandWindows counting() {
+        MDIForm1::CommandWindows w;
         auto count = [this] { ++opened; };
         w.teamManager = w.scheduleManager = w.lineupManager = w.statsManager = count;
         return w;
@@ -81,7 +81,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
     EXPECT_EQ(titles, (QStringList{"&File", "Teams", "Window", "Help", " ", " ", "HTML Reports/Graphs"}));
     EXPECT_FALSE(main.htmlMenuVisible());
 
-    main.setLaterWindows(counting());
+    main.setCommandWindows(counting());
     EXPECT_TRUE(main.mnuSchedule->isEnabled());
     EXPECT_TRUE(main.mnuStats->isEnabled());
 }
@@ -102,7 +102,7 @@ TEST_F(MainWindow, ManagerCommandsByPrerequisite) {
     practicesOnly();
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.setLaterWindows(counting());
+    main.setCommandWindows(counting());
 
     // The Schedule Manager needs a name only.
     main.mnuSchedule_Click();
@@ -139,7 +139,7 @@ TEST_F(MainWindow, ANeverSavedTeamNameRefusesTheScheduleManager) {
     hawks.withAdmin(AdminRecord()); // all NULs, as just added
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.setLaterWindows(counting());
+    main.setCommandWindows(counting());
     fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane"),
                           QStringLiteral("You must enter a team name before making a schedule...Select Team "
                                          "Manager from the main menu.."));
@@ -151,7 +151,7 @@ TEST_F(MainWindow, ANeverSavedTeamNameRefusesTheScheduleManager) {
 TEST_F(MainWindow, ManagerCommandWithoutATeamOpensTheTeamsDialogQuietly) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.setLaterWindows(counting());
+    main.setCommandWindows(counting());
     context.team.NoTeam = 1;
     context.session.TeamsDialogMode = 3;
     main.mnuStats_Click();
@@ -166,7 +166,7 @@ TEST_F(MainWindow, ManagerCommandWithoutATeamOpensTheTeamsDialogQuietly) {
 TEST_F(MainWindow, TeamManagerCommandOpensThroughTheOneCallSite) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.setLaterWindows(counting());
+    main.setCommandWindows(counting());
     context.session.ActiveManager = 3;
     main.mnuTeam_Click();
     EXPECT_EQ(opened, 1);
@@ -177,7 +177,7 @@ TEST_F(MainWindow, TeamManagerCommandOpensThroughTheOneCallSite) {
 TEST_F(MainWindow, MainScreenClosesEveryOtherWindowAndHidesTheHtmlMenu) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.setLaterWindows(counting());
+    main.setCommandWindows(counting());
     main.mnuSchedule_Click();
     NamedWindow<1>::load(*forms, "frmSchedule");
     NamedWindow<2>::load(*forms, "frmCal");
@@ -230,14 +230,14 @@ TEST_F(MainWindow, HtmlPageCommandsByActiveManager) {
     MDIForm1& main = mainWindow();
     int rows = 0, saves = 0, mails = 0, statSaves = 0, statMails = 0;
     bool noGame = true;
-    MDIForm1::LaterWindows w;
+    MDIForm1::CommandWindows w;
     w.scheduleRows = [&] { return rows; };
     w.scheduleSavePage = [&] { ++saves; };
     w.scheduleEmailPage = [&] { ++mails; };
     w.statsNoGameChosen = [&] { return noGame; };
     w.statsSavePage = [&] { ++statSaves; };
     w.statsEmailPage = [&] { ++statMails; };
-    main.setLaterWindows(w);
+    main.setCommandWindows(w);
     EXPECT_TRUE(main.mnusshtm->isEnabled());
 
     const QString empty = QStringLiteral("No games or practices in the Schedule.");

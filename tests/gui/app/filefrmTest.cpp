@@ -107,9 +107,9 @@ TEST_F(TeamsDialog, AnEmptyListAsksForANewTeamAndLeavesNoTeamWhenClosed) {
 TEST_F(TeamsDialog, AddMakesAppliesAndRemembersTheTeam) {
     int teamManagers = 0;
     filefrm& d = open(2);
-    MDIForm1::LaterWindows w;
+    MDIForm1::CommandWindows w;
     w.teamManager = [&] { ++teamManagers; };
-    main->setLaterWindows(w);
+    main->setCommandWindows(w);
 
     d.Text1->setText(QStringLiteral(" Owls "));
     d.Command1_Click();
