@@ -14,6 +14,9 @@ int main(int argc, char* argv[]) {
     // The windows' layouts are measured in a narrow 8-point sans serif;
     // the desktop's usual wider font would cut their captions.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    // The old system font of a few captions has no metric twin here; the
+    // narrow sans serif stands in, as it does for the rest.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new ProgramStyle);
 
     dv::AppPaths paths = dv::AppPaths::fromEnvironment();

@@ -136,6 +136,8 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     QFont fixed(QStringLiteral("Courier New"), 9);
     fixed.setStyleHint(QFont::TypeWriter);
     lstSchedule->setFont(fixed);
+    // Rows are cut at the list's edge, never scrolled sideways.
+    lstSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Command7 = make<QPushButton>(this, "Command7", 600, 7080, 1245, 465);
     Command7->setText(QStringLiteral("Save"));
