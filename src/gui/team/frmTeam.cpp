@@ -393,10 +393,7 @@ void frmTeam::Form_Load() {
     if (team.PlayerCount() == 0) {
         firstPlayerMode();
     } else {
-        fillList();
-        session.ChangesPending = 0;
-        selectRow(0);
-        ShowSelectedPlayer();
+        refillAndShow(0);
     }
 
     session.ChangesPending = 0;
@@ -580,10 +577,7 @@ void frmTeam::refreshAfterSave(int row) {
     lblage->setCaption(QString());
     fillAdminBoxes(true);
     refreshTeamSettings();
-    fillList();
-    m_context.session.ChangesPending = 0;
-    selectRow(row - 1);
-    ShowSelectedPlayer();
+    refillAndShow(row - 1);
 }
 
 void frmTeam::Command4_Click() {
@@ -627,10 +621,7 @@ void frmTeam::Command4_Click() {
         Lplayers->clear();
         ShownRow = 0;
     } else {
-        fillList();
-        session.ChangesPending = 0;
-        selectRow(0);
-        ShowSelectedPlayer();
+        refillAndShow(0);
     }
     session.ChangesPending = 0;
 }
@@ -704,4 +695,11 @@ void frmTeam::calendarBirthDatePicked(const QString& birthDate, const QString& a
 void frmTeam::Command8_Click() {
     // Always for the team, whatever a refused command left in ActiveManager.
     email2::showForTeam(m_forms);
+}
+
+void frmTeam::refillAndShow(int index) {
+    fillList();
+    m_context.session.ChangesPending = 0;
+    selectRow(index);
+    ShowSelectedPlayer();
 }

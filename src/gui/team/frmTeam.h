@@ -147,6 +147,9 @@ private:
     void tellFailure(const dv::Status& status);
     dv::SavePromptResult askSaveChanges(const dv::SavePromptVariant& variant);
 
+    // Fills the roster list anew and shows the player of list index `index`.
+    void refillAndShow(int index);
+
     dv::AppContext& m_context;
     Forms& m_forms;
 };
