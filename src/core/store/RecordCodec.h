@@ -58,9 +58,8 @@ void putText(QByteArray& b, int off, const FixedText<N>& t) {
 
 template <std::size_t N>
 std::array<qint16, N> i16Column(const QByteArray& b, int off) {
-    std::array<qint16, N> a{};
-    for (std::size_t j = 0; j < N; ++j)
-        a[j] = i16(b, off + 2 * int(j));
+    std::array<qint16, N> a;
+    qFromLittleEndian<qint16>(b.constData() + off, qsizetype(N), a.data());
     return a;
 }
 template <std::size_t N>
@@ -70,9 +69,9 @@ void putI16Column(QByteArray& b, int off, const std::array<qint16, N>& a) {
 }
 template <std::size_t N>
 std::array<float, N> f32Column(const QByteArray& b, int off) {
-    std::array<float, N> a{};
-    for (std::size_t j = 0; j < N; ++j)
-        a[j] = f32(b, off + 4 * int(j));
+    static_assert(sizeof(float) == sizeof(quint32));
+    std::array<float, N> a;
+    qFromLittleEndian<quint32>(b.constData() + off, qsizetype(N), a.data());
     return a;
 }
 template <std::size_t N>
