@@ -10,8 +10,6 @@ namespace dv {
 
 namespace {
 
-const QString kScheduleTemp = QStringLiteral("schedule.dap");
-const QString kStatsTemp = QStringLiteral("statso.dap");
 const QString kSaveFailedText = QStringLiteral("The schedule could not be saved.\n");
 
 int lastRowOf(const std::vector<ScheduleRecord>& table, qint16 gameNumber) {
@@ -113,8 +111,8 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     // so a full disk leaves the game with its statistics, on disk and in
     // memory. Statistics left behind without their game could otherwise pass
     // to a later game that gets the same number after a reload.
-    const QString statsTemp = m_team.file(kStatsTemp);
-    const QString scheduleTemp = m_team.file(kScheduleTemp);
+    const QString statsTemp = m_team.file(kStatsTempFile);
+    const QString scheduleTemp = m_team.file(kScheduleTempFile);
     auto discardTemps = [&] {
         (void)removeFile(statsTemp);
         (void)removeFile(scheduleTemp);
