@@ -212,6 +212,10 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
 
     if (Status s = readTeamFile(team, kStatsFile, CountRule::Nearest, team.StatsRecords); !s)
         return noTeam(team, s);
+    // Statistics whose game is gone keep their number from being given out
+    // again, so that they never pass to a new game.
+    for (const GameStatsRecord& r : team.StatsRecords)
+        team.LastGameId = std::max(team.LastGameId, r.GameNumber);
 
     if (Status s = readTeamFile(team, kRosterFile, CountRule::Nearest, team.Players); !s)
         return noTeam(team, s);

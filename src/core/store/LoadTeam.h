@@ -20,7 +20,8 @@ inline const QString kTeamFolderGone = QStringLiteral("its folder is no longer t
 // device in its place, a link out of the team folder, more bytes than its
 // table can hold); the failure says why, naming the file. A record file
 // other than the schedule that cannot be opened is passed over. Missing
-// record files are created empty, never through a link.
+// record files are created empty, never through a link. LastGameId is the
+// largest game number of the schedule and of the statistics.
 Status LoadTeam(TeamStore& team, const QDateTime& now);
 
 // What the user is told when a team did not load.
