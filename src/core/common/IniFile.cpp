@@ -151,7 +151,9 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
 Status IniFile::setValue(const QString& section, const QString& key, const QString& value) {
     const FileContent old = readRegularFile(m_path, kMaxSettingsBytes);
     // Rewriting a file that could not be read would lose every other value.
-    if (old.problem == FileContent::Problem::Unreadable || old.problem == FileContent::Problem::TooLarge)
+    if (old.problem == FileContent::Problem::TooLarge)
+        return Status::failure(QStringLiteral("Cannot write %1: it is larger than a settings file can be.").arg(m_path));
+    if (old.problem == FileContent::Problem::Unreadable)
         return Status::failure(QStringLiteral("Cannot write %1: it could not be read first (%2).").arg(m_path, old.reason));
     const QString content = QString::fromUtf8(old.bytes);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
