@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Status.h"
+#include "core/store/AtomicFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,10 +37,6 @@ QString backupBaseFolder(const QString& chosen, const QStringList& listedTeams);
 // base + "/" + team + "/", with one "/" between when base is a root.
 QString teamTargetFolder(const QString& base, const QString& team);
 
-// Copies a file to a temporary name in the target's folder and renames it
-// over the target, so the target is either its old self or the whole copy.
-Status copyFileAtomically(const QString& from, const QString& to);
-
 // The same folder on disk (symbolic links resolved); false when either is
 // missing.
 bool isSameFolder(const QString& a, const QString& b);
@@ -70,8 +67,8 @@ public:
 };
 
 struct TransferRequest {
-    QString folder;            // backup: the destination chosen; restore: the source
-    QStringList items;         // the list's texts, in order
+    QString folder;             // backup: the destination chosen; restore: the source
+    QStringList items;          // the list's texts, in order
     std::vector<bool> selected; // one per item
 };
 
