@@ -277,12 +277,9 @@ void MDIForm1::MDIForm_Load() {
 }
 
 bool MDIForm1::openTeamsDialogForWantOfTeam() {
-    dv::TeamStore& team = m_context.team;
-    if (team.TeamFolder.isEmpty())
-        team.NoTeam = 1;
-    if (team.NoTeam != 1)
+    if (!dv::noTeamOpensTeamsDialog(m_context.team))
         return false;
-    team.NoTeam = 0;
+    m_context.session.TeamsDialogMode = 1;
     showTeamsDialog();
     return true;
 }
@@ -395,6 +392,8 @@ void MDIForm1::mnubt_Click() {
 }
 
 void MDIForm1::mnupsche_Click() {
+    if (openTeamsDialogForWantOfTeam())
+        return;
     if (m_commands.printSchedule)
         m_commands.printSchedule();
 }
@@ -444,12 +443,16 @@ void MDIForm1::mnuviewhtm_Click() {
         m_commands.viewReports();
 }
 
-namespace {
-} // namespace
+std::function<int()> MDIForm1::scheduleRowsAsked() const {
+    return [this] { return m_commands.scheduleRows ? m_commands.scheduleRows() : 0; };
+}
 
+// The pages are drawn from the team's tables, which a restore or a delete
+// may have left behind: they need a loaded team as the managers do.
 void MDIForm1::mnusshtm_Click() {
-    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
-    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), rows)) {
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked())) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleSavePage)
             m_commands.scheduleSavePage();
@@ -464,9 +467,12 @@ void MDIForm1::mnusshtm_Click() {
 }
 
 void MDIForm1::mnuemailsch_Click() {
-    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
-    const bool gameChosen = m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
-    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), rows, gameChosen)) {
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    const auto gameChosen = [this] {
+        return m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
+    };
+    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked(), gameChosen)) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleEmailPage)
             m_commands.scheduleEmailPage();

@@ -133,6 +133,8 @@ private:
     void managerCommand(dv::ManagerItem item, QAction* check, const std::function<void()>& open);
     // True, with the Teams dialog shown, when no team is loaded.
     bool openTeamsDialogForWantOfTeam();
+    // The Schedule Manager's rows, asked only when a page command needs them.
+    std::function<int()> scheduleRowsAsked() const;
     void teamsCommand(qint16 mode);
     void updateBackground();
 
