@@ -348,13 +348,19 @@ void MDIForm1::mnumain_Click() {
     mnumain->setChecked(true);
 }
 
+bool MDIForm1::closeManagers() {
+    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
+        if (!unloadNamed(m_forms, QLatin1String(name)))
+            return false;
+    }
+    return true;
+}
+
 void MDIForm1::teamsCommand(qint16 mode) {
     // No manager may stay open on the tables that the dialog replaces: one
     // that keeps its unsaved work open (its save failed) stops the command.
-    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
-        if (!unloadNamed(m_forms, QLatin1String(name)))
-            return;
-    }
+    if (!closeManagers())
+        return;
     // An open Teams dialog goes too, so the one that opens takes the new mode.
     unloadNamed(m_forms, QStringLiteral("filefrm"));
     setVisible(true);
@@ -378,6 +384,10 @@ void MDIForm1::Timer2_Timer() {
 }
 
 void MDIForm1::mnuit_Click() {
+    // A restore may replace the loaded team's files: a manager left open on
+    // the old tables would write them back over the restored ones.
+    if (!closeManagers())
+        return;
     ResetWindowMenu();
     mnumain->setChecked(true);
     if (m_commands.restore)

@@ -369,6 +369,11 @@ TEST_F(MainWindow, AManagerThatRefusesToCloseStopsExitAndTheTeamsCommands) {
     EXPECT_FALSE(main.Timer2->isActive()); // no Teams dialog while the manager is open
     EXPECT_EQ(forms->ifLoaded<RefusesToClose>(), &stats);
 
+    main.mnuit_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<::restore>(), nullptr); // nor a restore under the manager's tables
+    EXPECT_EQ(forms->ifLoaded<RefusesToClose>(), &stats);
+
     stats.refuse = false;
     main.mnuExit_Click();
     settle();
