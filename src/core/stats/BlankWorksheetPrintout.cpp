@@ -25,10 +25,10 @@ void printAt(PageSurface& page, double x, const QString& text, LineEnd end = Lin
 
 // The heads by column index; an empty one leaves its column blank.
 void printHeads(PageSurface& page, bool defensive, double w) {
-    static const char* const kBatting[] = {"so", "oo", "sac", "bb", "hp", "bo", "1b",
-                                           "2b", "3b", "hr", "sb", "runs", "rbi"};
-    static const char* const kFielding[] = {"", "po", "asi", "err", "", "ip", "hits",
-                                            "bb", "so", "er", "W", "L", "S"};
+    static const char* const kBatting[] = {"so", "oo", "sac", "bb", "hp",   "bo", "1b",
+                                           "2b", "3b", "hr",  "sb", "runs", "rbi"};
+    static const char* const kFielding[] = {"",   "po", "asi", "err", "",  "ip", "hits",
+                                            "bb", "so", "er",  "W",   "L", "S"};
     page.setFontBold(true);
     for (int k = 0; k <= 12; ++k) {
         const char* head = defensive ? kFielding[k] : kBatting[k];
@@ -118,7 +118,8 @@ void printBlankWorksheetBody(PageSurface& page, const StatsGrid& grid, const Sta
     drawRuling(page, defensive, w, int(players.size()));
 }
 
-PrintJob::Result PrintBlankWorksheet(Platform& platform, const StatsGrid& grid, const StatsPrintHeading& heading,
+PrintJob::Result PrintBlankWorksheet(Platform& platform, const StatsGrid& grid,
+                                     const StatsPrintHeading& heading,
                                      const std::vector<PlayerRecord>& players) {
     const FrameParameters& frame = frameParameters(PrintoutKind::BlankWorksheet);
     PrintJob job(platform);

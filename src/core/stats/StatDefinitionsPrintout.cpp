@@ -15,8 +15,9 @@ constexpr std::array<DefinitionLine, kDefinitionLineCount> kLines = {{
     {9, false, "Batting Averages are automatically calculated by Dugvane 2000."},
     {9, false, ""},
     {9, true, "At bat(ab)"},
-    {9, false, "An At bat is counted when a player gets a hit, strikes out, bats out, gets to first base by an "
-               "error or fielder's choice."},
+    {9, false,
+     "An At bat is counted when a player gets a hit, strikes out, bats out, gets to first base by an "
+     "error or fielder's choice."},
     {9, false, "It does not include sacrifices, walks or Hit By Pitch."},
     {9, false, "At Bats are automatically calculated by Dugvane 2000."},
     {9, false, ""},
@@ -28,8 +29,9 @@ constexpr std::array<DefinitionLine, kDefinitionLineCount> kLines = {{
     {9, false, "Player does not make contact with the ball on his third strike."},
     {9, false, ""},
     {9, true, "Other Outs (oo)"},
-    {9, false, "Player does not get to first base because he popped out or grounded out and did not advance a "
-               "base runner."},
+    {9, false,
+     "Player does not get to first base because he popped out or grounded out and did not advance a "
+     "base runner."},
     {9, false, ""},
     {9, true, "Sacrifice (sac)"},
     {9, false, "Player bunts or pops out but advances a base runner."},

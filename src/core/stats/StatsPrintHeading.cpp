@@ -10,8 +10,7 @@ QString statsPrintTitle(const StatsGrid& grid, const StatsPrintHeading& heading,
         grid.defensive() ? QStringLiteral("Fielding Stats for  ") : QStringLiteral("Batting Stats for  ");
     if (heading.gameFilter)
         return withFilterDescription ? prefix + trimBlanks(heading.filterDescription) : prefix;
-    const QString time =
-        trimBlanks(grid.Ltime).isEmpty() ? QString() : QStringLiteral(" at ") + grid.Ltime;
+    const QString time = trimBlanks(grid.Ltime).isEmpty() ? QString() : QStringLiteral(" at ") + grid.Ltime;
     return prefix + trimBlanks(heading.gameText) + QStringLiteral("  ") + grid.Ldate + time;
 }
 

@@ -39,7 +39,8 @@ void printScorecard(PageSurface& page, const StatsGrid& grid) {
     }
 
     page.setFontSize(10);
-    const std::pair<const QString&, LineRow> rows[] = {{grid.Lhome, LineRow::Thome}, {grid.Laway, LineRow::taway}};
+    const std::pair<const QString&, LineRow> rows[] = {{grid.Lhome, LineRow::Thome},
+                                                       {grid.Laway, LineRow::taway}};
     for (const auto& [caption, line] : rows) {
         printAt(page, kLeftX, caption);
         for (int j = 1; j <= kLineScoreCells; ++j)
@@ -56,7 +57,8 @@ void printGroupLabels(PageSurface& page) {
 void printHeads(PageSurface& page, const std::vector<SheetColumn>& columns) {
     page.setFontBold(true);
     for (const SheetColumn& c : columns)
-        printAt(page, c.headX, QString::fromLatin1(c.head), &c == &columns.back() ? LineEnd::End : LineEnd::Keep);
+        printAt(page, c.headX, QString::fromLatin1(c.head),
+                &c == &columns.back() ? LineEnd::End : LineEnd::Keep);
     page.setFontBold(false);
 }
 
@@ -76,19 +78,24 @@ void printRow(PageSurface& page, const StatsGrid& grid, int row, const std::vect
 
 const std::vector<SheetColumn>& statsSheetColumns(bool defensive) {
     static const std::vector<SheetColumn> batting = {
-        {"Bavg", 2900, 3000, StatCol::t13}, {"ab", 3523, 3473, StatCol::T1},    {"hit", 3946, 3946, StatCol::T2},
-        {"so", 4419, 4419, StatCol::T3},    {"oo", 4892, 4892, StatCol::T4},    {"sac", 5365, 5365, StatCol::T5},
-        {"bb", 5838, 5838, StatCol::T6},    {"hp", 6311, 6311, StatCol::T18},   {"bo", 6784, 6784, StatCol::T7},
-        {"1b", 7257, 7257, StatCol::T8},    {"2b", 7730, 7730, StatCol::T9},    {"3b", 8203, 8203, StatCol::T10},
-        {"hr", 8676, 8676, StatCol::T11},   {"sb", 9149, 9149, StatCol::T12},   {"runs", 9622, 9622, StatCol::T14},
-        {"rbi", 10095, 10095, StatCol::T15}, {"slg", 10568, 10568, StatCol::T16}, {"oba", 11141, 11141, StatCol::T17},
+        {"Bavg", 2900, 3000, StatCol::t13},  {"ab", 3523, 3473, StatCol::T1},
+        {"hit", 3946, 3946, StatCol::T2},    {"so", 4419, 4419, StatCol::T3},
+        {"oo", 4892, 4892, StatCol::T4},     {"sac", 5365, 5365, StatCol::T5},
+        {"bb", 5838, 5838, StatCol::T6},     {"hp", 6311, 6311, StatCol::T18},
+        {"bo", 6784, 6784, StatCol::T7},     {"1b", 7257, 7257, StatCol::T8},
+        {"2b", 7730, 7730, StatCol::T9},     {"3b", 8203, 8203, StatCol::T10},
+        {"hr", 8676, 8676, StatCol::T11},    {"sb", 9149, 9149, StatCol::T12},
+        {"runs", 9622, 9622, StatCol::T14},  {"rbi", 10095, 10095, StatCol::T15},
+        {"slg", 10568, 10568, StatCol::T16}, {"oba", 11141, 11141, StatCol::T17},
     };
     static const std::vector<SheetColumn> fielding = {
-        {"po", 3946, 3946, StatCol::T2},     {"asi", 4419, 4419, StatCol::T3},   {"err", 4892, 4892, StatCol::T4},
-        {"chs", 5365, 5365, StatCol::T5},    {"flda", 5838, 5838, StatCol::T6},  {"ip", 6911, 6911, StatCol::T7},
-        {"hits", 7384, 7384, StatCol::T8},   {"bb", 7857, 7857, StatCol::T9},    {"so", 8330, 8330, StatCol::T10},
-        {"er", 8803, 8803, StatCol::T11},    {"era", 9276, 9276, StatCol::T12},  {"W", 10222, 10222, StatCol::T14},
-        {"L", 10695, 10695, StatCol::T15},   {"S", 11168, 11168, StatCol::T16},
+        {"po", 3946, 3946, StatCol::T2},   {"asi", 4419, 4419, StatCol::T3},
+        {"err", 4892, 4892, StatCol::T4},  {"chs", 5365, 5365, StatCol::T5},
+        {"flda", 5838, 5838, StatCol::T6}, {"ip", 6911, 6911, StatCol::T7},
+        {"hits", 7384, 7384, StatCol::T8}, {"bb", 7857, 7857, StatCol::T9},
+        {"so", 8330, 8330, StatCol::T10},  {"er", 8803, 8803, StatCol::T11},
+        {"era", 9276, 9276, StatCol::T12}, {"W", 10222, 10222, StatCol::T14},
+        {"L", 10695, 10695, StatCol::T15}, {"S", 11168, 11168, StatCol::T16},
     };
     return defensive ? fielding : batting;
 }
@@ -145,7 +152,8 @@ void printStatsSheetBody(PageSurface& page, const StatsGrid& grid, const StatsPr
     WrapNotesForPrint(page, grid.notes(), kNotesLines, NotesPlacement::TabbedFromX1200);
 }
 
-PrintJob::Result PrintStatsSheet(Platform& platform, const StatsGrid& grid, const StatsPrintHeading& heading) {
+PrintJob::Result PrintStatsSheet(Platform& platform, const StatsGrid& grid,
+                                 const StatsPrintHeading& heading) {
     const FrameParameters& frame = frameParameters(PrintoutKind::StatisticsSheet);
     PrintJob job(platform);
     if (job.BeginPrintout(frame.orientation)) {

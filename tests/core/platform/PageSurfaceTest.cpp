@@ -35,12 +35,8 @@ TEST(PageSurface, TabMovesToAColumnOnThisLineOrOnTheNextWhenAlreadyPastIt) {
     };
     // Arial 10: columns of 100 twips, lines of 200.
     const Case cases[] = {
-        {0, 11, 1000, 0},
-        {400, 11, 1000, 0},
-        {1000, 11, 1000, 0},
-        {1200, 11, 1000, 200},
-        {300, 1, 0, 200},
-        {0, 1, 0, 0},
+        {0, 11, 1000, 0},      {400, 11, 1000, 0}, {1000, 11, 1000, 0},
+        {1200, 11, 1000, 200}, {300, 1, 0, 200},   {0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.xBefore << " to column " << c.column);
