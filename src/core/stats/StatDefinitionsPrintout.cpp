@@ -1,9 +1,19 @@
 #include "core/stats/StatDefinitionsPrintout.h"
 
+#include <array>
+
 namespace dv {
 
 namespace {
 constexpr double kBodyX = 1100;
+
+struct DefinitionLine {
+    int size; // points
+    bool bold;
+    const char* text; // empty for an empty line
+};
+
+constexpr int kDefinitionLineCount = 68;
 
 // The texts are the page as it has always been printed, irregular blanks and
 // all.
@@ -86,8 +96,6 @@ PrintoutKind kindOf(DefinitionsVariant variant) {
     return variant == DefinitionsVariant::FileMenu ? PrintoutKind::DefinitionsFromFileMenu
                                                    : PrintoutKind::DefinitionsFromPrintStats;
 }
-} // namespace
-
 std::array<DefinitionLine, kDefinitionLineCount> statDefinitionLines(DefinitionsVariant variant) {
     std::array<DefinitionLine, kDefinitionLineCount> lines = kLines;
     // The copy printed from the Print Stats dialog always had one blank more.
@@ -95,6 +103,7 @@ std::array<DefinitionLine, kDefinitionLineCount> statDefinitionLines(Definitions
         lines.back().text = "Win(W)    Loss(L)     Save(S)  ";
     return lines;
 }
+} // namespace
 
 void printStatDefinitionsBody(PageSurface& page, DefinitionsVariant variant) {
     const QString title = QStringLiteral("STAT DEFINITIONS");

@@ -6,24 +6,11 @@
 
 #include <QString>
 
-#include <array>
-
 namespace dv {
 
 // The two places the definitions page is printed from; they differ in the
 // title size and in one blank of the last line.
 enum class DefinitionsVariant { FileMenu, PrintStatsDialog };
-
-struct DefinitionLine {
-    int size; // points
-    bool bold;
-    const char* text; // empty for an empty line
-};
-
-inline constexpr int kDefinitionLineCount = 68;
-
-// The page body, the last line as the variant has it.
-std::array<DefinitionLine, kDefinitionLineCount> statDefinitionLines(DefinitionsVariant variant);
 
 // The definitions page inside the print frame, from the printer dialog to the
 // end of the document.
