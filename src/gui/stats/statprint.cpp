@@ -11,15 +11,18 @@
 #include "render/Twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
 constexpr int kFrameLeft = 330;
 constexpr int kFrameTop = 60;
+constexpr int kActivationReturnMs = 1000;
 
 // What the Stats Manager shows beside its grid: the game list and the Game
 // Filter's description.
@@ -68,7 +71,9 @@ statprint::statprint(dv::AppContext& context, Forms& forms)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Option1[2]);
 
-    CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] { return m_printing; });
+    CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
+        return m_printing || m_activationReturning;
+    });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &statprint::Command2_Click);
 
@@ -106,7 +111,21 @@ std::optional<dv::PrintJob::Result> statprint::Command1_Click() {
     else if (Option1[2]->isChecked())
         result = dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::PrintStatsDialog);
     m_printing = false;
+    if (result && isVisible() && !isActiveWindow()) {
+        // Take the activation back from wherever the closing printer dialog
+        // left it; the rule rests until it is here, or for a moment at most.
+        m_activationReturning = true;
+        QTimer::singleShot(kActivationReturnMs, this, [this] { m_activationReturning = false; });
+        raise();
+        activateWindow();
+    }
     return result;
+}
+
+bool statprint::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        m_activationReturning = false;
+    return QWidget::event(event);
 }
 
 dv::PrintJob::Result statprint::PrintStatsSheet() {

@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void Form_Load();
@@ -42,6 +43,9 @@ private:
 
     dv::AppContext& m_context;
     Forms& m_forms;
-    // While a printout runs, its printer dialog holds the activation.
+    // While a printout runs, its printer dialog holds the activation; after
+    // it, the window manager may hand the activation to another window before
+    // it comes back here.
     bool m_printing = false;
+    bool m_activationReturning = false;
 };
