@@ -18,11 +18,6 @@ constexpr double kBoxRules[] = {1380, 1680, 1980};
 constexpr double kGridTop = 2701;
 constexpr double kRowHeight = 456;
 
-void printAt(PageSurface& page, double x, const QString& text, LineEnd end = LineEnd::Keep) {
-    page.setCurrentX(x);
-    page.print(text, end);
-}
-
 // The heads by column index; an empty one leaves its column blank.
 void printHeads(PageSurface& page, bool defensive, double w) {
     static const char* const kBatting[] = {"so", "oo", "sac", "bb", "hp",   "bo", "1b",
@@ -44,11 +39,8 @@ void printScorecard(PageSurface& page, const StatsGrid& grid, double w) {
     printAt(page, kNameX, QStringLiteral("SCORECARD"));
     page.setFontSize(11);
     page.setFontBold(false);
-    static const char* const kLetters[] = {"X", "R", "H", "E"};
-    for (int m = 1; m <= 13; ++m) {
-        const QString head = m <= 9 ? printedNumber(m) : QString::fromLatin1(kLetters[m - 10]);
-        printAt(page, 3100 + m * w, head, m == 13 ? LineEnd::End : LineEnd::Keep);
-    }
+    for (int m = 1; m <= 13; ++m)
+        printAt(page, 3100 + m * w, scorecardHead(m), m == 13 ? LineEnd::End : LineEnd::Keep);
     page.setFontSize(10);
     printAt(page, kNameX, grid.Lhome, LineEnd::End);
     page.print();

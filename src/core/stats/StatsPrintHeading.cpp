@@ -20,8 +20,16 @@ void printCentredTitle(PageSurface& page, const QString& title) {
     page.print(text);
 }
 
-QString printedNumber(int value) {
-    return QStringLiteral(" %1 ").arg(value);
+void printAt(PageSurface& page, double x, const QString& text, PageSurface::LineEnd end) {
+    page.setCurrentX(x);
+    page.print(text, end);
+}
+
+QString scorecardHead(int column) {
+    static const char* const kLetters[] = {"X", "R", "H", "E"};
+    if (column <= 9)
+        return QStringLiteral(" %1 ").arg(column);
+    return QString::fromLatin1(kLetters[column - 10]);
 }
 
 } // namespace dv

@@ -24,8 +24,12 @@ QString statsPrintTitle(const StatsGrid& grid, const StatsPrintHeading& heading,
 // The title trimmed and centred on its own line, in the font set.
 void printCentredTitle(PageSurface& page, const QString& title);
 
-// A positive whole number as a print statement writes it: a blank for the
-// sign, the digits, a blank after.
-QString printedNumber(int value);
+// One print statement at x; the line is kept unless told otherwise.
+void printAt(PageSurface& page, double x, const QString& text,
+             PageSurface::LineEnd end = PageSurface::LineEnd::Keep);
+
+// The head of scorecard column 1 to 13: the innings as a print statement
+// writes a number (a blank for the sign, the digit, a blank), then X, R, H, E.
+QString scorecardHead(int column);
 
 } // namespace dv

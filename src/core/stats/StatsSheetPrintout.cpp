@@ -14,11 +14,6 @@ constexpr double kFieldingLabelX = 4000;
 constexpr double kPitchingLabelX = 7100;
 constexpr int kNotesLines = 20;
 
-void printAt(PageSurface& page, double x, const QString& text, LineEnd end = LineEnd::Keep) {
-    page.setCurrentX(x);
-    page.print(text, end);
-}
-
 void printRule(PageSurface& page) {
     printAt(page, kLeftX, QString(157, QLatin1Char('-')), LineEnd::End);
 }
@@ -32,10 +27,8 @@ void printScorecard(PageSurface& page, const StatsGrid& grid) {
     printAt(page, kLeftX, QStringLiteral("SCORECARD"), LineEnd::End);
 
     page.setFontSize(11);
-    static const char* const kLetters[] = {"X", "R", "H", "E"};
     for (int j = 1; j <= kLineScoreCells; ++j) {
-        const QString head = j <= 9 ? printedNumber(j) : QString::fromLatin1(kLetters[j - 10]);
-        printAt(page, scorecardX(j), head, j == kLineScoreCells ? LineEnd::End : LineEnd::Keep);
+        printAt(page, scorecardX(j), scorecardHead(j), j == kLineScoreCells ? LineEnd::End : LineEnd::Keep);
     }
 
     page.setFontSize(10);
