@@ -1,6 +1,7 @@
 #include "gui/app/MDIForm1.h"
 
 #include "core/reports/HtmlReportSave.h"
+#include "core/stats/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -185,6 +186,9 @@ void MDIForm1::wireCommandWindows() {
         s.SavedFormState = s.FormState;
         s.FormState = dv::CalendarPrintSchedule;
         Forms::show(m_forms.get<frmCal>());
+    };
+    m_commands.printStatDefinitions = [this] {
+        dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::FileMenu);
     };
     m_commands.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_commands.restore = [this] { Forms::show(m_forms.get<::restore>()); };

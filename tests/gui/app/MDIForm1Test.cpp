@@ -56,7 +56,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"));
     const std::vector<std::tuple<const char*, const char*, bool>> items = {
         {"mnupsche", "Print Schedule", true},
-        {"mnupstat", "Print Stat Definitions", false},
+        {"mnupstat", "Print Stat Definitions", true},
         {"mnuExit", "E&xit Dugvane ", true},
         {"mnuts", "Select", true},
         {"mnuat", "Add", true},
@@ -404,6 +404,18 @@ TEST_F(MainWindow, PrintScheduleOpensTheCalendarForPrintingAndItsCloseRestoresTh
     cal->Command3D1_Click();
     EXPECT_EQ(context.session.FormState, Defensive);
     EXPECT_EQ(context.session.SavedFormState, 0);
+}
+
+TEST_F(MainWindow, PrintStatDefinitionsPrintsThePageWithItsLargerTitle) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnupstat->trigger();
+    ASSERT_NE(fakes.printer->recording, nullptr);
+    const auto title = fakes.printer->recording->find(QStringLiteral("STAT DEFINITIONS"));
+    ASSERT_TRUE(title);
+    EXPECT_DOUBLE_EQ(title->font.size, 14);
+    EXPECT_TRUE(fakes.printer->recording->find(QStringLiteral("Win(W)    Loss(L)    Save(S)  ")));
+    EXPECT_FALSE(fakes.printer->busy);
 }
 
 TEST_F(MainWindow, ManagersFillTheWorkAreaWithoutAFrame) {
