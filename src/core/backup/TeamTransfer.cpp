@@ -148,6 +148,17 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
     return true;
 }
 
+namespace {
+
+bool isLoadedTeamFolder(const TeamStore& team, const QString& folder) {
+    if (team.TeamFolder.isEmpty())
+        return false;
+    return QDir::cleanPath(folder) == QDir::cleanPath(team.TeamFolder) ||
+           isSameFolder(folder, team.TeamFolder);
+}
+
+} // namespace
+
 void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress) {
     const int count = int(request.items.size());
     if (count == 0) {
@@ -166,9 +177,15 @@ void runRestore(AppContext& context, const TransferRequest& request, TransferPro
         progress.status(QStringLiteral("  Copying from ") + request.folder + QLatin1Char(' ') + item);
         TeamCopy result = TeamCopy::Failed;
         QString why;
-        if (isPlainFolderName(team))
-            result = restoreTeamFolder(joinPath(request.folder, team),
-                                       teamFolderPath(context.paths.programFolder(), team), &why);
+        if (isPlainFolderName(team)) {
+            const QString target = teamFolderPath(context.paths.programFolder(), team);
+            const bool intoLoadedTeam = isLoadedTeamFolder(context.team, target);
+            result = restoreTeamFolder(joinPath(request.folder, team), target, &why);
+            // Even a failed copy may have replaced some of the files.
+            if (result != TeamCopy::SameFolder &&
+                (intoLoadedTeam || isLoadedTeamFolder(context.team, target)))
+                context.team.unload();
+        }
         if (result == TeamCopy::Failed)
             context.prompts().tell(Prompts::Icon::None, QString(),
                                    why.isEmpty() ? kOperationFailed : kOperationFailed + QStringLiteral("\n\n") + why);

@@ -82,7 +82,10 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
 
 // Restores the selected teams into the program folder; every failed team
 // shows "Operation Failed", with the cause below it, and the run goes on. An
-// empty list gives "No Data Found..". No team counts as loaded afterwards.
+// empty list gives "No Data Found..". No team counts as loaded afterwards,
+// and when a team's files went into the folder of the loaded team, that team
+// is forgotten (TeamStore::unload) so that no manager can write the old
+// tables back over the restored files.
 void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress);
 
 // The folder both dialogs open on next (LASE of Teams.ini); empty when not

@@ -1,14 +1,15 @@
 #include "gui/app/MDIForm1.h"
 
 #include "core/reports/HtmlReportSave.h"
+#include "core/stats/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
 
 #include "gui/app/Orvel.h"
-#include "gui/app/ViewReports.h"
-#include "gui/app/copydat.h"
-#include "gui/app/restore.h"
+#include "gui/reports/ViewReports.h"
+#include "gui/backup/copydat.h"
+#include "gui/backup/restore.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -16,8 +17,8 @@
 
 #include "core/app/Captions.h"
 #include "gui/app/Artwork.h"
-#include "gui/app/Forms.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/app/filefrm.h"
 #include "render/Twips.h"
 
@@ -28,7 +29,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -60,8 +60,8 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     setCentralWidget(m_area);
     setWindowTitle(dv::kStartCaption);
     resize(dv::twipsToPixels(11745), dv::twipsToPixels(8310));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
+        move(available.center() - rect().center());
     m_area->viewport()->installEventFilter(this);
     updateBackground();
 
@@ -85,6 +85,7 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
 
     m_forms.setWorkArea(m_area);
     m_forms.adopt(*this);
+    m_forms.setMainWindow(this);
     MDIForm_Load();
 }
 
@@ -186,6 +187,9 @@ void MDIForm1::wireCommandWindows() {
         s.FormState = dv::CalendarPrintSchedule;
         Forms::show(m_forms.get<frmCal>());
     };
+    m_commands.printStatDefinitions = [this] {
+        dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::FileMenu);
+    };
     m_commands.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_commands.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_commands.about = [this] { Forms::show(m_forms.get<Orvel>()); };
@@ -223,8 +227,22 @@ bool MDIForm1::htmlMenuVisible() const {
     return mnuhtm->menuAction()->isVisible();
 }
 
+MDIForm1::~MDIForm1() {
+    if (m_forms.mainWindow() == this)
+        m_forms.setMainWindow(nullptr);
+}
+
 void MDIForm1::setHtmlMenuVisible(bool visible) {
     mnuhtm->menuAction()->setVisible(visible);
+}
+
+void MDIForm1::setWindowItemChecked(WindowItem item, bool checked) {
+    QAction* const items[] = {mnumain, mnuteam, mnuSchedule, mnuLineup, mnuStats};
+    items[int(item)]->setChecked(checked);
+}
+
+void MDIForm1::showCalendar() {
+    Forms::show(m_forms.get<frmCal>());
 }
 
 void MDIForm1::TeamManagerOpen() {
@@ -263,12 +281,9 @@ void MDIForm1::MDIForm_Load() {
 }
 
 bool MDIForm1::openTeamsDialogForWantOfTeam() {
-    dv::TeamStore& team = m_context.team;
-    if (team.TeamFolder.isEmpty())
-        team.NoTeam = 1;
-    if (team.NoTeam != 1)
+    if (!dv::noTeamOpensTeamsDialog(m_context.team))
         return false;
-    team.NoTeam = 0;
+    m_context.session.TeamsDialogMode = 1;
     showTeamsDialog();
     return true;
 }
@@ -337,13 +352,19 @@ void MDIForm1::mnumain_Click() {
     mnumain->setChecked(true);
 }
 
+bool MDIForm1::closeManagers() {
+    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
+        if (!unloadNamed(m_forms, QLatin1String(name)))
+            return false;
+    }
+    return true;
+}
+
 void MDIForm1::teamsCommand(qint16 mode) {
     // No manager may stay open on the tables that the dialog replaces: one
     // that keeps its unsaved work open (its save failed) stops the command.
-    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
-        if (!unloadNamed(m_forms, QLatin1String(name)))
-            return;
-    }
+    if (!closeManagers())
+        return;
     // An open Teams dialog goes too, so the one that opens takes the new mode.
     unloadNamed(m_forms, QStringLiteral("filefrm"));
     setVisible(true);
@@ -367,6 +388,10 @@ void MDIForm1::Timer2_Timer() {
 }
 
 void MDIForm1::mnuit_Click() {
+    // A restore may replace the loaded team's files: a manager left open on
+    // the old tables would write them back over the restored ones.
+    if (!closeManagers())
+        return;
     ResetWindowMenu();
     mnumain->setChecked(true);
     if (m_commands.restore)
@@ -381,6 +406,8 @@ void MDIForm1::mnubt_Click() {
 }
 
 void MDIForm1::mnupsche_Click() {
+    if (openTeamsDialogForWantOfTeam())
+        return;
     if (m_commands.printSchedule)
         m_commands.printSchedule();
 }
@@ -430,12 +457,16 @@ void MDIForm1::mnuviewhtm_Click() {
         m_commands.viewReports();
 }
 
-namespace {
-} // namespace
+std::function<int()> MDIForm1::scheduleRowsAsked() const {
+    return [this] { return m_commands.scheduleRows ? m_commands.scheduleRows() : 0; };
+}
 
+// The pages are drawn from the team's tables, which a restore or a delete
+// may have left behind: they need a loaded team as the managers do.
 void MDIForm1::mnusshtm_Click() {
-    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
-    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), rows)) {
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked())) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleSavePage)
             m_commands.scheduleSavePage();
@@ -450,9 +481,12 @@ void MDIForm1::mnusshtm_Click() {
 }
 
 void MDIForm1::mnuemailsch_Click() {
-    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
-    const bool gameChosen = m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
-    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), rows, gameChosen)) {
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    const auto gameChosen = [this] {
+        return m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
+    };
+    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked(), gameChosen)) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleEmailPage)
             m_commands.scheduleEmailPage();

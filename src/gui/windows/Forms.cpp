@@ -1,0 +1,87 @@
+#include "gui/windows/Forms.h"
+
+#include <QEvent>
+
+namespace {
+
+// Keeps a frame the size of its work area's viewport.
+class FillWorkArea : public QObject {
+public:
+    FillWorkArea(QMdiSubWindow& sub, QWidget& viewport) : QObject(&sub), m_sub(&sub) {
+        viewport.installEventFilter(this);
+        m_sub->setGeometry(viewport.rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && m_sub)
+            m_sub->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_sub;
+};
+
+} // namespace
+
+void Forms::fillWorkArea(QMdiSubWindow& sub) {
+    sub.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    if (QMdiArea* area = sub.mdiArea())
+        new FillWorkArea(sub, *area->viewport());
+}
+
+void Forms::show(QWidget& window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        // A child window shown brings up the main window that hosts it, so a
+        // manager opened during start-up never waits on the splash's timer.
+        if (QWidget* host = sub->window(); host != sub && !host->isVisible())
+            host->show();
+        sub->show();
+        sub->raise();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+std::vector<QWidget*> Forms::loaded() const {
+    std::vector<QWidget*> out;
+    for (const auto& w : m_order) {
+        if (!w.isNull())
+            out.push_back(w.data());
+    }
+    return out;
+}
+
+bool Forms::unload(QWidget* window) {
+    if (!window)
+        return true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub->close();
+    return window->close();
+}
+
+QWidget* Forms::loadedNamed(const QString& name) const {
+    for (QWidget* w : loaded()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+Forms::~Forms() {
+    // Newest first, so a hosted window goes before the main window that
+    // holds it; a hosted window goes with its frame.
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        if (it->isNull())
+            continue;
+        QWidget* w = it->data();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            delete sub;
+        else
+            delete w;
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/session/AppContext.h"
+#include "gui/windows/MainWindowServices.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+// One program-wide instance per window. get<W>() creates and loads a window
+// on first use (its constructor is its load); ifLoaded<W>() never creates.
+// A window closed is deleted, and its next use loads it afresh.
+//
+// Every window class is constructed as W(dv::AppContext&, Forms&). A class
+// with `static constexpr bool IsMdiChild = true` is hosted in the main
+// window's work area once the main window has registered it; when it has a
+// method `hostedIn(QMdiSubWindow&)`, that runs once the host frame exists
+// (frame style, size and place of the window).
+class Forms {
+public:
+    explicit Forms(dv::AppContext& context) : m_context(context) {}
+    // Windows still loaded when the program ends go with the registry.
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    dv::AppContext& context() { return m_context; }
+
+    template <typename W> W& get() {
+        if (W* w = ifLoaded<W>())
+            return *w;
+        auto* window = new W(m_context, *this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if constexpr (requires { W::IsMdiChild; }) {
+            if (W::IsMdiChild && m_area) {
+                QMdiSubWindow* sub = m_area->addSubWindow(window);
+                sub->setAttribute(Qt::WA_DeleteOnClose);
+                if constexpr (requires { window->hostedIn(*sub); })
+                    window->hostedIn(*sub);
+            }
+        }
+        // The main window registers itself before its load opens others.
+        if (ifLoaded<W>() != window)
+            adopt(*window);
+        return *window;
+    }
+
+    template <typename W> W* ifLoaded() const {
+        const auto it = m_windows.find(std::type_index(typeid(W)));
+        if (it == m_windows.end() || it->second.isNull())
+            return nullptr;
+        return static_cast<W*>(it->second.data());
+    }
+
+    // Shows a window; a hosted one comes up inside the work area.
+    static void show(QWidget& window);
+
+    // A manager that fills the work area, without a frame, and follows its
+    // size. Used instead of maximising, which would let the work area
+    // rewrite the main window's caption.
+    static void fillWorkArea(QMdiSubWindow& sub);
+
+    // Every loaded window, oldest first.
+    std::vector<QWidget*> loaded() const;
+
+    // The loaded window of that name (its objectName, the window's own
+    // name), or null. Lets the shell close windows of any subsystem by name.
+    QWidget* loadedNamed(const QString& name) const;
+
+    // Closes a window; false when it refused to close.
+    static bool unload(QWidget* window);
+
+    // The main window's work area, where hosted windows go.
+    void setWorkArea(QMdiArea* area) { m_area = area; }
+    QMdiArea* workArea() const { return m_area; }
+
+    // The main window while it is loaded, else null. It registers itself.
+    MainWindowServices* mainWindow() const { return m_mainWindow; }
+    void setMainWindow(MainWindowServices* window) { m_mainWindow = window; }
+
+    // Registers a window that was not created through get() (the main window).
+    template <typename W> void adopt(W& window) {
+        m_windows[std::type_index(typeid(W))] = &window;
+        m_order.push_back(&window);
+    }
+
+private:
+    dv::AppContext& m_context;
+    QPointer<QMdiArea> m_area;
+    MainWindowServices* m_mainWindow = nullptr;
+    std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
+    std::vector<QPointer<QWidget>> m_order;
+};

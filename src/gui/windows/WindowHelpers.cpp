@@ -1,0 +1,55 @@
+#include "gui/windows/WindowHelpers.h"
+
+#include "core/platform/Screen.h"
+#include "gui/windows/Forms.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QPointer>
+
+bool UnloadOtherForms(Forms& forms, const QString& keepName) {
+    // A window closing may close others (or ask a question that lets events
+    // in), so each is looked at again just before it is closed.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : forms.loaded())
+        windows.emplace_back(w);
+    bool allClosed = true;
+    for (const QPointer<QWidget>& w : windows) {
+        if (w.isNull() || w->objectName() == kMainWindowName || w->objectName() == keepName)
+            continue;
+        if (!Forms::unload(w.data()))
+            allClosed = false;
+    }
+    return allClosed;
+}
+
+bool unloadNamed(Forms& forms, const QString& name) {
+    if (QWidget* w = forms.loadedNamed(name))
+        return Forms::unload(w);
+    return true;
+}
+
+QWidget* mainWindowOf(Forms& forms) {
+    for (QWidget* w : forms.loaded()) {
+        if (w->objectName() == kMainWindowName)
+            return w;
+    }
+    return nullptr;
+}
+
+void returnToMainWindow(Forms& forms) {
+    if (QWidget* main = mainWindowOf(forms)) {
+        main->setEnabled(true);
+        main->activateWindow();
+    }
+}
+
+void centreOnScreen(QWidget& window, const dv::Screen& screen) {
+    const QRect available = screen.availableGeometry();
+    if (available.isEmpty())
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(available.center());
+    window.move(frame.topLeft());
+}

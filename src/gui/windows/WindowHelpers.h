@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace dv {
+class Screen;
+}
+class Forms;
+class QWidget;
+
+// The main window's own name; no helper ever closes it.
+inline const QString kMainWindowName = QStringLiteral("MDIForm1");
+
+// Closes every loaded window except the main window and the one whose name
+// (objectName, compared exactly) is keepName. A manager with unsaved changes
+// asks about them as it closes. False when a window refused to close (its
+// unsaved work could not be saved), which then stays open.
+bool UnloadOtherForms(Forms& forms, const QString& keepName);
+
+// Closes the loaded window of that name, when there is one. False when it
+// refused to close.
+bool unloadNamed(Forms& forms, const QString& name);
+
+// The main window when it is loaded, else nothing.
+QWidget* mainWindowOf(Forms& forms);
+
+// The main window enabled again and given the focus, when it is loaded.
+void returnToMainWindow(Forms& forms);
+
+// Places a top-level window in the middle of the screen's available area.
+void centreOnScreen(QWidget& window, const dv::Screen& screen);
