@@ -1,5 +1,7 @@
 #include "LineupTestTeam.h"
 
+#include "core/lineup/LineupSummary.h"
+
 using dv::LineupBoard;
 using dv::test::LineupTeam;
 using Answer = dv::Prompts::Answer;
@@ -125,6 +127,12 @@ TEST_F(LineupInning, TheSummaryOpensOnInningOneAndTheCloseBringsTheInningBack) {
     EXPECT_EQ(s.SummaryGame, b.Combo1()[0].text);
     EXPECT_EQ(s.SummaryDate, QStringLiteral("May. 04, 2004"));
     EXPECT_EQ(s.SummaryTime, QStringLiteral("6 pm"));
+    // The summary reads inning 1's batting order and every inning's codes.
+    const dv::LineupSummary summary =
+        dv::BuildLineupSummary(dv::SummaryInput::fromBoard(b, context.team));
+    EXPECT_EQ(summary.SummaryLines[0],
+              QStringLiteral(" 1  1    P1  Last1                --  --  --  --  --  --  --  --  --").leftJustified(100));
+    EXPECT_EQ(summary.SummaryLines[1], QString(100, QLatin1Char(' ')));
 
     // The summary's Close, then the focus coming back.
     context.session.LineupReloadPending = 1;
