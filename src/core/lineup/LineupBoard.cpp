@@ -112,10 +112,12 @@ void LineupBoard::Form_Load() {
     changed();
 }
 
-void LineupBoard::Form_Unload() {
-    LineupSavePrompt();
+bool LineupBoard::Form_Unload() {
+    if (LineupSavePrompt() == PromptOutcome::SaveFailed)
+        return false;
     ChangesPending() = 0;
     BattingChangesPending = 0;
+    return true;
 }
 
 QString LineupBoard::lineupPath(qint16 game) const { return m_ctx.team.file(GameLineupFile(game)); }

@@ -54,8 +54,9 @@ public:
 
     // Builds the bench, the batting slots and the lists of the team loaded.
     void Form_Load();
-    // The closing question; the window closes whatever the answer.
-    void Form_Unload();
+    // The closing question. False when a save asked for failed: the window
+    // then stays open with its changes.
+    bool Form_Unload();
 
     int PlayerCount() const { return m_playerCount; }
     int InningsPerGame() const { return m_innings; }

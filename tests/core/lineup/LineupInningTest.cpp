@@ -148,10 +148,21 @@ TEST_F(LineupInning, TheSummaryOpensOnInningOneAndTheCloseBringsTheInningBack) {
 
 TEST_F(LineupInning, ClosingAsksOnceAndClearsBothFlags) {
     LineupBoard& b = open(0);
-    b.Form_Unload(); // nothing changed: no question
+    EXPECT_TRUE(b.Form_Unload()); // nothing changed: no question
     benchToSlot(1, 1);
     fakes.prompts->expect(kWarning, changesText(" to Batting Order"), Answer::No);
-    b.Form_Unload();
+    EXPECT_TRUE(b.Form_Unload());
     EXPECT_EQ(b.BattingChangesPending, 0);
     EXPECT_FALSE(QFileInfo::exists(path(1)));
+
+    // A save that fails keeps the window open with its changes.
+    b.setSinning(9);
+    benchToPosition(1, 0);
+    fakes.prompts->expect(kWarning, changesText(" to Fielding Positions "), Answer::Yes);
+    fakes.prompts->expect(kSaveGame, QString::fromLatin1("The fielding positions of %1 could not be saved; the lineup "
+                                                         "file keeps what it held.\nCannot write %2: File too large")
+                                         .arg(b.Combo1()[0].text, path(1)));
+    dv::test::DiskFull full;
+    EXPECT_FALSE(b.Form_Unload());
+    EXPECT_EQ(context.session.ChangesPending, 1);
 }

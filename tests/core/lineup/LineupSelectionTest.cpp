@@ -2,6 +2,7 @@
 #include "support/QtGtestPrinters.h"
 #include "LineupTestTeam.h"
 
+#include <QDir>
 #include <QLocale>
 
 using dv::LineupBoard;
@@ -136,4 +137,24 @@ TEST_F(LineupSelection, AnEmptyLineupFileIsDeletedWhenItsGameIsChosen) {
     hawks.withFile(dv::GameLineupFile(1), QByteArray());
     open(0);
     EXPECT_FALSE(QFileInfo::exists(path(1)));
+}
+
+TEST_F(LineupSelection, ALineupThatCannotBeReadOrDeletedIsReportedByItsGame) {
+    // Something that is no file stands where the lineup belongs.
+    ASSERT_TRUE(QDir().mkpath(path(1)));
+    LineupBoard& b = open(-1);
+    const QString game = b.Combo1()[0].text;
+    fakes.prompts->expect(QString(), QStringLiteral("The lineup of %1 could not be read.\n%2 is not an ordinary file.")
+                                         .arg(game, path(1)));
+    ASSERT_TRUE(b.Combo1_Click(0));
+    EXPECT_EQ(battingOrder(), QStringLiteral("- - - - - - - - - -"));
+    fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Game Information"),
+                          QStringLiteral("Are you sure you want to Delete all the information for ") + game + "?",
+                          Answer::Ok);
+    fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Game Information"),
+                          QStringLiteral("The lineup of %1 could not be deleted.\nCannot delete %2: Is a directory")
+                              .arg(game, path(1)));
+    fakes.prompts->expect(QString(), QStringLiteral("The lineup of %1 could not be read.\n%2 is not an ordinary file.")
+                                         .arg(game, path(1)));
+    b.Command3_Click();
 }
