@@ -2,6 +2,7 @@
 
 #include "core/lineup/InningPrintout.h"
 #include "gui/lineup/FieldPicture.h"
+#include "gui/lineup/frmLSummary.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -318,10 +319,8 @@ void frmLineup::sync() {
     setTextIfChanged(txtdate, b.txtdate);
     setTextIfChanged(txttime, b.txttime);
     setTextIfChanged(Label1, b.Label1);
-    for (QPushButton* w : {cmdPrint, Command2, Command6, cmdcopy, Command3, Command1, Cgamcopy})
+    for (QPushButton* w : {cmdPrint, Command2, Command6, cmdcopy, Command3, Command1, Cgamcopy, Command4})
         w->setEnabled(on);
-    // The summary window comes with its own issue: until then its button stays off.
-    Command4->setEnabled(false);
     {
         const QSignalBlocker block(Combo1);
         Combo1->setCurrentIndex(b.Combo1Index());
@@ -410,8 +409,16 @@ void frmLineup::Command1_Click() {
 }
 
 void frmLineup::Command4_Click() {
-    // Opens the lineup summary once that window exists; the button stays
-    // disabled until then.
+    const bool settled = m_board.Command4_Click();
+    sync();
+    // An open summary only comes to the front; it is not built again.
+    if (settled)
+        Forms::show(m_forms.get<frmLSummary>());
+}
+
+void frmLineup::setInning(int inning) {
+    m_board.setSinning(inning);
+    sync();
 }
 
 void frmLineup::cmdPrint_Click() {

@@ -50,6 +50,8 @@ public:
     void Cgamcopy_Click();
     // The scroll bar moved to an inning.
     void Sinning_Change(int inning);
+    // The scroll bar set by code (the summary's Close).
+    void setInning(int inning);
     void Form_GotFocus();
     void Timer1_Timer();
     // Shows the board's state on the widgets.

@@ -1,4 +1,5 @@
 #include "gui/lineup/frmLineup.h"
+#include "gui/lineup/frmLSummary.h"
 
 #include "core/lineup/LineupFile.h"
 #include "core/store/LoadTeam.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -306,4 +308,66 @@ TEST_F(LineupManager, PrintsTheInningShownAndHelpOpensItsTopic) {
     EXPECT_EQ(onFile(1).at(8).PositionCode[1].trimmed(), QStringLiteral("LF"));
     window->Command1->click();
     EXPECT_EQ(fakes.help->topics, std::vector<int>{420});
+}
+
+TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseReturnsToTheInning) {
+    open();
+    choose(0);
+    // Nine fielders who all bat in inning 1; only eight fielders from inning 6 on.
+    for (int i = 1; i <= 9; ++i) {
+        drag(window->l1[std::size_t(i)], window->lbl1[std::size_t(i - 1)]);
+        drag(window->l1[std::size_t(i)], window->T1[std::size_t(i)]);
+    }
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::Yes);
+    window->Command2->click();
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::No);
+    window->Command6->click();
+    window->Sinning->setValue(-6);
+    doubleClick(window->lbl1[8]);
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 7 through 9 to be the same as "
+                                         "inning 6 ?"),
+                          Answer::Yes);
+    window->Command2->click();
+    window->Sinning->setValue(-4);
+
+    window->Command4->click();
+    EXPECT_EQ(window->board().Sinning(), 1);
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->l2->text(), window->Combo1->itemText(0));
+    EXPECT_EQ(summary->l3->text(), QStringLiteral("May. 04, 2004 at 6 pm"));
+    ASSERT_EQ(summary->Lst1->count(), 10);
+    EXPECT_EQ(summary->Lst1->item(8)->text(),
+              QStringLiteral(" 9  9    F09  L09                 LF  LF  LF  LF  LF  --  --  --  --").leftJustified(100));
+    EXPECT_TRUE(summary->Label1->isVisibleTo(summary));
+    for (int k : {5, 6}) {
+        const QColor c = summary->L1[std::size_t(k)]->palette().color(QPalette::WindowText);
+        EXPECT_EQ(c, k == 6 ? QColor(255, 0, 0) : QColor(64, 64, 64)) << k;
+    }
+    // Each tick toggles only the red numbers.
+    summary->Timer1_Timer();
+    EXPECT_TRUE(summary->L1[6]->isHidden());
+    EXPECT_FALSE(summary->L1[5]->isHidden());
+    summary->Timer1_Timer();
+    EXPECT_FALSE(summary->L1[6]->isHidden());
+
+    summary->Command1->click();
+    ASSERT_TRUE(fakes.printer->recording);
+    EXPECT_TRUE(fakes.printer->recording->find(QStringLiteral("INNING/POSITION")));
+
+    summary->Command2->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(summary);
+    EXPECT_EQ(window->board().Sinning(), 4);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("4"));
+    window->Form_GotFocus();
+    EXPECT_EQ(context->session.LineupReloadPending, 0);
+    EXPECT_EQ(window->board().Sinning(), 4);
 }
