@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 namespace dv {
 
@@ -481,80 +482,64 @@ bool LineupBoard::writeRecords(const std::vector<LineupRecord>& records, const Q
     return true;
 }
 
-bool LineupBoard::Command2_Click() {
+// Both saves: the screen's part into the shown inning's record, or, when
+// the user wants it, into every inning from the shown one to the last. The
+// file is written from a copy of the records, which replaces them only when
+// the write succeeded.
+std::optional<bool> LineupBoard::saveShownInning(bool field) {
     std::vector<LineupRecord> recs = m_recs;
-    createRecords(recs, true);
+    createRecords(recs, field);
     const int k = m_sinning;
     const int n = std::max(1, txtinnings.toInt());
+    const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
 
-    bool forward = k >= n;
-    if (!forward) {
+    // The fielding of the last inning goes the copy-forward way, the batting
+    // order of the last inning the single way.
+    bool forward = field && k >= n;
+    if (k < n) {
         changed();
         m_ctx.prompts().beep();
-        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle,
-                                      rangeQuestion(QStringLiteral("Fielding Positions"), k, n),
+        const QString what = field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
+        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(what, k, n),
                                       Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
     }
+    int shown = k;
     if (forward) {
         recs.resize(std::size_t(n));
         for (int i = k; i <= n; ++i) {
             LineupRecord& r = recs[std::size_t(i - 1)];
             r.Inning = qint16(i);
-            storeFielding(r);
+            store(r);
         }
-        if (!writeRecords(recs, QStringLiteral("fielding positions")))
-            return false;
-        m_shownRecordIndex = k;
-        ChangesPending() = 0;
-        RefreshFieldingGrid();
     } else {
-        const int shown = recordForSingleStore(recs, k);
-        storeFielding(recs[std::size_t(shown - 1)]);
-        if (!writeRecords(recs, QStringLiteral("fielding positions")))
-            return false;
-        m_shownRecordIndex = shown;
-        ChangesPending() = 0;
+        shown = recordForSingleStore(recs, k);
+        store(recs[std::size_t(shown - 1)]);
     }
+    if (!writeRecords(recs, field ? QStringLiteral("fielding positions") : QStringLiteral("batting order")))
+        return std::nullopt;
+    m_shownRecordIndex = shown;
+    return forward;
+}
+
+bool LineupBoard::Command2_Click() {
+    const std::optional<bool> forward = saveShownInning(true);
+    if (!forward)
+        return false;
+    ChangesPending() = 0;
+    if (*forward)
+        RefreshFieldingGrid();
     changed();
     return true;
 }
 
 bool LineupBoard::Command6_Click() {
-    std::vector<LineupRecord> recs = m_recs;
-    createRecords(recs, false);
-    const int k = m_sinning;
-    const int n = std::max(1, txtinnings.toInt());
-
-    bool forward = false;
-    if (k < n) {
-        changed();
-        m_ctx.prompts().beep();
-        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle,
-                                      rangeQuestion(QStringLiteral("the Batting Order"), k, n),
-                                      Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
-    }
-    if (forward) {
-        recs.resize(std::size_t(n));
-        for (int i = k; i <= n; ++i) {
-            LineupRecord& r = recs[std::size_t(i - 1)];
-            r.Inning = qint16(i);
-            storeBatting(r);
-        }
-        if (!writeRecords(recs, QStringLiteral("batting order")))
-            return false;
-        m_shownRecordIndex = k;
-        BattingChangesPending = 0;
-    } else {
-        const int shown = recordForSingleStore(recs, k);
-        storeBatting(recs[std::size_t(shown - 1)]);
-        if (!writeRecords(recs, QStringLiteral("batting order")))
-            return false;
-        m_shownRecordIndex = shown;
-        BattingChangesPending = 0;
-        if (k >= n) {
-            RebuildCopyList();
-            RefreshFieldingGrid();
-        }
+    const std::optional<bool> forward = saveShownInning(false);
+    if (!forward)
+        return false;
+    BattingChangesPending = 0;
+    if (!*forward && m_sinning >= std::max(1, txtinnings.toInt())) {
+        RebuildCopyList();
+        RefreshFieldingGrid();
     }
     changed();
     return true;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dv {
@@ -211,6 +212,9 @@ private:
     int findRecord(const std::vector<LineupRecord>& recs, int inning, bool last) const;
     int recordForSingleStore(std::vector<LineupRecord>& recs, int inning) const;
     QString rangeQuestion(const QString& what, int k, int n) const;
+    // Whether the save went forward to the later innings; nothing when the
+    // file could not be written.
+    std::optional<bool> saveShownInning(bool field);
 
     AppContext& m_ctx;
     int m_playerCount = 0;
