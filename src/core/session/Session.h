@@ -50,6 +50,15 @@ struct Session {
     qint16 SavedGameIndex = 0;
     // Title (50 characters) of each item of the Stats Manager's game list; element 0 blank.
     std::vector<QString> GameTitles;
+    // The inning the Lineup Manager moves to once the saves of an inning change have run.
+    qint16 PendingInning = 0;
+    // Handed from the Lineup Manager to the lineup summary when it opens.
+    QString SummaryGame;
+    QString SummaryDate;
+    QString SummaryTime;
+    qint16 SummaryReturnInning = 1;
+    // 1 from the summary's Close until the Lineup Manager has read its game again.
+    qint16 LineupReloadPending = 0;
 };
 
 constexpr qint16 Offensive = 490;

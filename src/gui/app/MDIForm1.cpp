@@ -10,6 +10,7 @@
 #include "gui/reports/ViewReports.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
+#include "gui/lineup/frmLineup.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -176,6 +177,7 @@ frmSchedule& MDIForm1::scheduleManager() {
 void MDIForm1::wireCommandWindows() {
     m_commands.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
     m_commands.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+    m_commands.lineupManager = [this] { Forms::show(m_forms.get<frmLineup>()); };
     m_commands.statsManager = [this] {
         frmBatStats& stats = m_forms.get<frmBatStats>();
         Forms::show(stats);

@@ -66,7 +66,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
         {"mnumain", "Main Screen", true},
         {"mnuteam", "Team Manager", true},
         {"mnuSchedule", "Schedule Manager", true},
-        {"mnuLineup", "Lineup Manager", false},
+        {"mnuLineup", "Lineup Manager", true},
         {"mnuStats", "Stats Manager", true},
         {"mnuContents", "Contents", true},
         {"mnuScreen", "This Screen", true},
