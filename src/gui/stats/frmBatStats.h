@@ -61,6 +61,16 @@ public:
     void txtGNotes_DblClick();
     void Timer1_Timer();
     void EnableFormControls();
+    void Command6_Click(); // Filter
+    void Label6_Change();  // the Game Filter totals
+
+    // The Game Filter's Apply: the filter into the hidden labels, then the
+    // totals (Label6 raised); afterwards the filter's description in Label7.
+    void applyGameFilter(const dv::FilterHandOver& filter);
+    void showFilterDescription(const QString& description);
+    // The Game Filter's Cancel: the game list back on the item saved when
+    // the filter opened (0 when none was chosen).
+    void returnFromFilter(int savedIndex);
 
     // The top band.
     QLabel* Label13;
@@ -120,6 +130,8 @@ private:
     bool Form_Unload();
 
     bool askToSave();
+    void openGameFilter();
+    void closeGameFilter();
     void tellSaveFailure(const dv::Status& status);
     void syncSaveButtons();
     void showGameLabels();
@@ -139,6 +151,7 @@ private:
     QHash<const QObject*, dv::LineCell> m_lineCellOf;
     // Buttons whose windows come with later work; EnableFormControls leaves them disabled.
     std::vector<QPushButton*> m_laterWork;
-    // The list item whose game the grid shows; -1 before the first choice.
+    // The list item whose game the grid shows; -1 before the first choice,
+    // 0 while it shows the Game Filter totals.
     int m_shownItem = -1;
 };
