@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 using dv::twipsToPixels;
 
@@ -158,6 +159,9 @@ void frmFilter::build() {
     pnltotround = make<QLineEdit>(this, "pnltotround", 1560, 4710, 1245, 315);
     pnltotround->setEnabled(false);
     pnltotround->setAlignment(Qt::AlignCenter);
+    QPalette count = pnltotround->palette();
+    count.setColor(QPalette::Disabled, QPalette::Text, Qt::black); // all text is black
+    pnltotround->setPalette(count);
     cmdApply = button(this, "cmdApply", QStringLiteral("&Apply"), 2940, 4650, 915, 495);
     Command2 = button(this, "Command2", QStringLiteral("&Cancel"), 3960, 4650, 915, 495);
 
@@ -288,6 +292,15 @@ void frmFilter::calendarFilterDatePicked(int target, const QString& date) {
         m_state.pnlto = date;
     pnlfrom->setText(m_state.pnlfrom);
     pnlto->setText(m_state.pnlto);
+    // The calendar closes after the pick; the dialog is the window to go on
+    // with, whichever one the desktop activates, and its recount is owed now.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        raise();
+        activateWindow();
+        Form_Activate();
+    });
 }
 
 void frmFilter::pnlfrom_Click() {
