@@ -11,6 +11,7 @@
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
 #include "gui/stats/frmFilter.h"
+#include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
@@ -289,6 +290,8 @@ void frmBatStats::buildTopBand() {
     Lgametype = hidden("Lgametype", QString());
     connect(Lc3, &CaptionLabel::Change, this, [this] { Lc3_Change(); });
     connect(Label6, &CaptionLabel::Change, this, [this] { Label6_Change(); });
+    connect(Label9, &CaptionLabel::Change, this, [this] { Label9_Change(); });
+    connect(Label10, &CaptionLabel::Change, this, [this] { Label10_Change(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(cboGame, &QComboBox::activated, this, [this] { cboGame_Click(); });
 }
@@ -440,9 +443,8 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: Print Stats, the team
-// and player graphs, and the statistics HTML page with its e-mail (the
-// trigger labels Label9 and Label10 are never connected).
+// Everything here waits for the windows of later work: Print Stats and the
+// team and player graphs.
 void frmBatStats::holdLaterWork() {
     m_laterWork = {cmdPrint, Command5, cpgraph};
     for (QPushButton* b : m_laterWork)
@@ -923,4 +925,21 @@ void frmBatStats::returnFromFilter(int savedIndex) {
     }
     tclick->setVisible(item < 0);
     m_context.session.GridLoading = 0;
+}
+
+// ---- the statistics page --------------------------------------------------
+
+std::optional<dv::StatsPage> frmBatStats::shownPage() const {
+    if (!tclick->isHidden())
+        return std::nullopt;
+    return dv::statsPageFromGrid(m_grid, cboGame->currentText(), m_context.team.TeamName);
+}
+
+void frmBatStats::Label9_Change() {
+    dv::SaveStatsHtml(m_context, shownPage());
+}
+
+void frmBatStats::Label10_Change() {
+    if (dv::EmailStatsPage(m_context, shownPage()))
+        email2::showFresh(m_forms);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/windows/Forms.h"
 
+#include "core/reports/StatsPage.h"
 #include "core/session/AppContext.h"
 #include "core/stats/StatColumn.h"
 #include "core/stats/StatsGameChoices.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CaptionLabel;
@@ -63,6 +65,8 @@ public:
     void EnableFormControls();
     void Command6_Click(); // Filter
     void Label6_Change();  // the Game Filter totals
+    void Label9_Change();  // the statistics page
+    void Label10_Change(); // the statistics page, then the e-mail dialog
 
     // The Game Filter's Apply: the filter into the hidden labels, then the
     // totals (Label6 raised); afterwards the filter's description in Label7.
@@ -132,6 +136,8 @@ private:
     bool askToSave();
     void openGameFilter();
     void closeGameFilter();
+    // What the statistics page shows; nothing while no game or filter is chosen.
+    std::optional<dv::StatsPage> shownPage() const;
     void tellSaveFailure(const dv::Status& status);
     void syncSaveButtons();
     void showGameLabels();

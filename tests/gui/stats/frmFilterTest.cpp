@@ -11,12 +11,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -332,6 +334,29 @@ TEST_F(GameFilterWindow, ClosingTheStatsManagerOrSavingClosesTheFilter) {
     stats->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(filter);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameFilterWindow, StatisticsPageOfTheTotalsCarriesTheRecord) {
+    ASSERT_TRUE(openFilter());
+    filter->cmdapply_click();
+    QTemporaryDir out;
+    const QString page = out.path() + "/season";
+    fakes.files->answers.push_back(page);
+    fakes.prompts->expect(Icon::Question, "View", "Would you like to view " + page + ".htm?", Answer::No);
+    stats->Label9_Change();
+    ASSERT_EQ(fakes.files->requests.size(), 1u);
+    EXPECT_EQ(fakes.files->requests[0].fileName,
+              "OFF-3  Games with All Teams - Apr 05 2004 to May 03 2004.htm");
+    QFile written(page + ".htm");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray html = written.readAll();
+    EXPECT_TRUE(html.contains("<td ALIGN=CENTER><font size=+1>Win%  333</font></td>"));
+    EXPECT_TRUE(html.contains("<td><b>Other Teams</b></td>"));
+    EXPECT_TRUE(html.contains("<td><b>Hawks</b></td>"));
 }
 
 } // namespace
