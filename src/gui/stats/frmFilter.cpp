@@ -241,22 +241,22 @@ void frmFilter::cmdAllrounds_Click() {
     focusApply();
 }
 
-void frmFilter::Command3_Click() {
-    m_state.chooseGameType(2);
+void frmFilter::gameTypeChosen(qint16 type) {
+    m_state.chooseGameType(type);
     showState();
     focusApply();
+}
+
+void frmFilter::Command3_Click() {
+    gameTypeChosen(2);
 }
 
 void frmFilter::Command4_Click() {
-    m_state.chooseGameType(3);
-    showState();
-    focusApply();
+    gameTypeChosen(3);
 }
 
 void frmFilter::cmdtournamen_Click() {
-    m_state.chooseGameType(4);
-    showState();
-    focusApply();
+    gameTypeChosen(4);
 }
 
 void frmFilter::Command3D1_Click() {

@@ -80,6 +80,7 @@ private:
     // Shows what the state holds.
     void showState();
     void ShowGameTypeButton();
+    void gameTypeChosen(qint16 type);
     void showYearEntry(bool shown);
     void focusApply();
     // Apply re-captions and redraws the team graph while that window is open.

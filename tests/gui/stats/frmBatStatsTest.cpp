@@ -224,11 +224,11 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_FALSE(window->Command4->isHidden());
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
-    for (QPushButton* b :
-         {window->Command3, window->Command2, window->Command4, window->cmdGNotes, window->Command6})
+    for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4,
+                           window->cmdGNotes, window->Command6})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     // Their windows come later.
-    for (QPushButton* b : {window->cmdPrint, window->Command5, window->cpgraph})
+    for (QPushButton* b : {window->Command5, window->cpgraph})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(cell(C::T3, 1)->isEnabled());
     EXPECT_TRUE(window->Thome[1]->isEnabled());
