@@ -9,6 +9,7 @@
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -370,6 +371,16 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
             pnlTo_Click();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmFilter::closeEvent(QCloseEvent* event) {
+    // The desktop's close button, where it draws one, is taken as Cancel;
+    // closes by the program (Cancel, the saves) restore nothing more.
+    if (event->spontaneous()) {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->returnFromFilter(m_context.session.SavedGameIndex);
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmFilter::changeEvent(QEvent* event) {
