@@ -6,7 +6,7 @@
 #include "core/schedule/ScheduleList.h"
 #include "core/session/AppContext.h"
 #include "core/session/SavePrompts.h"
-#include "core/store/AtomicFile.h"
+#include "core/store/TableSave.h"
 #include "core/store/OleDate.h"
 #include "core/store/TeamFolders.h"
 
@@ -471,52 +471,55 @@ QString LineupBoard::rangeQuestion(const QString& what, int k, int n) const {
     return QStringLiteral("Would you like %1 for %2 to be the same as inning %3 ?").arg(what, range).arg(k);
 }
 
-bool LineupBoard::writeRecords(const std::vector<LineupRecord>& records, const QString& what) {
-    const Status written = writeLineupFile(lineupPath(m_ctx.session.CurrentGameNo), records);
-    if (!written) {
-        report(kSaveGameTitle, QStringLiteral("The %1 of %2 could not be saved; the lineup file keeps what it held.\n%3")
-                                   .arg(what, gameName(), written.error()));
-        return false;
-    }
-    m_recs = records;
-    return true;
+void LineupBoard::saveFailed(const QString& what, const Status& why) {
+    report(kSaveGameTitle, QStringLiteral("The %1 of %2 could not be saved; the lineup file keeps what it held.\n%3")
+                               .arg(what, gameName(), why.error()));
 }
 
 // Both saves: the screen's part into the shown inning's record, or, when
-// the user wants it, into every inning from the shown one to the last. The
-// file is written from a copy of the records, which replaces them only when
-// the write succeeded.
+// the user wants it, into every inning from the shown one to the last.
 std::optional<bool> LineupBoard::saveShownInning(bool field) {
-    std::vector<LineupRecord> recs = m_recs;
-    createRecords(recs, field);
+    const QString what = field ? QStringLiteral("fielding positions") : QStringLiteral("batting order");
+    const QString path = lineupPath(m_ctx.session.CurrentGameNo);
+    QByteArray old;
+    if (const Status read = readLineupBytes(path, old); !read) {
+        saveFailed(what, read);
+        return std::nullopt;
+    }
     const int k = m_sinning;
     const int n = std::max(1, txtinnings.toInt());
-    const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
-
     // The fielding of the last inning goes the copy-forward way, the batting
     // order of the last inning the single way.
     bool forward = field && k >= n;
-    if (k < n) {
-        changed();
-        m_ctx.prompts().beep();
-        const QString what = field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
-        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(what, k, n),
-                                      Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
-    }
     int shown = k;
-    if (forward) {
-        recs.resize(std::size_t(n));
-        for (int i = k; i <= n; ++i) {
-            LineupRecord& r = recs[std::size_t(i - 1)];
-            r.Inning = qint16(i);
-            store(r);
+    const auto change = [&](std::vector<LineupRecord>& recs) {
+        createRecords(recs, field);
+        if (k < n) {
+            changed();
+            m_ctx.prompts().beep();
+            const QString question = field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
+            forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
+                                          Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
         }
-    } else {
-        shown = recordForSingleStore(recs, k);
-        store(recs[std::size_t(shown - 1)]);
-    }
-    if (!writeRecords(recs, field ? QStringLiteral("fielding positions") : QStringLiteral("batting order")))
+        const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
+        if (forward) {
+            recs.resize(std::size_t(n));
+            for (int i = k; i <= n; ++i) {
+                LineupRecord& r = recs[std::size_t(i - 1)];
+                r.Inning = qint16(i);
+                store(r);
+            }
+        } else {
+            shown = recordForSingleStore(recs, k);
+            store(recs[std::size_t(shown - 1)]);
+        }
+    };
+    const Status saved = saveTable(m_recs, SaveTarget(path), change,
+                                   [&](const std::vector<LineupRecord>& recs) { return lineupFileBytes(old, recs); });
+    if (!saved) {
+        saveFailed(what, saved);
         return std::nullopt;
+    }
     m_shownRecordIndex = shown;
     return forward;
 }
@@ -669,7 +672,7 @@ void LineupBoard::Cgamcopy_Click() {
         QByteArray bytes;
         for (const LineupRecord& r : source.records)
             bytes.append(r.encode());
-        copied = writeFileAtomically(lineupPath(m_ctx.session.CurrentGameNo), bytes);
+        copied = writeSaveTarget(SaveTarget(lineupPath(m_ctx.session.CurrentGameNo)), bytes);
     }
     if (!copied)
         report(kCopyTitle, QStringLiteral("The lineup could not be copied; %1 keeps its own lineup.\n%2")

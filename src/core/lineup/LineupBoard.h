@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lineup/FieldingGrid.h"
+#include "core/common/Status.h"
 #include "core/lineup/Positions.h"
 #include "core/store/LineupRecord.h"
 
@@ -201,7 +202,7 @@ private:
     QString gameName() const;
     QString lineupPath(qint16 game) const;
     bool readLineup();
-    bool writeRecords(const std::vector<LineupRecord>& records, const QString& what);
+    void saveFailed(const QString& what, const Status& why);
     void report(const QString& title, const QString& text);
     void changed();
 

@@ -1,5 +1,11 @@
 #include "LineupTestTeam.h"
 
+#include "core/store/FileCalls.h"
+
+#include <QDir>
+
+#include <cerrno>
+
 using dv::LineupBoard;
 using dv::LineupRecord;
 using dv::test::LineupTeam;
@@ -198,4 +204,34 @@ TEST_F(LineupSave, AFailedSaveNamesTheGameKeepsItsFlagAndTheFile) {
     EXPECT_EQ(context.session.ChangesPending, 1);
     EXPECT_EQ(hawks.bytes(dv::GameLineupFile(1)), before);
     EXPECT_EQ(b.LineupRecs().size(), 1u);
+}
+
+TEST_F(LineupSave, EverySystemCallThatFailsLeavesTheOldFileAndTheFlag) {
+    writeFile(1, {inning(1, {name(1)})});
+    const QByteArray before = hawks.bytes(dv::GameLineupFile(1));
+    struct Case {
+        dv::FileCall failing;
+        const char* verb;
+    };
+    for (const Case c : {Case{dv::FileCall::Write, "write"}, Case{dv::FileCall::Fsync, "write"},
+                         Case{dv::FileCall::Rename, "replace"}}) {
+        SCOPED_TRACE(c.verb);
+        const dv::FileCall failing = c.failing;
+        LineupBoard& b = open(0);
+        b.setSinning(9);
+        benchToPosition(1, 0);
+        dv::setFileFaultHook([failing](dv::FileCall call, const QString&) { return call == failing ? ENOSPC : 0; });
+        fakes.prompts->expect(kSaveGame, QStringLiteral("The fielding positions of %1 could not be saved; the lineup "
+                                                        "file keeps what it held.\nCannot %3 %2: ")
+                                             .arg(b.Combo1()[0].text, path(1), QLatin1String(c.verb)) +
+                                             dv::files::reason(ENOSPC));
+        const bool saved = b.Command2_Click();
+        dv::setFileFaultHook(nullptr);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(context.session.ChangesPending, 1);
+        EXPECT_EQ(hawks.bytes(dv::GameLineupFile(1)), before);
+        EXPECT_EQ(QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).size(),
+                  QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).filter(".dax").size());
+        EXPECT_EQ(b.LineupRecs().size(), 1u);
+    }
 }
