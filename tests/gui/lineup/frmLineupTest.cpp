@@ -371,3 +371,15 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
     EXPECT_EQ(context->session.LineupReloadPending, 0);
     EXPECT_EQ(window->board().Sinning(), 4);
 }
+
+TEST_F(LineupManager, TheCopyListsDateCaptionIsNoDragSource) {
+    open();
+    choose(0);
+    window->cmdcopy->click();
+    ASSERT_TRUE(window->Label4->isVisible());
+    mouse(window->Label4, QEvent::MouseButtonPress, centre(window->Label4));
+    mouse(window->Label4, QEvent::MouseButtonRelease, centre(window->T1[1]));
+    EXPECT_EQ(fakes.prompts->beeps, 0);
+    EXPECT_EQ(window->T1[1]->text(), QString());
+    EXPECT_EQ(window->board().BattingChangesPending, 0);
+}
