@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/lineup/FieldingGrid.h"
 #include "core/common/Status.h"
+#include "core/lineup/FieldingGrid.h"
 #include "core/lineup/Positions.h"
 #include "core/store/LineupRecord.h"
 
@@ -197,7 +197,6 @@ private:
     void Sinning_Change();
     // The save question; true on Yes.
     bool askSave();
-    int shownColumn() const;
     int benchRowOfPlayer(qint16 playerId, const QString& text) const;
     QString gameName() const;
     QString lineupPath(qint16 game) const;

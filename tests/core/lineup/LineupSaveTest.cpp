@@ -26,7 +26,9 @@ QString battingQuestion(const char* range, int k) {
         .arg(QLatin1String(range))
         .arg(k);
 }
-bool zeroBytes(const LineupRecord::Text& t) { return t.str() == QString(25, QChar(0)); }
+bool zeroBytes(const LineupRecord::Text& t) {
+    return t.str() == QString(25, QChar(0));
+}
 } // namespace
 
 TEST_F(LineupSave, TheCopyForwardQuestionNamesTheLaterInnings) {
@@ -193,10 +195,11 @@ TEST_F(LineupSave, AFailedSaveNamesTheGameKeepsItsFlagAndTheFile) {
     b.setSinning(9);
     benchToPosition(1, 0);
     benchToSlot(2, 1);
-    fakes.prompts->expect(kSaveGame, QStringLiteral("The fielding positions of Eagles at Hawks  ") +
-                                         b.Combo1()[0].text.section(QStringLiteral("  "), 1) +
-                                         QStringLiteral(" could not be saved; the lineup file keeps what it held.\n") +
-                                         QStringLiteral("Cannot write ") + path(1) + QStringLiteral(": File too large"));
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("The fielding positions of Eagles at Hawks  ") +
+                              b.Combo1()[0].text.section(QStringLiteral("  "), 1) +
+                              QStringLiteral(" could not be saved; the lineup file keeps what it held.\n") +
+                              QStringLiteral("Cannot write ") + path(1) + QStringLiteral(": File too large"));
     {
         dv::test::DiskFull full;
         EXPECT_FALSE(b.Command2_Click());
@@ -220,11 +223,13 @@ TEST_F(LineupSave, EverySystemCallThatFailsLeavesTheOldFileAndTheFlag) {
         LineupBoard& b = open(0);
         b.setSinning(9);
         benchToPosition(1, 0);
-        dv::setFileFaultHook([failing](dv::FileCall call, const QString&) { return call == failing ? ENOSPC : 0; });
-        fakes.prompts->expect(kSaveGame, QStringLiteral("The fielding positions of %1 could not be saved; the lineup "
-                                                        "file keeps what it held.\nCannot %3 %2: ")
-                                             .arg(b.Combo1()[0].text, path(1), QLatin1String(c.verb)) +
-                                             dv::files::reason(ENOSPC));
+        dv::setFileFaultHook(
+            [failing](dv::FileCall call, const QString&) { return call == failing ? ENOSPC : 0; });
+        fakes.prompts->expect(kSaveGame,
+                              QStringLiteral("The fielding positions of %1 could not be saved; the lineup "
+                                             "file keeps what it held.\nCannot %3 %2: ")
+                                      .arg(b.Combo1()[0].text, path(1), QLatin1String(c.verb)) +
+                                  dv::files::reason(ENOSPC));
         const bool saved = b.Command2_Click();
         dv::setFileFaultHook(nullptr);
         EXPECT_FALSE(saved);
