@@ -212,6 +212,7 @@ void frmLineup::buildBench() {
     colour(Label14, QPalette::WindowText, kDarkRed);
     Frame1 = make<QFrame>(this, QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
+    Frame1->setAutoFillBackground(true);
     placeTwips(Frame1, 5610, kFrameTop, 2865, 380);
 }
 
@@ -240,6 +241,8 @@ void frmLineup::buildRightColumn() {
     Label38->setFont(makeFont("MS Sans Serif", 8.25, true));
     colour(Label38, QPalette::WindowText, kDarkRed);
     Label38->setVisible(false);
+    // A long roster's bench reaches down over the tip: the bench stays readable.
+    Label38->lower();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
