@@ -1,6 +1,6 @@
 #include "core/lineup/LineupFile.h"
 
-#include "core/store/AtomicFile.h"
+#include "core/store/TableSave.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,9 @@ namespace {
 // Far more innings than any game has; a larger file is no lineup file.
 constexpr qint64 kMaxFileSize = qint64(LineupRecord::Size) * 1000;
 
-Status readBytes(const QString& path, QByteArray& bytes) {
+} // namespace
+
+Status readLineupBytes(const QString& path, QByteArray& bytes) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return Status::success();
@@ -29,12 +31,10 @@ Status readBytes(const QString& path, QByteArray& bytes) {
     return Status::success();
 }
 
-} // namespace
-
 LineupRead readLineupFile(const QString& path) {
     LineupRead result;
     QByteArray bytes;
-    result.status = readBytes(path, bytes);
+    result.status = readLineupBytes(path, bytes);
     if (!result.status)
         return result;
     if (bytes.isEmpty()) {
@@ -45,22 +45,26 @@ LineupRead readLineupFile(const QString& path) {
     const qsizetype n = bytes.size() / LineupRecord::Size;
     result.records.reserve(std::size_t(n));
     for (qsizetype k = 0; k < n; ++k)
-        result.records.push_back(
-            LineupRecord::decode(QByteArrayView(bytes.constData() + k * LineupRecord::Size, LineupRecord::Size)));
+        result.records.push_back(LineupRecord::decode(
+            QByteArrayView(bytes.constData() + k * LineupRecord::Size, LineupRecord::Size)));
     return result;
 }
 
-Status writeLineupFile(const QString& path, const std::vector<LineupRecord>& records) {
-    QByteArray old;
-    if (Status read = readBytes(path, old); !read)
-        return read;
+QByteArray lineupFileBytes(const QByteArray& old, const std::vector<LineupRecord>& records) {
     QByteArray content;
     content.reserve(std::max<qsizetype>(old.size(), qsizetype(records.size()) * LineupRecord::Size));
     for (const LineupRecord& r : records)
         content.append(r.encode());
     if (old.size() > content.size())
         content.append(old.mid(content.size()));
-    return writeFileAtomically(path, content);
+    return content;
+}
+
+Status writeLineupFile(const QString& path, const std::vector<LineupRecord>& records) {
+    QByteArray old;
+    if (Status read = readLineupBytes(path, old); !read)
+        return read;
+    return writeSaveTarget(SaveTarget(path), lineupFileBytes(old, records));
 }
 
 Status deleteLineupFile(const QString& path) {
