@@ -6,7 +6,10 @@
 #include "core/store/TeamFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
 
 
 namespace dv {
@@ -164,11 +167,20 @@ Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
 // An interrupted save leaves its temporary file behind; only the names the
 // program itself gives them are removed, and a link is removed as a link.
 void removeLeftoverTempFiles(const QString& folder) {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    // A plain walk of the names: the load runs it every time, and a listing
+    // that looks at each file's type would cost more than the whole read.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    QStringList leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
         if (isLeftoverTempFile(name))
-            (void)removeFile(dir.filePath(name));
+            leftovers << name;
     }
+    ::closedir(dir);
+    for (const QString& name : leftovers)
+        (void)removeFile(QDir(folder).filePath(name));
 }
 
 void clearTables(TeamStore& team) {
