@@ -5,6 +5,7 @@
 #include "../stats/StatsTestGrid.h"
 
 #include "core/backup/TeamTransfer.h"
+#include "core/lineup/LineupFile.h"
 #include "core/schedule/ScheduleStore.h"
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
@@ -190,6 +191,17 @@ const std::vector<Operation> kOperations = {
      [](World& w) { return UpdateStatsRecord(*w.grid, w.team); }, kStatsNotSaved},
     {"delete statistics", [](World& w) { w.showGame(2); },
      [](World& w) { return DeleteStatsRecord(*w.grid, w.team, 0); }, kStatsNotSaved},
+    {"lineup", {},
+     [](World& w) {
+         LineupRecord inning;
+         inning.GameNumber = 2;
+         inning.Inning = 1;
+         inning.BenchName[0] = QStringLiteral("Ann Adams");
+         return writeLineupFile(w.folder.file(kLineup), {inning});
+     },
+     QStringLiteral("Cannot ")},
+    {"delete lineup", {}, [](World& w) { return deleteLineupFile(w.folder.file(kLineup)); },
+     QStringLiteral("Cannot delete ")},
 };
 
 TEST(SaveFailureWalk, EveryFailurePointLeavesWholeFilesAndSaysWhy) {
