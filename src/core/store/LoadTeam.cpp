@@ -11,7 +11,6 @@
 
 #include <dirent.h>
 
-
 namespace dv {
 
 namespace {
@@ -19,8 +18,9 @@ namespace {
 // The month of an English name, full ("June") or cut to three letters
 // ("Jun"), in any case; 0 for anything else.
 int monthOfName(QStringView word, bool full) {
-    static const char* const kNames[] = {"january", "february", "march",     "april",   "may",      "june",
-                                         "july",    "august",   "september", "october", "november", "december"};
+    static const char* const kNames[] = {"january",   "february", "march",    "april",
+                                         "may",       "june",     "july",     "august",
+                                         "september", "october",  "november", "december"};
     for (int m = 0; m < 12; ++m) {
         const QLatin1StringView name(kNames[m]);
         if (word.compare(full ? name : name.first(3), Qt::CaseInsensitive) == 0)
@@ -117,7 +117,9 @@ std::optional<int> ComputeAge(const QString& birthDate, QDate today) {
     return age;
 }
 
-QString ageText(int age) { return QString::number(age).left(2); }
+QString ageText(int age) {
+    return QString::number(age).left(2);
+}
 
 namespace {
 
@@ -132,8 +134,9 @@ Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, 
     const QString path = team.file(name);
     const QFileInfo info(path);
     if (info.isSymLink() && !staysInFolder(path, team.TeamFolder)) {
-        return Status::failure(info.exists() ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
-                                             : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
+        return Status::failure(
+            info.exists() ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
+                          : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
     }
     (void)createIfMissing(path);
     const FileContent content = readRegularFile(path, RecordFile<T>::MaxBytes);
@@ -155,8 +158,7 @@ Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, 
     return Status::success();
 }
 
-template <typename T>
-Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
+template <typename T> Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
     std::vector<T> records;
     Status read = readTeamFile(team, name, CountRule::FirstOnly, records);
     if (read && !records.empty())
