@@ -197,9 +197,7 @@ void clearTables(TeamStore& team) {
 }
 
 Status noTeam(TeamStore& team, const Status& why) {
-    clearTables(team);
-    team.NoTeam = 1;
-    team.TeamFolder.clear();
+    team.unload();
     return why;
 }
 
