@@ -1,8 +1,9 @@
 #include "core/lineup/LineupFile.h"
 
+#include "core/store/AtomicFile.h"
+#include "core/store/RegularFile.h"
 #include "core/store/TableSave.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace dv {
@@ -22,12 +23,10 @@ Status readLineupBytes(const QString& path, QByteArray& bytes) {
         return Status::failure(QStringLiteral("%1 is not an ordinary file.").arg(path));
     if (info.size() > kMaxFileSize)
         return Status::failure(QStringLiteral("%1 is too large for a lineup file.").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    FileContent content = readRegularFile(path, kMaxFileSize);
+    if (!content.ok())
+        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(path, content.reason));
+    bytes = std::move(content.bytes);
     return Status::success();
 }
 
@@ -38,8 +37,8 @@ LineupRead readLineupFile(const QString& path) {
     if (!result.status)
         return result;
     if (bytes.isEmpty()) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            result.status = Status::failure(QStringLiteral("Cannot delete the empty file %1.").arg(path));
+        if (QFileInfo::exists(path))
+            result.status = removeFile(path);
         return result;
     }
     const qsizetype n = bytes.size() / LineupRecord::Size;
@@ -68,13 +67,7 @@ Status writeLineupFile(const QString& path, const std::vector<LineupRecord>& rec
 }
 
 Status deleteLineupFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return Status::success();
-    QFile file(path);
-    if (!file.remove())
-        return Status::failure(QStringLiteral("Cannot delete %1: %2").arg(path, file.errorString()));
-    return Status::success();
+    return removeFile(path);
 }
 
 bool FileExists(const QString& path) {
