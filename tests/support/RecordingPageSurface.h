@@ -31,6 +31,12 @@ struct PageRecording {
         int page;
         double x, y, radius;
     };
+    // A graph drawn into a box in device pixels, with the title it showed.
+    struct Graph {
+        int page;
+        double left, top, width, height;
+        QString title;
+    };
     struct PageBreak {
         int newPage;
         bool automatic;
@@ -39,6 +45,7 @@ struct PageRecording {
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Circle> circles;
+    std::vector<Graph> graphs;
     std::vector<PageBreak> pageBreaks;
     std::vector<PageSurface::Orientation> orientations;
     int documentsEnded = 0;
@@ -55,6 +62,7 @@ struct PageRecording {
 // A page surface with fixed metrics: a character is 10 twips wide per point
 // of font size, a line 20 twips high per point. Portrait pages are
 // 11520 x 15120 twips (letter with quarter-inch margins) unless set shorter.
+// The device has 600 pixels to the inch unless told otherwise.
 class RecordingPageSurface : public PageSurface {
 public:
     static constexpr double kPortraitWidth = 11520;
@@ -70,6 +78,9 @@ public:
     bool failAtEnd = false;
     // A shorter sheet, to see pages fill up.
     double portraitHeight = kPortraitHeight;
+    double pixelsPerInch = 600;
+    // The device refuses to draw a graph.
+    bool failGraphs = false;
 
 protected:
     void drawText(double x, double y, const QString& text) override;
@@ -82,6 +93,9 @@ protected:
     double printableHeight() const override;
     double measureWidth(const QString& text) const override;
     double lineHeight() const override;
+    double printablePixelWidth() const override;
+    double printablePixelHeight() const override;
+    bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) override;
 
 private:
     std::shared_ptr<PageRecording> m_recording;
@@ -106,6 +120,8 @@ public:
     std::optional<int> failAtText;
     bool failAtEnd = false;
     double portraitHeight = RecordingPageSurface::kPortraitHeight;
+    double pixelsPerInch = 600;
+    bool failGraphs = false;
     int dialogsShown = 0;
     // Runs while the dialog is up, before it answers (another window may
     // take the activation then).
