@@ -126,6 +126,9 @@ TEST(GraphModel, ActionsDrawAndWriteThroughTheirHooks) {
     EXPECT_EQ(written, "/out/a.wmf as metafile");
     EXPECT_EQ(draws, 2);
     EXPECT_FALSE(graph.setGraphAction(4).ok());
+    graph.setGraphTitle("HITS"); // a new title shows at once
+    graph.setGraphTitle("HITS");
+    EXPECT_EQ(draws, 3);
 }
 
 TEST(GraphModel, PrintingRefusesABoxWithoutSizeOrPage) {
