@@ -187,6 +187,20 @@ TEST_F(TeamGraph, ClosingClearsTheFlagsAndNothingReopensIt) {
     EXPECT_EQ(forms->ifLoaded<frmGDif>(), nullptr);
 }
 
+TEST_F(TeamGraph, GraphOutlivingTheStatsManagerKeepsItsDrawingAndOpensNothing) {
+    frmGDif& g = openGraph();
+    g.c1[2]->click();
+    ASSERT_TRUE(Forms::unload(stats));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
+    g.c1[5]->click();
+    g.Command3->click();
+    g.cb1->setCurrentIndex(1);
+    emit g.cb1->activated(1);
+    EXPECT_EQ(g.grfDif->graph().GraphTitle(), "HITS");
+    EXPECT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
+}
+
 TEST_F(TeamGraph, FilterApplyRecaptionsAndRedrawsTheOpenGraph) {
     frmGDif& g = openGraph();
     g.c1[2]->click();
