@@ -92,7 +92,8 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
     const int steps = std::max(1, scale.steps());
     double axisLabelWidth = 0;
     for (int i = 0; i <= steps; ++i)
-        axisLabelWidth = std::max(axisLabelWidth, textMetrics.horizontalAdvance(graph.axisLabel(i * scale.step)));
+        axisLabelWidth =
+            std::max(axisLabelWidth, textMetrics.horizontalAdvance(graph.axisLabel(i * scale.step)));
 
     // Point labels stand upright under their bars, in a band as tall as the
     // longest of them, but never more than a quarter of the box.
@@ -103,8 +104,8 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
     labelBand = std::min(labelBand, box.height() / 4);
 
     const double depth = graph.styleCode() == 6 ? unit : 0;
-    const QRectF plot(box.left() + margin + axisLabelWidth + margin / 2, top + textMetrics.height() / 2 + depth,
-                      0, 0);
+    const QRectF plot(box.left() + margin + axisLabelWidth + margin / 2,
+                      top + textMetrics.height() / 2 + depth, 0, 0);
     const double plotRight = box.right() - margin - depth;
     const double plotBottom = bottom - labelBand - (labelBand > 0 ? margin / 2 : 0);
     const QRectF area(plot.topLeft(), QPointF(plotRight, plotBottom));
@@ -113,7 +114,9 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
         return;
     }
 
-    auto yOf = [&](double value) { return area.bottom() - std::clamp(value, 0.0, scale.top) / scale.top * area.height(); };
+    auto yOf = [&](double value) {
+        return area.bottom() - std::clamp(value, 0.0, scale.top) / scale.top * area.height();
+    };
 
     for (int i = 0; i <= steps; ++i) {
         const double value = i * scale.step;
@@ -137,12 +140,15 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
             const double centre = area.left() + slot * (double(n) + 0.5);
             if (p.value) {
                 const double y = yOf(*p.value);
-                drawBar(painter, QRectF(QPointF(centre - barWidth / 2, y), QPointF(centre + barWidth / 2, area.bottom())),
-                        std::min(depth, barWidth / 2));
+                drawBar(
+                    painter,
+                    QRectF(QPointF(centre - barWidth / 2, y), QPointF(centre + barWidth / 2, area.bottom())),
+                    std::min(depth, barWidth / 2));
             }
             if (labelBand > 0 && !p.label.isEmpty()) {
                 painter.save();
-                painter.translate(centre + textMetrics.ascent() / 2 - textMetrics.descent() / 2, area.bottom() + margin / 2);
+                painter.translate(centre + textMetrics.ascent() / 2 - textMetrics.descent() / 2,
+                                  area.bottom() + margin / 2);
                 painter.rotate(-90);
                 painter.setPen(kInk);
                 const QString shown = textMetrics.elidedText(p.label, Qt::ElideRight, labelBand);

@@ -111,7 +111,8 @@ TEST_F(TeamGraph, LoadDrawsTheStatisticLargestFirstUnderTheGamesCaption) {
     EXPECT_EQ(graph.points()[1].label, "Bo  Diaz ----");
     EXPECT_EQ(graph.displayOrder(), std::vector<int>({2, 1, 0}));
     EXPECT_EQ(g.Command1->text(), "Alphabetical");
-    EXPECT_EQ(g.windowTitle(), "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
+    EXPECT_EQ(g.windowTitle(),
+              "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
     EXPECT_EQ(g.Command3->text(), "Fielding Stats");
     EXPECT_EQ(g.c1[19]->text(), "pa");
     EXPECT_FALSE(g.Command2->isEnabled()); // the player graph comes later
@@ -137,8 +138,8 @@ TEST_F(TeamGraph, ModeToggleSwitchesTheStatsManagerAndDrawsItsFirstStatistic) {
     EXPECT_EQ(g.grfDif->graph().GraphTitle(), "PUT OUTS");
     EXPECT_EQ(values(g.grfDif->graph()), QStringList({"0", "4", "1"}));
     EXPECT_EQ(g.Command3->text(), "Batting Stats");
-    EXPECT_EQ(captions(g), QStringList({"-", "-", "po", "asi", "err", "chs", "flda", "-", "Ip", "hits", "bb",
-                                        "so", "er", "-", "era", "W", "L", "S", "-", "-"}));
+    EXPECT_EQ(captions(g), QStringList({"-",  "-",  "po", "asi", "err", "chs", "flda", "-", "Ip", "hits",
+                                        "bb", "so", "er", "-",   "era", "W",   "L",    "S", "-",  "-"}));
     EXPECT_TRUE(g.windowTitle().startsWith("Fielding Stats for  "));
 
     g.Command3->click();
