@@ -174,6 +174,17 @@ TEST_F(TeamGraph, ReopenedGraphDrawsTheStatisticItShowedLast) {
     EXPECT_EQ(again.Command1->text(), "Alphabetical");
 }
 
+TEST_F(TeamGraph, LoadTakesAHandedOverStatisticOrTheFirstOfTheMode) {
+    context->session.KeepStatIndex = 1;
+    context->session.StatIndex = 5;
+    EXPECT_EQ(openGraph().grfDif->graph().GraphTitle(), "SACRIFICES");
+    EXPECT_EQ(context->session.KeepStatIndex, 0);
+
+    openGraph().c1[0]->click();
+    stats->Command3_Click(); // defensive; batting average has no bar there
+    EXPECT_EQ(openGraph().grfDif->graph().GraphTitle(), "PUT OUTS");
+}
+
 TEST_F(TeamGraph, ClosingClearsTheFlagsAndNothingReopensIt) {
     frmGDif& g = openGraph();
     g.cmdPrint->click();
