@@ -30,6 +30,7 @@ public:
     void cb1_Click();
     void Command1_Click(); // bar order
     void Command3_Click(); // mode
+    void Command4_Click(); // Game Filter
     void cmdPrint_Click();
     void Command5_Click(); // Save Graph
     void Label1_Change();
