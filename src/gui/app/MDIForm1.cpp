@@ -2,7 +2,7 @@
 
 #include "core/reports/HtmlReportSave.h"
 #include "core/reports/StatsPage.h"
-#include "core/stats/StatDefinitionsPrintout.h"
+#include "core/reports/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -13,6 +13,7 @@
 #include "gui/graphs/frmGDif.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/reports/ViewReports.h"
+#include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -269,6 +270,10 @@ void MDIForm1::showCalendar() {
 
 void MDIForm1::showTeamGraph() {
     frmGDif::showAnew(m_forms);
+}
+
+void MDIForm1::showPrintStats() {
+    Forms::show(m_forms.get<statprint>());
 }
 
 void MDIForm1::TeamManagerOpen() {

@@ -1,7 +1,6 @@
 #include "gui/stats/frmBatStats.h"
 
 #include "core/common/LineBreaks.h"
-#include "gui/stats/statprint.h"
 #include "gui/windows/TwipsLayout.h"
 
 #include "core/session/SavePrompts.h"
@@ -686,7 +685,8 @@ void frmBatStats::cmdPrint_Click() {
         if (saved)
             s.ChangesPending = 0;
     }
-    Forms::show(m_forms.get<statprint>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPrintStats();
 }
 
 void frmBatStats::Lc3_Change() {

@@ -18,4 +18,6 @@ public:
     virtual void showCalendar() = 0;
     // Opens the team graph anew, on the game SelectedGameIndex names.
     virtual void showTeamGraph() = 0;
+    // Shows the Print Stats dialog for what the Stats Manager shows.
+    virtual void showPrintStats() = 0;
 };
