@@ -16,8 +16,8 @@ namespace {
 using C = StatCol;
 using R = GameStatsRecord;
 
-// A summed column: the record field it adds up, and whether its sum is kept
-// in single precision (innings pitched may hold a decimal).
+// A summed column: the record field it adds up, and whether it may hold a
+// decimal (innings pitched), summed as the decimals typed.
 struct Summed {
     C column;
     R::IntColumn R::*whole;
@@ -75,14 +75,14 @@ bool singleSum(C column, bool defensive) {
 
 // The sums of one run: one per column and grid row (1 to the totals row).
 struct Sums {
-    std::array<std::array<float, kGridElements>, kStatColumnCount> single{};
+    std::array<std::array<double, kGridElements>, kStatColumnCount> single{};
     std::array<std::array<qint32, kGridElements>, kStatColumnCount> whole{};
 
     void add(const Summed& f, int row, const R& record, std::size_t slot) {
         const std::size_t c = std::size_t(index(f.column));
         if (f.singleSum) {
             const float v = f.single ? (record.*f.single)[slot] : float((record.*f.whole)[slot]);
-            single[c][std::size_t(row)] += v;
+            single[c][std::size_t(row)] += singleAsDecimal(v);
         } else {
             whole[c][std::size_t(row)] += (record.*f.whole)[slot];
         }
@@ -190,7 +190,7 @@ void ShowFilterTotals(StatsGrid& grid, const TeamStore& team) {
         for (C column : kWriteOrder) {
             const std::size_t c = std::size_t(index(column));
             grid.setText(column, row,
-                         singleSum(column, def) ? plainSingle(sums.single[c][std::size_t(row)])
+                         singleSum(column, def) ? plainSingle(float(sums.single[c][std::size_t(row)]))
                                                 : QString::number(sums.whole[c][std::size_t(row)]));
         }
     }

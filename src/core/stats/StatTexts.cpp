@@ -21,17 +21,23 @@ QString fixedShortest(auto value) {
 
 } // namespace
 
+double singleAsDecimal(float value) {
+    if (!std::isfinite(value) || value == std::trunc(value))
+        return value;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    double decimal = value;
+    std::from_chars(buffer, written.ptr, decimal);
+    return decimal;
+}
+
 QString plainSingle(float value) {
     // A whole single is exact and shown in full; a fraction shows at most
     // seven significant digits, so that a sum such as 2.1 + 3.3 reads 5.4
     // rather than the single's 5.3999996.
     if (!std::isfinite(value) || value == std::trunc(value))
         return fixedShortest(value);
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
-    double rounded = value;
-    std::from_chars(buffer, written.ptr, rounded);
-    return fixedShortest(rounded);
+    return fixedShortest(singleAsDecimal(value));
 }
 
 QString plainDouble(double value) {

@@ -11,6 +11,11 @@ namespace dv {
 // single: 3.3, not 3.3000002; a fraction has at most seven significant
 // digits (12.999999 shows as 13), a whole number is shown in full.
 QString plainSingle(float value);
+// A single read as the decimal it was typed as: a fraction to seven
+// significant digits (2.1, not 2.0999999), a whole number exactly. Sums of
+// such values are made in double precision, so that innings pitched of 2.1,
+// 1.2, 2.1, 1.2 and 2.1 total 8.7 and not the single sum's 8.699999.
+double singleAsDecimal(float value);
 // A double-precision value to at most 15 significant digits.
 QString plainDouble(double value);
 // Rounded to the nearest whole number, a half to the even neighbour

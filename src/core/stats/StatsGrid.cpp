@@ -163,13 +163,13 @@ void StatsGrid::entryCellChanged(StatCol column, int row) {
         return;
     m_session.ChangesPending = 1;
     setColumnValue(column, row, float(value(column, row)));
-    float total = 0.0f;
+    double total = 0.0;
     for (int r = 1; r <= PlayerCount(); ++r)
-        total += ColumnValue(column, r);
+        total += singleAsDecimal(ColumnValue(column, r));
     // Writing the total runs this handling for the totals row, which works
     // out the team's computed cells from the column totals.
-    setText(column, TotalsRow(), plainSingle(total));
-    setColumnValue(column, TotalsRow(), total);
+    setText(column, TotalsRow(), plainSingle(float(total)));
+    setColumnValue(column, TotalsRow(), float(total));
 
     if (!defensive()) {
         switch (column) {

@@ -134,6 +134,26 @@ TEST_F(TotalsFixture, DefensiveSumsInningsAsDecimals) {
     EXPECT_EQ(g->text(C::T6, 2), "");
 }
 
+TEST(FilterTotals, InningsOfASeasonSumAsTheDecimalsTyped) {
+    // Summed as singles, these five read 8.699999 in the cell.
+    TeamStore team;
+    const float innings[] = {2.1f, 1.2f, 2.1f, 1.2f, 2.1f};
+    for (qint16 n = 1; n <= 5; ++n) {
+        team.ScheduleRecs.push_back(test::aGame(n).on(2004, 4, n).against("Tigers"));
+        GameStatsRecord r = test::statsFor(n);
+        r.PlayerId = {1, 2};
+        r.InningsPitched = {innings[n - 1], 3.1f};
+        team.StatsRecords.push_back(r);
+    }
+    TestGrid g(2, Defensive);
+    g.session.GamesList = BuildGamesList(team);
+    g->filter = {"Apr. 01, 2004", "Apr. 30, 2004", " ALL TEAMS", "0"};
+    ShowFilterTotals(*g, team);
+    EXPECT_EQ(g->text(C::T7, 1), "8.7");
+    EXPECT_EQ(g->text(C::T7, 2), "15.5");
+    EXPECT_EQ(g->text(C::T7, g->TotalsRow()), "24.2");
+}
+
 TEST_F(TotalsFixture, FilterDecidesWhichGamesPass) {
     struct Case {
         const char* name;

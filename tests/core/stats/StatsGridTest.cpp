@@ -159,6 +159,11 @@ TEST(StatsGrid, InningsPitchedTotalShowsNoNoiseOfTheSingleSum) {
     g->setText(C::T7, 2, "4.333333");
     g->setText(C::T7, 3, "4.333333");
     EXPECT_EQ(g->text(C::T7, g->TotalsRow()), "13");
+
+    TestGrid four(4, Defensive); // as singles: 6.599999
+    for (int row = 1; const char* ip : {"2.1", "1.2", "3.1", "0.2"})
+        four->setText(C::T7, row++, ip);
+    EXPECT_EQ(four->text(C::T7, four->TotalsRow()), "6.6");
 }
 
 TEST(StatsGrid, TotalsShowValuesTooLargeForTheRecord) {
