@@ -363,6 +363,18 @@ void frmGDif::FilterApplied(const QString& description) {
         lck->setCaption(QString::number(qint64(dv::CellValue(lck->caption())) + 1));
 }
 
+void frmGDif::FilterCancelled(int shownItem) {
+    if (shownItem < 0 || shownItem >= cb1->count() || shownItem == cb1->currentIndex())
+        return;
+    {
+        const QSignalBlocker block(cb1);
+        cb1->setCurrentIndex(shownItem);
+    }
+    m_context.session.SelectedGameIndex = qint16(shownItem);
+    applyCaptionRule();
+    drawStat(m_context.session.TeamGraphShownStat);
+}
+
 void frmGDif::cmdcancel_Click() {
     close();
 }

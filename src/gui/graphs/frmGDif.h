@@ -42,6 +42,7 @@ public:
     // caption, the handed-over statistic kept, and a redraw from the new
     // totals when the filter was asked for from here.
     void FilterApplied(const QString& description) override;
+    void FilterCancelled(int shownItem) override;
 
     // Closes a team graph that is open and opens it afresh, so it loads on
     // the game SelectedGameIndex names.

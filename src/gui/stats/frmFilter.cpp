@@ -362,9 +362,21 @@ void frmFilter::teamGraphFollowsFilter() {
 }
 
 void frmFilter::Command2_Click() {
-    if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
-        stats->returnFromFilter(m_context.session.SavedGameIndex);
+    returnToSavedGame();
     close();
+}
+
+void frmFilter::returnToSavedGame() {
+    frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
+    if (!stats)
+        return;
+    stats->returnFromFilter(m_context.session.SavedGameIndex);
+    // A graph left on "Game Filter" would name totals it no longer draws.
+    const int shown = stats->cboGame->currentIndex();
+    for (QWidget* w : m_forms.loaded()) {
+        if (auto* follower = dynamic_cast<GameFilterFollower*>(w))
+            follower->FilterCancelled(shown);
+    }
 }
 
 bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -382,10 +394,8 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
 void frmFilter::closeEvent(QCloseEvent* event) {
     // The desktop's close button, where it draws one, is taken as Cancel;
     // closes by the program (Cancel, the saves) restore nothing more.
-    if (event->spontaneous()) {
-        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
-            stats->returnFromFilter(m_context.session.SavedGameIndex);
-    }
+    if (event->spontaneous())
+        returnToSavedGame();
     QWidget::closeEvent(event);
 }
 

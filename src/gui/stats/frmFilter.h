@@ -87,6 +87,7 @@ private:
     // Apply re-captions and redraws the team graph while that window is open;
     // a closed team graph is not opened for it.
     void teamGraphFollowsFilter();
+    void returnToSavedGame();
 
     dv::AppContext& m_context;
     Forms& m_forms;

@@ -249,6 +249,21 @@ TEST_F(TeamGraph, FilterFromTheGraphRecaptionsAndRedrawsItOnlyWhileItIsOpen) {
     EXPECT_EQ(stats->cboGame->currentIndex(), 0); // the totals just shown stay
 }
 
+TEST_F(TeamGraph, FilterCancelledFromTheGraphPutsItsListBackOnTheGameItDraws) {
+    frmGDif& g = openGraph();
+    g.c1[2]->click(); // hits
+    g.Command4->click();
+    ASSERT_EQ(g.cb1->currentIndex(), 0);
+    forms->ifLoaded<frmFilter>()->Command2->click();
+    EXPECT_EQ(stats->cboGame->currentIndex(), 2);
+    EXPECT_EQ(g.cb1->currentIndex(), 2);
+    EXPECT_EQ(context->session.SelectedGameIndex, 2);
+    EXPECT_EQ(g.windowTitle(),
+              "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
+    EXPECT_EQ(g.grfDif->graph().GraphTitle(), "HITS");
+    EXPECT_EQ(values(g.grfDif->graph()), QStringList({"0", "2", "3"}));
+}
+
 TEST_F(TeamGraph, SaveGraphWritesTheImageAndPutsTheTitleBack) {
     frmGDif& g = openGraph();
     const QString path = team.programFolder() + "/graph.gif";
