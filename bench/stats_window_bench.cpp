@@ -1,7 +1,7 @@
 // The Stats Manager window choosing a game whose record fills every row of
 // a 25-player roster: the model's load and every cell widget it repaints.
 #include "core/session/AppContext.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/platform/QtPlatform.h"
 #include "gui/stats/frmBatStats.h"
 

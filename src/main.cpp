@@ -1,7 +1,7 @@
 #include "core/app/InstanceLock.h"
 #include "core/session/AppContext.h"
 #include "gui/app/Form2.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/platform/QtPlatform.h"
 #include "gui/widgets/ProgramStyle.h"
 

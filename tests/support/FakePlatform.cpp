@@ -57,6 +57,7 @@ FakePlatform::FakePlatform(QDateTime now) {
     auto h = std::make_unique<FakeHelp>();
     auto c = std::make_unique<FixedClock>(std::move(now));
     auto pr = std::make_unique<FakePrinter>();
+    auto sc = std::make_unique<FixedScreen>();
     prompts = p.get();
     files = f.get();
     shell = s.get();
@@ -64,6 +65,7 @@ FakePlatform::FakePlatform(QDateTime now) {
     help = h.get();
     clock = c.get();
     printer = pr.get();
+    screen = sc.get();
     m_owned.prompts = std::move(p);
     m_owned.files = std::move(f);
     m_owned.shell = std::move(s);
@@ -71,6 +73,7 @@ FakePlatform::FakePlatform(QDateTime now) {
     m_owned.help = std::move(h);
     m_owned.clock = std::move(c);
     m_owned.printer = std::move(pr);
+    m_owned.screen = std::move(sc);
 }
 
 Platform FakePlatform::platform() { return std::move(m_owned); }

@@ -98,6 +98,15 @@ private:
     QDateTime m_now;
 };
 
+// A screen of a fixed size, with a panel along its bottom edge.
+class FixedScreen : public Screen {
+public:
+    QRect geometry() const override { return whole; }
+    QRect availableGeometry() const override { return available; }
+    QRect whole{0, 0, 1280, 1024};
+    QRect available{0, 0, 1280, 984};
+};
+
 // Every fake at once. platform() hands the fakes over to an AppContext; the
 // pointers stay valid for scripting and checking while that context lives.
 class FakePlatform {
@@ -113,6 +122,7 @@ public:
     FakeHelp* help;
     FixedClock* clock;
     FakePrinter* printer;
+    FixedScreen* screen;
 
 private:
     Platform m_owned;

@@ -6,6 +6,7 @@
 #include "core/platform/Mail.h"
 #include "core/platform/Printer.h"
 #include "core/platform/Prompts.h"
+#include "core/platform/Screen.h"
 #include "core/platform/Shell.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ struct Platform {
     std::unique_ptr<Help> help;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Printer> printer;
+    std::unique_ptr<Screen> screen;
 };
 
 } // namespace dv

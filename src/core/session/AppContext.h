@@ -25,6 +25,7 @@ public:
     Help& help() { return *platform.help; }
     const Clock& clock() const { return *platform.clock; }
     Printer& printer() { return *platform.printer; }
+    const Screen& screen() const { return *platform.screen; }
 
     AppPaths paths;
     Platform platform;

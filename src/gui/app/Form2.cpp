@@ -2,14 +2,13 @@
 
 #include "core/app/StartUp.h"
 #include "gui/app/Artwork.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/app/MDIForm1.h"
 #include "render/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 using dv::twipsToPixels;
@@ -39,11 +38,11 @@ Form2::Form2(dv::AppContext& context, Forms& forms)
 }
 
 void Form2::Form_Load() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        if (const auto warning = dv::screenSizeWarning(screen->size().width()))
+    const QRect screen = m_context.screen().geometry();
+    if (!screen.isEmpty()) {
+        if (const auto warning = dv::screenSizeWarning(screen.width()))
             m_context.prompts().tell(dv::Prompts::Icon::None, QString(), *warning);
-        move(screen->geometry().center() - rect().center());
+        move(screen.center() - rect().center());
     }
     Timer2->start();
     Timer1->start();

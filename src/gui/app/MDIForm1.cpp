@@ -6,9 +6,9 @@
 #include <QListWidget>
 
 #include "gui/app/Orvel.h"
-#include "gui/app/ViewReports.h"
-#include "gui/app/copydat.h"
-#include "gui/app/restore.h"
+#include "gui/reports/ViewReports.h"
+#include "gui/backup/copydat.h"
+#include "gui/backup/restore.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -16,8 +16,8 @@
 
 #include "core/app/Captions.h"
 #include "gui/app/Artwork.h"
-#include "gui/app/Forms.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/app/filefrm.h"
 #include "render/Twips.h"
 
@@ -28,7 +28,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -60,8 +59,8 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     setCentralWidget(m_area);
     setWindowTitle(dv::kStartCaption);
     resize(dv::twipsToPixels(11745), dv::twipsToPixels(8310));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
+        move(available.center() - rect().center());
     m_area->viewport()->installEventFilter(this);
     updateBackground();
 
@@ -85,6 +84,7 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
 
     m_forms.setWorkArea(m_area);
     m_forms.adopt(*this);
+    m_forms.setMainWindow(this);
     MDIForm_Load();
 }
 
@@ -223,8 +223,22 @@ bool MDIForm1::htmlMenuVisible() const {
     return mnuhtm->menuAction()->isVisible();
 }
 
+MDIForm1::~MDIForm1() {
+    if (m_forms.mainWindow() == this)
+        m_forms.setMainWindow(nullptr);
+}
+
 void MDIForm1::setHtmlMenuVisible(bool visible) {
     mnuhtm->menuAction()->setVisible(visible);
+}
+
+void MDIForm1::setWindowItemChecked(WindowItem item, bool checked) {
+    QAction* const items[] = {mnumain, mnuteam, mnuSchedule, mnuLineup, mnuStats};
+    items[int(item)]->setChecked(checked);
+}
+
+void MDIForm1::showCalendar() {
+    Forms::show(m_forms.get<frmCal>());
 }
 
 void MDIForm1::TeamManagerOpen() {

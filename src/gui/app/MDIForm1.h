@@ -2,6 +2,7 @@
 
 #include "core/app/ManagerPrerequisites.h"
 #include "core/session/AppContext.h"
+#include "gui/windows/MainWindowServices.h"
 
 #include <QMainWindow>
 
@@ -16,10 +17,15 @@ class QTimer;
 
 // The main window: hosts the managers and the Teams dialog in its work area,
 // decides which manager may open, and keeps ActiveManager and HelpContext.
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
     MDIForm1(dv::AppContext& context, Forms& forms);
+    ~MDIForm1() override;
+
+    void setHtmlMenuVisible(bool visible) override;
+    void setWindowItemChecked(WindowItem item, bool checked) override;
+    void showCalendar() override;
 
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -128,7 +134,6 @@ private:
     // True, with the Teams dialog shown, when no team is loaded.
     bool openTeamsDialogForWantOfTeam();
     void teamsCommand(qint16 mode);
-    void setHtmlMenuVisible(bool visible);
     void updateBackground();
 
     dv::AppContext& m_context;

@@ -1,11 +1,11 @@
 #include "gui/app/Orvel.h"
 
 #include "gui/app/Artwork.h"
-#include "gui/app/Captions.h"
-#include "gui/app/Forms.h"
-#include "gui/app/TransferWindow.h"
-#include "gui/app/CloseOnDeactivate.h"
-#include "gui/app/WindowHelpers.h"
+#include "core/app/Captions.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/TwipsLayout.h"
+#include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
 #include <QFrame>
@@ -75,7 +75,7 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
     connect(Command1, &QPushButton::clicked, this, &Orvel::Command1_Click);
     Form_Load();
     CloseOnDeactivate::install(*this, m_forms);
-    centreOnScreen(*this);
+    centreOnScreen(*this, m_forms.context().screen());
 }
 
 void Orvel::Form_Load() {

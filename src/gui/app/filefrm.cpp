@@ -1,11 +1,12 @@
 #include "gui/app/filefrm.h"
 
+#include "gui/windows/TwipsLayout.h"
 #include "core/app/Captions.h"
 #include "core/app/TeamsDialogLogic.h"
 #include "core/store/FixedText.h"
 #include "core/store/TeamFolders.h"
-#include "gui/app/CloseOnDeactivate.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/Forms.h"
 #include "gui/app/MDIForm1.h"
 #include "gui/app/frmShadow.h"
 #include "render/Twips.h"
@@ -22,10 +23,6 @@
 using dv::twipsToPixels;
 
 namespace {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
 
 } // namespace
 

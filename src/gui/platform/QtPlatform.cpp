@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
 
 namespace dv {
@@ -149,6 +150,16 @@ QString defaultHelpFolder() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dugvane/help");
 }
 
+QRect QtScreen::geometry() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+QRect QtScreen::availableGeometry() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 Platform makeQtPlatform(const QString& helpFolder) {
     Platform p;
     p.prompts = std::make_unique<QtPrompts>();
@@ -159,6 +170,7 @@ Platform makeQtPlatform(const QString& helpFolder) {
     p.mail = std::make_unique<XdgMail>();
     p.clock = std::make_unique<SystemClock>();
     p.printer = std::make_unique<QtPrinter>();
+    p.screen = std::make_unique<QtScreen>();
     return p;
 }
 

@@ -45,6 +45,13 @@ private:
     QString m_folder;
 };
 
+// The primary screen; an empty rectangle when there is none.
+class QtScreen : public Screen {
+public:
+    QRect geometry() const override;
+    QRect availableGeometry() const override;
+};
+
 // The platform of the running program.
 Platform makeQtPlatform(const QString& helpFolder);
 

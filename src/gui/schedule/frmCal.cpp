@@ -1,9 +1,10 @@
 #include "gui/schedule/frmCal.h"
 
+#include "gui/windows/TwipsLayout.h"
 #include "core/schedule/ScheduleDates.h"
 #include "core/store/LoadTeam.h"
-#include "gui/app/Forms.h"
-#include "gui/schedule/BirthDateTarget.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/BirthDateTarget.h"
 #include "gui/schedule/frmSchedule.h"
 #include "render/Twips.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 using dv::twipsToPixels;
@@ -27,7 +27,7 @@ namespace {
 
 void place(QWidget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    placeTwips(w, left, top, width, height);
 }
 
 } // namespace
@@ -83,8 +83,8 @@ void frmCal::Form_Load() {
     const qint16 code = m_context.session.FormState;
     if (code == dv::CalendarViewSchedule || code == dv::CalendarPrintSchedule)
         resize(width(), twipsToPixels(3105));
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
+        move(available.center() - rect().center());
 
     QDateTime shown = m_context.team.CalendarDate;
     if (!shown.isValid())

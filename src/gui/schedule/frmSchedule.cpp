@@ -9,8 +9,8 @@
 #include "core/schedule/SchedulePrompts.h"
 #include "core/schedule/ScheduleStore.h"
 #include "core/store/OleDate.h"
-#include "gui/app/Forms.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "render/Twips.h"
@@ -594,7 +594,8 @@ void frmSchedule::Form_Unload() {
     if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
         saveAfterPrompt();
     s.ChangesPending = 0;
-    setMainMenuItemChecked(m_forms, QStringLiteral("mnuSchedule"), false);
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->setWindowItemChecked(MainWindowServices::WindowItem::Schedule, false);
 }
 
 void frmSchedule::closeEvent(QCloseEvent* event) {

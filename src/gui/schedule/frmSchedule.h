@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 
 #include "core/schedule/SchedulePage.h"
 

@@ -1,5 +1,6 @@
 #include "gui/stats/frmBatStats.h"
 
+#include "gui/windows/TwipsLayout.h"
 #include "core/common/LineBreaks.h"
 
 #include "core/session/SavePrompts.h"
@@ -7,8 +8,8 @@
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
-#include "gui/app/Forms.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/LengthValidator.h"
 #include "render/Twips.h"
@@ -99,10 +100,6 @@ constexpr int kSecondHeaderGap = kLplayerZeroHeight * 12 / 10;
 
 constexpr int rowTop(int row) {
     return 1140 + 240 * row;
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void moveTop(QWidget* w, int top) {
@@ -198,14 +195,14 @@ frmBatStats::frmBatStats(dv::AppContext& context, Forms& forms)
 
 void frmBatStats::buildTopBand() {
     Label13 = make<QLabel>(this, QStringLiteral("Label13"));
-    place(Label13, 0, 0, 11880, 972);
+    placeTwips(Label13, 0, 0, 11880, 972);
     paintLabel(Label13, QColor(0, 0, 192), Qt::white);
 
     cboGame = make<QComboBox>(this, QStringLiteral("cboGame"));
-    place(cboGame, 210, 150, 3735, 315);
+    placeTwips(cboGame, 210, 150, 3735, 315);
     cboGame->hide(); // the Window menu's command shows it
     tclick = make<QLineEdit>(this, QStringLiteral("tclick"));
-    place(tclick, 240, 192, 3375, 255);
+    placeTwips(tclick, 240, 192, 3375, 255);
     tclick->setText(QStringLiteral(" Click Arrow to select game ---->"));
     tclick->setReadOnly(true);
     tclick->setFrame(false);
@@ -214,11 +211,11 @@ void frmBatStats::buildTopBand() {
     tclick->setFont(bold);
     Command6 = make<QPushButton>(this, QStringLiteral("Command6"));
     Command6->setText(QStringLiteral("Filter"));
-    place(Command6, 3990, 180, 555, 285);
+    placeTwips(Command6, 3990, 180, 555, 285);
 
     const auto bandLabel = [this](const char* name, int left, int top, int width, int height) {
         auto* l = make<QLabel>(this, QLatin1String(name));
-        place(l, left, top, width, height);
+        placeTwips(l, left, top, width, height);
         paintLabel(l, QColor(0, 0, 192), Qt::white);
         return l;
     };
@@ -255,7 +252,7 @@ void frmBatStats::buildTopBand() {
         for (LineRow line : {LineRow::Thome, LineRow::taway}) {
             const bool home = line == LineRow::Thome;
             auto* box = make<QLineEdit>(this, QStringLiteral("%1(%2)").arg(home ? "Thome" : "taway").arg(k));
-            place(box, left, home ? 270 : 600, width, 285);
+            placeTwips(box, left, home ? 270 : 600, width, 285);
             box->setAlignment(Qt::AlignCenter);
             box->setText(QStringLiteral("0"));
             // Like the grid, usable once a game is chosen: a score typed with
@@ -299,7 +296,7 @@ void frmBatStats::buildGrid() {
         for (int row = 0; row < dv::kGridElements; ++row) {
             auto* box =
                 make<QLineEdit>(this, QStringLiteral("%1(%2)").arg(dv::columnName(col.column)).arg(row));
-            place(box, col.left, rowTop(row == 0 ? 1 : row), col.width, 225);
+            placeTwips(box, col.left, rowTop(row == 0 ? 1 : row), col.width, 225);
             box->setAlignment(Qt::AlignCenter);
             box->setFocusPolicy(Qt::ClickFocus); // only the arrow keys move between cells
             box->setFrame(false);
@@ -327,7 +324,7 @@ void frmBatStats::buildGrid() {
             l->setAlignment(Qt::AlignCenter);
             l->setFont(header);
             paintLabel(l, QColor(255, 0, 0), Qt::black);
-            place(l, col.left, kHeaderTop, col.width, 252);
+            placeTwips(l, col.left, kHeaderTop, col.width, 252);
         }
         Label8[std::size_t(i)] = top;
         Label8[std::size_t(i + 18)] = bottom;
@@ -336,7 +333,7 @@ void frmBatStats::buildGrid() {
     Label8[36]->setText(QStringLiteral(" Player"));
     Label8[36]->setFont(header);
     paintLabel(Label8[36], QColor(255, 0, 0), Qt::black);
-    place(Label8[36], 30, kHeaderTop, 2070, 252);
+    placeTwips(Label8[36], 30, kHeaderTop, 2070, 252);
 
     const auto defensiveHeader = [this, &header](const QString& name, const HeaderPlace& h,
                                                  const QColor& colour) {
@@ -345,7 +342,7 @@ void frmBatStats::buildGrid() {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(header);
         paintLabel(l, colour, Qt::black);
-        place(l, h.left, kHeaderTop, h.width, 255);
+        placeTwips(l, h.left, kHeaderTop, h.width, 255);
         l->hide();
         return l;
     };
@@ -368,7 +365,7 @@ void frmBatStats::buildGrid() {
     bold.setBold(true);
     for (int row = 0; row <= dv::kGridElements; ++row) {
         auto* l = make<QLabel>(this, QStringLiteral("Lplayer(%1)").arg(row));
-        place(l, 30, row == 0 ? rowTop(1) : rowTop(row), 2070, row == 0 ? kLplayerZeroHeight : 225);
+        placeTwips(l, 30, row == 0 ? rowTop(1) : rowTop(row), 2070, row == 0 ? kLplayerZeroHeight : 225);
         l->setFont(bold);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->hide();
@@ -382,7 +379,7 @@ void frmBatStats::buildButtonsAndNotes() {
     const auto button = [this](const char* name, const QString& text, int top) {
         auto* b = make<QPushButton>(this, QLatin1String(name));
         b->setText(text);
-        place(b, 10830, top, 705, 675);
+        placeTwips(b, 10830, top, 705, 675);
         b->setEnabled(false);
         return b;
     };
@@ -401,11 +398,11 @@ void frmBatStats::buildButtonsAndNotes() {
     cmdGNotes->setPalette(grey);
 
     lblGNotes = make<QLabel>(this, QStringLiteral("lblGNotes"));
-    place(lblGNotes, 960 + 90, 3810 + 90, 9135, 1400);
+    placeTwips(lblGNotes, 960 + 90, 3810 + 90, 9135, 1400);
     paintLabel(lblGNotes, QColor(128, 128, 128), Qt::black);
     lblGNotes->hide();
     txtGNotes = make<QPlainTextEdit>(this, QStringLiteral("txtGNotes"));
-    place(txtGNotes, 960, 3810, 9135, 1400);
+    placeTwips(txtGNotes, 960, 3810, 9135, 1400);
     QFont bold = txtGNotes->font();
     bold.setBold(true);
     txtGNotes->setFont(bold);
@@ -744,7 +741,8 @@ bool frmBatStats::Form_Unload() {
     if (!askToSave())
         return false; // the window stays open with what was typed
     s.ChangesPending = 0;
-    setMainMenuItemChecked(m_forms, QStringLiteral("mnuStats"), false);
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->setWindowItemChecked(MainWindowServices::WindowItem::Stats, false);
     s.KeepStatIndex = 0;
     s.StatIndex = 0;
     s.GraphPlayerIndex = 0;

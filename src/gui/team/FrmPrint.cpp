@@ -1,20 +1,15 @@
 #include "gui/team/FrmPrint.h"
 
-#include "gui/app/CloseOnDeactivate.h"
+#include "gui/windows/TwipsLayout.h"
+#include "gui/windows/CloseOnDeactivate.h"
 #include "render/Twips.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(dv::twipsToPixels(left), dv::twipsToPixels(top), dv::twipsToPixels(width),
-                   dv::twipsToPixels(height));
-}
 
 // The stored team record, as the Team Manager shows it after a save.
 dv::RosterHeading headingFromRecord(const dv::AdminRecord& a) {
@@ -38,23 +33,23 @@ FrmPrint::FrmPrint(dv::AppContext& context, Forms& forms)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
-    place(Frame1, kFrameLeft, kFrameTop, 2685, 825);
+    placeTwips(Frame1, kFrameLeft, kFrameTop, 2685, 825);
 
     // The options sit inside the frame, at their places on the dialog.
     Option1[0] = new QRadioButton(QStringLiteral("Print Team Contact List Only"), Frame1);
     Option1[0]->setObjectName(QStringLiteral("Option1_0"));
-    place(Option1[0], 270 - kFrameLeft, 240 - kFrameTop, 2415, 255);
+    placeTwips(Option1[0], 270 - kFrameLeft, 240 - kFrameTop, 2415, 255);
     Option1[1] = new QRadioButton(QStringLiteral("Print All Player Information"), Frame1);
     Option1[1]->setObjectName(QStringLiteral("Option1_1"));
-    place(Option1[1], 270 - kFrameLeft, 510 - kFrameTop, 2385, 255);
+    placeTwips(Option1[1], 270 - kFrameLeft, 510 - kFrameTop, 2385, 255);
     Option1[0]->setChecked(true);
 
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    place(cmdPrint, 270, 1020, 1125, 375);
+    placeTwips(cmdPrint, 270, 1020, 1125, 375);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    place(cmdCancel, 1530, 1020, 1125, 375);
+    placeTwips(cmdCancel, 1530, 1020, 1125, 375);
 
     setTabOrder(Option1[0], Option1[1]);
     setTabOrder(Option1[1], cmdPrint);
@@ -64,8 +59,8 @@ FrmPrint::FrmPrint(dv::AppContext& context, Forms& forms)
     connect(cmdPrint, &QPushButton::clicked, this, &FrmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmPrint::cmdcancel_Click);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
+        move(available.center() - rect().center());
 }
 
 void FrmPrint::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "gui/team/email2.h"
 
-#include "gui/app/Forms.h"
+#include "gui/windows/TwipsLayout.h"
+#include "gui/windows/Forms.h"
 #include "render/Twips.h"
 
 #include <QApplication>
@@ -10,15 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 namespace {
 constexpr int kWidth = 4680;
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(dv::twipsToPixels(left), dv::twipsToPixels(top), dv::twipsToPixels(width),
-                 dv::twipsToPixels(height));
-}
 
 class Hourglass {
 public:
@@ -39,7 +34,7 @@ email2::email2(dv::AppContext& context, Forms& /*forms*/)
     const auto button = [this](const char* name, const QString& caption, int top) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(twips(3030, top, 1245, 465));
+        b->setGeometry(twipsRect(3030, top, 1245, 465));
         b->setAutoDefault(false);
         return b;
     };
@@ -69,21 +64,21 @@ void email2::Form_Load() {
         box->setObjectName(QStringLiteral("c1[%1]").arg(k));
         auto* holder = new QLabel(address, this);
         holder->setObjectName(QStringLiteral("l1[%1]").arg(k));
-        holder->setGeometry(twips(420, 3630, 3675, 225));
+        holder->setGeometry(twipsRect(420, 3630, 3675, 225));
         holder->hide();
         c1.push_back(box);
         l1.push_back(holder);
         return box;
     };
     QCheckBox* tmpl = addRow(0, QString(), QString());
-    tmpl->setGeometry(twips(60, -180, 2475, 285));
+    tmpl->setGeometry(twipsRect(60, -180, 2475, 285));
     tmpl->hide();
 
     const auto& rows = m_model.rows();
     for (int k = 1; k <= int(rows.size()); ++k) {
         const dv::EmailRecipientRow& r = rows[size_t(k - 1)];
         QCheckBox* box = addRow(k, r.name, r.address);
-        box->setGeometry(twips(60, dv::EmailDialogModel::boxTop(k), 2475, 285));
+        box->setGeometry(twipsRect(60, dv::EmailDialogModel::boxTop(k), 2475, 285));
         box->setEnabled(r.enabled());
         // toggled fires for Select All and Deselect all too, as the old
         // click event did, so Compose always follows the boxes.
@@ -158,6 +153,6 @@ void email2::changeEvent(QEvent* event) {
 
 void email2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
+        move(available.center() - rect().center());
 }

@@ -1,14 +1,14 @@
 #include "gui/team/frmTeam.h"
 
-#include "gui/schedule/frmCal.h"
+#include "gui/windows/TwipsLayout.h"
 #include "gui/team/FrmPrint.h"
 #include "gui/team/email2.h"
 
 #include "core/common/LineBreaks.h"
 #include "core/common/Names.h"
 #include "core/team/TeamManagerRules.h"
-#include "gui/app/Forms.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/LengthValidator.h"
 #include "render/Twips.h"
@@ -31,11 +31,6 @@ namespace {
 // The calendar's caller code for a birth date.
 constexpr qint16 CalendarForBirthDate = 1;
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(dv::twipsToPixels(left), dv::twipsToPixels(top), dv::twipsToPixels(width),
-                   dv::twipsToPixels(height));
-}
-
 template <typename W>
 W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -44,7 +39,7 @@ W* named(W* w, const char* name) {
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
-    place(label, left, top, width, 285);
+    placeTwips(label, left, top, width, 285);
     return label;
 }
 
@@ -78,14 +73,14 @@ void frmTeam::buildControls() {
         const int top = 420 + row * 360;
         caption(this, label, 120, top, 1560);
         auto* box = named(new QLineEdit(this), name);
-        place(box, 1720, top, 2440, kRowHeight);
+        placeTwips(box, 1720, top, 2440, kRowHeight);
         return box;
     };
     const auto sideBox = [this](const char* name, const QString& label, int left, int row, int width) {
         const int top = 420 + row * 360;
         caption(this, label, left, top, 660);
         auto* box = named(new QLineEdit(this), name);
-        place(box, left + 660, top, width, kRowHeight);
+        placeTwips(box, left + 660, top, width, kRowHeight);
         return box;
     };
     Textteamname = adminBox("Textteamname", QStringLiteral("Team Name:"), 0);
@@ -107,19 +102,19 @@ void frmTeam::buildControls() {
     Txtinnings->setAlignment(Qt::AlignCenter);
     Txtinnings->setValidator(new LengthValidator(1, Txtinnings));
     Txtinnings->installEventFilter(this);
-    place(Txtinnings, 5760, 420, 450, kRowHeight);
+    placeTwips(Txtinnings, 5760, 420, 450, kRowHeight);
     Cfloat = named(new QCheckBox(QStringLiteral("Allow Float? (4 Fielders)"), this), "Cfloat");
-    place(Cfloat, 4260, 780, 2800, kRowHeight);
+    placeTwips(Cfloat, 4260, 780, 2800, kRowHeight);
 
     // Roster area.
     heading(this, QStringLiteral("Player List"), 9600, 90, 2200);
     lstTeam = named(new QListWidget(this), "lstTeam");
     lstTeam->setFont(QFont(QStringLiteral("Arial"), 9.75));
-    place(lstTeam, 9600, 420, 2250, 4860);
+    placeTwips(lstTeam, 9600, 420, 2250, 4860);
     Lplayers = named(new QLabel(this), "Lplayers");
-    place(Lplayers, 9600, 5340, 2250, kRowHeight);
+    placeTwips(Lplayers, 9600, 5340, 2250, kRowHeight);
     lblStatus = named(new QLabel(this), "lblStatus");
-    place(lblStatus, 9600, 5700, 2250, 600);
+    placeTwips(lblStatus, 9600, 5700, 2250, 600);
     lblStatus->setWordWrap(true);
 
     // Player area.
@@ -127,14 +122,14 @@ void frmTeam::buildControls() {
     const auto playerBox = [this](const char* name, const QString& label, int left, int top, int width) {
         caption(this, label, left, top, 1560);
         auto* box = named(new QLineEdit(this), name);
-        place(box, left + 1600, top, width, kRowHeight);
+        placeTwips(box, left + 1600, top, width, kRowHeight);
         return box;
     };
     caption(this, QStringLiteral("Player Name:"), 120, 3330, 1400);
     Textnamefirst = named(new QLineEdit(this), "Textnamefirst");
-    place(Textnamefirst, 1720, 3330, 1400, kRowHeight);
+    placeTwips(Textnamefirst, 1720, 3330, 1400, kRowHeight);
     Textnamelast = named(new QLineEdit(this), "Textnamelast");
-    place(Textnamelast, 3220, 3330, 1500, kRowHeight);
+    placeTwips(Textnamelast, 3220, 3330, 1500, kRowHeight);
     for (QLineEdit* name : {Textnamefirst, Textnamelast})
         name->setValidator(new LengthValidator(12, name));
     caption(this, QStringLiteral("First"), 1720, 3630, 1400);
@@ -148,14 +143,14 @@ void frmTeam::buildControls() {
     Lblbirth = named(new CaptionLabel(this), "Lblbirth");
     Lblbirth->setFrameShape(QFrame::Panel);
     Lblbirth->setFrameShadow(QFrame::Sunken);
-    place(Lblbirth, 1720, 4680, 2400, kRowHeight);
+    placeTwips(Lblbirth, 1720, 4680, 2400, kRowHeight);
     cmdcal = named(new QPushButton(QStringLiteral("---"), this), "cmdcal");
-    place(cmdcal, 4180, 4680, 420, kRowHeight);
+    placeTwips(cmdcal, 4180, 4680, 420, kRowHeight);
     caption(this, QStringLiteral("Age:"), 4800, 4680, 1400);
     lblage = named(new CaptionLabel(this), "lblage");
     lblage->setFrameShape(QFrame::Panel);
     lblage->setFrameShadow(QFrame::Sunken);
-    place(lblage, 6400, 4680, 600, kRowHeight);
+    placeTwips(lblage, 6400, 4680, 600, kRowHeight);
     Textconfirst = playerBox("Textconfirst", QStringLiteral("Contact Name:"), 120, 5040, 2900);
     textemail = playerBox("textemail", QStringLiteral("email:"), 4800, 5040, 2900);
     Textaltcon = playerBox("Textaltcon", QStringLiteral("Alt. Contact:"), 120, 5400, 2900);
@@ -163,13 +158,13 @@ void frmTeam::buildControls() {
     caption(this, QStringLiteral("Player Notes:"), 120, 5760, 1400);
     Textplayernotes = named(new QPlainTextEdit(this), "Textplayernotes");
     Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(Textplayernotes, 1720, 5760, 7680, 840);
+    placeTwips(Textplayernotes, 1720, 5760, 7680, 840);
 
     // Equipment area, left to right.
     heading(this, QStringLiteral("  Equipment Issued"), 120, 6720, 4000);
     const auto equipment = [this](const char* name, const QString& label, int k) {
         auto* box = named(new QCheckBox(label, this), name);
-        place(box, 120 + k * 1200, 7020, 1100, kRowHeight);
+        placeTwips(box, 120 + k * 1200, 7020, 1100, kRowHeight);
         return box;
     };
     Chjersey = equipment("Chjersey", QStringLiteral("Jersey"), 0);
@@ -183,7 +178,7 @@ void frmTeam::buildControls() {
     // One row of buttons; the new-player Save lies on top of Save.
     const auto button = [this](const char* name, const QString& text, int k) {
         auto* b = named(new QPushButton(text, this), name);
-        place(b, 120 + k * 1460, 7500, 1400, 420);
+        placeTwips(b, 120 + k * 1460, 7500, 1400, 420);
         return b;
     };
     Command6 = button("Command6", QStringLiteral("Save"), 0);
@@ -369,8 +364,10 @@ void frmTeam::Form_Load() {
     session.HelpContext = HelpTopic;
     session.ActiveManager = 1;
     session.FormState = CalendarForBirthDate;
-    setMainMenuItemVisible(m_forms, QStringLiteral("mnuhtm"), false);
-    setMainMenuItemChecked(m_forms, QStringLiteral("mnuteam"), true);
+    if (MainWindowServices* main = m_forms.mainWindow()) {
+        main->setHtmlMenuVisible(false);
+        main->setWindowItemChecked(MainWindowServices::WindowItem::Team, true);
+    }
 
     uncheckAll();
     for (const auto& [box, field] : adminBoxesAndFields())
@@ -674,7 +671,8 @@ void frmTeam::CloseOthersTimer() {
 void frmTeam::Form_Unload() {
     askSaveChanges(dv::SavePromptVariants::Unload);
     m_context.session.ChangesPending = 0;
-    setMainMenuItemChecked(m_forms, QStringLiteral("mnuteam"), false);
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->setWindowItemChecked(MainWindowServices::WindowItem::Team, false);
 }
 
 void frmTeam::closeEvent(QCloseEvent* event) {
@@ -684,7 +682,8 @@ void frmTeam::closeEvent(QCloseEvent* event) {
 
 void frmTeam::cmdcal_Click() {
     // The load set the calendar's caller code; the button only shows it.
-    Forms::show(m_forms.get<frmCal>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showCalendar();
 }
 
 void frmTeam::calendarBirthDatePicked(const QString& birthDate, const QString& age) {

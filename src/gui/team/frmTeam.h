@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 
 #include "core/session/AppContext.h"
 #include "core/session/SavePrompts.h"
 #include "core/team/TeamRecords.h"
-#include "gui/schedule/BirthDateTarget.h"
+#include "gui/windows/BirthDateTarget.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-#include "ShellFixture.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/support/ShellFixture.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/app/filefrm.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/team/frmTeam.h"

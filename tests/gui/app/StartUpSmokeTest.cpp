@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "gui/support/ShellFixture.h"
 #include "gui/app/Form2.h"
 #include "gui/app/filefrm.h"
 #include "gui/team/frmTeam.h"

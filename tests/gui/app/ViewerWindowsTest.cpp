@@ -1,8 +1,8 @@
-#include "WindowTestBase.h"
+#include "gui/support/WindowTestBase.h"
 
 #include "gui/app/Orvel.h"
-#include "gui/app/ViewReports.h"
-#include "gui/app/frmimage.h"
+#include "gui/reports/ViewReports.h"
+#include "gui/reports/frmimage.h"
 #include "render/Twips.h"
 
 #include <QApplication>

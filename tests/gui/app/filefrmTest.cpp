@@ -1,7 +1,7 @@
 #include "gui/app/filefrm.h"
-#include "ShellFixture.h"
+#include "gui/support/ShellFixture.h"
 #include "core/store/TeamFolders.h"
-#include "gui/app/CloseOnDeactivate.h"
+#include "gui/windows/CloseOnDeactivate.h"
 #include "gui/app/frmShadow.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The Schedule Manager as the main window's Window menu opens and closes it.
-#include "gui/app/ShellFixture.h"
+#include "gui/support/ShellFixture.h"
 
 #include "gui/schedule/frmSchedule.h"
 

@@ -2,7 +2,7 @@
 // the bytes it leaves in stats.dax.
 #include "core/store/LoadTeam.h"
 #include "core/store/TeamFolders.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/app/MDIForm1.h"
 #include "gui/stats/frmBatStats.h"
 #include "support/Builders.h"

@@ -2,7 +2,7 @@
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "render/Twips.h"
 #include "support/Builders.h"

@@ -1,5 +1,5 @@
 #include "gui/team/email2.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"

@@ -1,5 +1,5 @@
 #include "gui/team/FrmPrint.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/platform/QtPrinter.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"

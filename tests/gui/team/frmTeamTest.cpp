@@ -1,13 +1,14 @@
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
-#include "gui/app/Forms.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/team/frmTeam.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/team/FrmPrint.h"
 #include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/support/StandInMainWindow.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
@@ -46,12 +47,14 @@ protected:
         context->team.TeamFolder = team.folder();
         ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
         forms = std::make_unique<Forms>(*context);
+        mainWindow = std::make_unique<StandInMainWindow>(*forms);
         window = &forms->get<frmTeam>();
     }
 
     void TearDown() override {
         if (window)
             window->Timer1->stop();
+        mainWindow.reset();
         forms.reset();
         delete window.data();
     }
@@ -72,6 +75,7 @@ protected:
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmTeam> window;
 };
 

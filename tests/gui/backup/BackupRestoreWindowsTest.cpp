@@ -1,9 +1,9 @@
-#include "WindowTestBase.h"
+#include "gui/support/WindowTestBase.h"
 
 #include "core/backup/TeamTransfer.h"
-#include "gui/app/copydat.h"
-#include "gui/app/frmimage.h"
-#include "gui/app/restore.h"
+#include "gui/backup/copydat.h"
+#include "gui/reports/frmimage.h"
+#include "gui/backup/restore.h"
 #include "gui/widgets/FolderPicker.h"
 
 #include <QLabel>

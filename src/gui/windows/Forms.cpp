@@ -1,4 +1,4 @@
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/session/AppContext.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "support/FakePlatform.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "gui/app/TransferWindow.h"
+#include "gui/backup/TransferWindow.h"
 
 #include "render/Twips.h"
 
@@ -27,11 +27,6 @@ void TransferBar::current(int item) {
 void TransferBar::status(const QString& text) {
     m_status.setText(text);
     m_status.repaint();
-}
-
-void placeTwips(QWidget& control, int left, int top, int width, int height) {
-    control.setGeometry(dv::twipsToPixels(left), dv::twipsToPixels(top), dv::twipsToPixels(width),
-                        dv::twipsToPixels(height));
 }
 
 dv::TransferRequest transferRequest(const QString& folder, const QListWidget& list) {

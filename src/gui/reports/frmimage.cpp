@@ -1,10 +1,11 @@
-#include "gui/app/frmimage.h"
+#include "gui/reports/frmimage.h"
 
 #include "core/app/ReportViewer.h"
-#include "gui/app/Forms.h"
-#include "gui/app/TransferWindow.h"
-#include "gui/app/CloseOnDeactivate.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/widgets/BusyCursor.h"
+#include "gui/windows/TwipsLayout.h"
+#include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ frmimage::frmimage(dv::AppContext& context, Forms& forms)
     connect(Command1, &QPushButton::clicked, this, &frmimage::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmimage::Command2_Click);
     CloseOnDeactivate::install(*this, forms);
-    centreOnScreen(*this);
+    centreOnScreen(*this, m_context.screen());
 }
 
 void frmimage::showGraph(const QString& path, const QPixmap& picture) {

@@ -1,10 +1,10 @@
-#include "gui/app/restore.h"
+#include "gui/backup/restore.h"
 
 #include "core/backup/TeamTransfer.h"
-#include "gui/app/Forms.h"
-#include "gui/app/TransferWindow.h"
-#include "gui/app/CloseOnDeactivate.h"
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/Forms.h"
+#include "gui/backup/TransferWindow.h"
+#include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/FolderPicker.h"
 #include "render/Twips.h"
 
@@ -85,7 +85,7 @@ restore::restore(dv::AppContext& context, Forms& forms)
     ListRestoreTeams();
     UnloadOtherForms(m_forms, objectName());
     CloseOnDeactivate::install(*this, m_forms);
-    centreOnScreen(*this);
+    centreOnScreen(*this, m_context.screen());
 }
 
 void restore::Dir1_Change() { ListRestoreTeams(); }

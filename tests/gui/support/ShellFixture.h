@@ -2,7 +2,7 @@
 
 #include "core/app/TeamsDialogLogic.h"
 #include "core/session/AppContext.h"
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 #include "gui/app/MDIForm1.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"

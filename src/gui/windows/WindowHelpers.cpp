@@ -1,25 +1,12 @@
-#include "gui/app/WindowHelpers.h"
+#include "gui/windows/WindowHelpers.h"
 
-#include "gui/app/Forms.h"
+#include "core/platform/Screen.h"
+#include "gui/windows/Forms.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QPointer>
-
-namespace {
-
-QAction* mainMenuItem(Forms& forms, const QString& itemName) {
-    for (QWidget* w : forms.loaded()) {
-        if (w->objectName() == kMainWindowName)
-            return w->findChild<QAction*>(itemName);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool UnloadOtherForms(Forms& forms, const QString& keepName) {
     // A window closing may close others (or ask a question that lets events
@@ -43,16 +30,6 @@ bool unloadNamed(Forms& forms, const QString& name) {
     return true;
 }
 
-void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible) {
-    if (QAction* item = mainMenuItem(forms, itemName))
-        item->setVisible(visible);
-}
-
-void setMainMenuItemChecked(Forms& forms, const QString& itemName, bool checked) {
-    if (QAction* item = mainMenuItem(forms, itemName))
-        item->setChecked(checked);
-}
-
 QWidget* mainWindowOf(Forms& forms) {
     for (QWidget* w : forms.loaded()) {
         if (w->objectName() == kMainWindowName)
@@ -68,11 +45,11 @@ void returnToMainWindow(Forms& forms) {
     }
 }
 
-void centreOnScreen(QWidget& window) {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+void centreOnScreen(QWidget& window, const dv::Screen& screen) {
+    const QRect available = screen.availableGeometry();
+    if (available.isEmpty())
         return;
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
     window.move(frame.topLeft());
 }

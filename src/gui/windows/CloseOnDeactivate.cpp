@@ -1,6 +1,6 @@
-#include "gui/app/CloseOnDeactivate.h"
+#include "gui/windows/CloseOnDeactivate.h"
 
-#include "gui/app/Forms.h"
+#include "gui/windows/Forms.h"
 
 #include <QApplication>
 #include <QGuiApplication>

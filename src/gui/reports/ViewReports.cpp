@@ -1,9 +1,9 @@
-#include "gui/app/ViewReports.h"
+#include "gui/reports/ViewReports.h"
 
 #include "core/app/ReportViewer.h"
-#include "gui/app/Forms.h"
-#include "gui/app/TransferWindow.h"
-#include "gui/app/frmimage.h"
+#include "gui/windows/Forms.h"
+#include "gui/widgets/BusyCursor.h"
+#include "gui/reports/frmimage.h"
 
 void ViewReports(dv::AppContext& context, Forms& forms) {
     BusyCursor busy;

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "core/backup/TeamTransfer.h"
-
-#include <QCursor>
-#include <QGuiApplication>
+#include "gui/widgets/BusyCursor.h"
+#include "gui/windows/TwipsLayout.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWidget;
-
-// The hourglass while a command runs.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The progress of a backup or restore shown in its dialog: the bar l11
 // grows to its full width, the list's current item follows the run, the
@@ -36,9 +26,6 @@ private:
     QLineEdit& m_status;
     int m_fullWidth;
 };
-
-// Places a control by its layout numbers in twips.
-void placeTwips(QWidget& control, int left, int top, int width, int height);
 
 // The list's texts and which of them are selected.
 dv::TransferRequest transferRequest(const QString& folder, const QListWidget& list);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/AppContext.h"
+#include "gui/windows/MainWindowServices.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -78,6 +79,10 @@ public:
     void setWorkArea(QMdiArea* area) { m_area = area; }
     QMdiArea* workArea() const { return m_area; }
 
+    // The main window while it is loaded, else null. It registers itself.
+    MainWindowServices* mainWindow() const { return m_mainWindow; }
+    void setMainWindow(MainWindowServices* window) { m_mainWindow = window; }
+
     // Registers a window that was not created through get() (the main window).
     template <typename W> void adopt(W& window) {
         m_windows[std::type_index(typeid(W))] = &window;
@@ -87,6 +92,7 @@ public:
 private:
     dv::AppContext& m_context;
     QPointer<QMdiArea> m_area;
+    MainWindowServices* m_mainWindow = nullptr;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
     std::vector<QPointer<QWidget>> m_order;
 };

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace dv {
+class Screen;
+}
 class Forms;
 class QWidget;
 
@@ -18,16 +21,11 @@ bool UnloadOtherForms(Forms& forms, const QString& keepName);
 // refused to close.
 bool unloadNamed(Forms& forms, const QString& name);
 
-// Shows or hides, checks or unchecks an item of the main window's menus by
-// its name; nothing happens while the main window or the item is not there.
-void setMainMenuItemVisible(Forms& forms, const QString& itemName, bool visible);
-void setMainMenuItemChecked(Forms& forms, const QString& itemName, bool checked);
-
 // The main window when it is loaded, else nothing.
 QWidget* mainWindowOf(Forms& forms);
 
 // The main window enabled again and given the focus, when it is loaded.
 void returnToMainWindow(Forms& forms);
 
-// Places a top-level window in the middle of its screen.
-void centreOnScreen(QWidget& window);
+// Places a top-level window in the middle of the screen's available area.
+void centreOnScreen(QWidget& window, const dv::Screen& screen);
