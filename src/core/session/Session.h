@@ -50,6 +50,17 @@ struct Session {
     qint16 SavedGameIndex = 0;
     // Title (50 characters) of each item of the Stats Manager's game list; element 0 blank.
     std::vector<QString> GameTitles;
+    // The graph windows' hand-overs. GraphSource: the graph the Print Graph
+    // dialog serves (0 team, 1 player). GraphDialogOpen, FilterFromGraph and
+    // TeamGraphOpened keep the team graph open behind its dialogs and tell
+    // the Game Filter to re-caption and redraw it; all three return to 0 when
+    // the team graph closes. TeamGraphShownStat: the statistic the team graph
+    // drew last, kept while it is closed.
+    qint16 GraphSource = 0;
+    qint16 GraphDialogOpen = 0;
+    qint16 FilterFromGraph = 0;
+    qint16 TeamGraphOpened = 0;
+    qint16 TeamGraphShownStat = 0;
 };
 
 constexpr qint16 Offensive = 490;
