@@ -9,7 +9,8 @@ QString teamGraphCaption(const TeamGraphCaptionParts& parts) {
     if (parts.cb1Index == 0)
         return (batting ? QStringLiteral("Batting Stats - ") : QStringLiteral("Fielding Stats - ")) +
                parts.filterDescription;
-    const QString time = parts.Ltime.trimmed();
+    // A time never written holds NULs, which a caption would show.
+    const QString time = QString(parts.Ltime).remove(QChar(0)).trimmed();
     const QString timePart = time.isEmpty() ? QString() : QStringLiteral(" at ") + time;
     return ((batting ? QStringLiteral("Batting Stats for  ") : QStringLiteral("Fielding Stats for  ")) +
             parts.cboGameText.trimmed() + QStringLiteral("  ") + parts.Ldate + timePart)

@@ -8,6 +8,7 @@
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
+#include "gui/graphs/frmGDif.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -415,6 +416,7 @@ void frmBatStats::buildButtonsAndNotes() {
     Timer1->setInterval(500);
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -436,12 +438,12 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: Print Stats, the team
-// and player graphs, the Game Filter (its button and its list item) and the
+// Everything here waits for the windows of later work: Print Stats, the
+// player graph, the Game Filter (its button and its list item) and the
 // statistics HTML page with its e-mail (the trigger labels Label9 and
 // Label10, and Label6 of the Game Filter totals, are never connected).
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {cmdPrint, Command5, cpgraph, Command6};
+    m_laterWork = {cmdPrint, cpgraph, Command6};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -656,6 +658,17 @@ bool frmBatStats::Command4_Click() {
 
 void frmBatStats::Command2_Click() {
     m_context.help().showTopic(HelpTopic);
+}
+
+void frmBatStats::Command5_Click() {
+    // The team graph opens anew on the game shown here.
+    if (frmGDif* open = m_forms.ifLoaded<frmGDif>()) {
+        if (!Forms::unload(open))
+            return;
+        delete open; // at once, so that the next get loads it afresh
+    }
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    Forms::show(m_forms.get<frmGDif>());
 }
 
 void frmBatStats::Lc3_Change() {
