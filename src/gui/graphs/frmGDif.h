@@ -29,6 +29,7 @@ public:
     void c1_Click(int k);
     void cb1_Click();
     void Command1_Click(); // bar order
+    void Command2_Click(); // Player Graphs
     void Command3_Click(); // mode
     void cmdPrint_Click();
     void Command5_Click(); // Save Graph

@@ -9,6 +9,7 @@
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
 #include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -417,6 +418,7 @@ void frmBatStats::buildButtonsAndNotes() {
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(cpgraph, &QPushButton::clicked, this, [this] { cpgraph_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -439,11 +441,11 @@ void frmBatStats::buildButtonsAndNotes() {
 }
 
 // Everything here waits for the windows of later work: Print Stats, the
-// player graph, the Game Filter (its button and its list item) and the
+// Game Filter (its button and its list item) and the
 // statistics HTML page with its e-mail (the trigger labels Label9 and
 // Label10, and Label6 of the Game Filter totals, are never connected).
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {cmdPrint, cpgraph, Command6};
+    m_laterWork = {cmdPrint, Command6};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -669,6 +671,17 @@ void frmBatStats::Command5_Click() {
     }
     m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
     Forms::show(m_forms.get<frmGDif>());
+}
+
+void frmBatStats::cpgraph_Click() {
+    // The player graph opens anew on the game shown here.
+    if (playergraph* open = m_forms.ifLoaded<playergraph>()) {
+        if (!Forms::unload(open))
+            return;
+        delete open; // at once, so that the next get loads it afresh
+    }
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    Forms::show(m_forms.get<playergraph>());
 }
 
 void frmBatStats::Lc3_Change() {

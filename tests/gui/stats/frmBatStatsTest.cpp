@@ -181,7 +181,7 @@ TEST_F(StatsManager, OpensWithARowPerPlayerTheTotalsRowAndTheSecondHeaderRowBelo
         EXPECT_EQ(w.cboGame->count(), 3); // the practice is not listed
         EXPECT_EQ(w.listedGames().ListedGameId[1], 1);
         EXPECT_EQ(ctx.session.GameTitles[1], QStringLiteral("Hawks at Owls").leftJustified(50));
-        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes, w.Command6})
+        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes, w.Command6, w.cpgraph})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_EQ(w.Thome[1]->text(), QStringLiteral("0"));
         EXPECT_FALSE(w.Thome[1]->isEnabled());
@@ -224,10 +224,11 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_FALSE(window->Command4->isHidden());
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
-    for (QPushButton* b : {window->Command3, window->Command2, window->Command4, window->cmdGNotes, window->Command5})
+    for (QPushButton* b : {window->Command3, window->Command2, window->Command4, window->cmdGNotes,
+                           window->Command5, window->cpgraph})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     // Their windows come later.
-    for (QPushButton* b : {window->cmdPrint, window->cpgraph, window->Command6})
+    for (QPushButton* b : {window->cmdPrint, window->Command6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     auto* model = qobject_cast<QStandardItemModel*>(window->cboGame->model());
     EXPECT_FALSE(model->item(0)->isEnabled());
