@@ -297,6 +297,9 @@ void frmGDif::Command2_Click() {
         Forms::unload(open);
         delete open;
     }
+    // Out of sight first, so the window manager hands the focus back before
+    // the player graph takes it, not after.
+    hide();
     Forms::show(m_forms.get<playergraph>());
     close();
 }

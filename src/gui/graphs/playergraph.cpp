@@ -131,10 +131,12 @@ playergraph::playergraph(dv::AppContext& context, Forms& forms)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     buildControls();
 
-    // Open behind its own Print Graph dialog, and from then on until it
-    // is opened again.
+    // Open behind its own Print Graph dialog, and from then on until it is
+    // opened again. A window that was never active is not deactivated: the
+    // graph window closing behind a new player graph may hand the focus
+    // back to the main window before the new one gets it.
     CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
-        return m_context.session.GraphSource == 1;
+        return m_context.session.GraphSource == 1 || !m_wasActive;
     });
     if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
         move(available.center() - rect().center());
@@ -414,6 +416,9 @@ void playergraph::Command1_Click() {
     s.KeepStatIndex = 1;
     s.StatIndex = m_series.ShownStat;
     s.GraphPlayerIndex = qint16(m_shownPlayer);
+    // Out of sight first, so the window manager hands the focus back before
+    // the team graph takes it, not after.
+    hide();
     Forms::show(m_forms.get<frmGDif>());
     close();
 }
@@ -473,6 +478,12 @@ void playergraph::cmdcancel_Click() {
 
 void playergraph::Label1_Change() {
     Command2_Click();
+}
+
+void playergraph::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_wasActive = true;
+    QWidget::changeEvent(event);
 }
 
 void playergraph::closeEvent(QCloseEvent* event) {

@@ -79,6 +79,7 @@ public:
     std::array<QLabel*, 18> Label12{};
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -101,5 +102,6 @@ private:
     qint16 m_shownPlayerId = 0;
     dv::PlayerSeriesState m_series;
     dv::GraphSaveResult m_lastSave = dv::GraphSaveResult::Cancelled;
+    bool m_wasActive = false;
     std::unique_ptr<dv::PlayerGraphSummary> m_summaryView;
 };

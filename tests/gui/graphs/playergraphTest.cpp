@@ -261,6 +261,8 @@ TEST_F(PlayerGraph, OnlyTheOpeningTakesAHandOver) {
 TEST_F(PlayerGraph, ClosesWhenAnotherWindowIsActivatedUnlessItsPrintDialogIsUp) {
     for (const bool printed : {false, true}) {
         playergraph& p = openFromStats();
+        QApplication::processEvents();
+        ASSERT_TRUE(p.isActiveWindow());
         if (printed) {
             p.cmdPrint->click();
             ASSERT_NE(forms->ifLoaded<frmsavegraph>(), nullptr);
@@ -274,7 +276,27 @@ TEST_F(PlayerGraph, ClosesWhenAnotherWindowIsActivatedUnlessItsPrintDialogIsUp) 
     }
     // A new opening brings the rule back.
     playergraph& p = openFromStats();
+    QApplication::processEvents();
     EXPECT_EQ(context->session.GraphSource, 0);
+    p.findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
+    QApplication::processEvents();
+    deleteClosed();
+    EXPECT_EQ(forms->ifLoaded<playergraph>(), nullptr);
+}
+
+// The team graph closing behind a new player graph can hand the focus to
+// the main window before the new window ever had it.
+TEST_F(PlayerGraph, AWindowNeverActiveIsNotClosedByAnotherActivation) {
+    playergraph& p = forms->get<playergraph>();
+    p.setAttribute(Qt::WA_ShowWithoutActivating);
+    p.show();
+    p.findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
+    QApplication::processEvents();
+    deleteClosed();
+    ASSERT_NE(forms->ifLoaded<playergraph>(), nullptr);
+    p.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(p.isActiveWindow());
     p.findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
     QApplication::processEvents();
     deleteClosed();
