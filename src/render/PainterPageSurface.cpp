@@ -143,4 +143,9 @@ bool PainterPageSurface::drawGraphBox(const GraphModel& graph, double left, doub
     return true;
 }
 
+double PainterPageSurface::averageCharWidth() const {
+    const QFontMetricsF metrics(qtFont(), m_device.get());
+    return metrics.averageCharWidth() * kTwipsPerInch / m_device->logicalDpiX();
+}
+
 } // namespace dv

@@ -38,6 +38,7 @@ protected:
     double printablePixelWidth() const override;
     double printablePixelHeight() const override;
     bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) override;
+    double averageCharWidth() const override;
 
 private:
     QFont qtFont() const;

@@ -74,7 +74,11 @@ double RecordingPageSurface::measureWidth(const QString& text) const {
 }
 
 double RecordingPageSurface::lineHeight() const {
-    return font().size * 20;
+    return font().size * lineTwipsPerPoint;
+}
+
+double RecordingPageSurface::averageCharWidth() const {
+    return font().size * 10;
 }
 
 double RecordingPageSurface::printablePixelWidth() const {
@@ -116,6 +120,7 @@ PrinterChoice FakePrinter::choosePrinter() {
     page->portraitHeight = portraitHeight;
     page->pixelsPerInch = pixelsPerInch;
     page->failGraphs = failGraphs;
+    page->lineTwipsPerPoint = lineTwipsPerPoint;
     if (dialogOrientation != PageSurface::Orientation::Portrait)
         page->setOrientation(dialogOrientation);
     choice.outcome = PrinterChoice::Outcome::Ready;

@@ -60,7 +60,7 @@ struct PageRecording {
 };
 
 // A page surface with fixed metrics: a character is 10 twips wide per point
-// of font size, a line 20 twips high per point. Portrait pages are
+// of font size, a line 20 twips high per point (unless set otherwise). Portrait pages are
 // 11520 x 15120 twips (letter with quarter-inch margins) unless set shorter.
 // The device has 600 pixels to the inch unless told otherwise.
 class RecordingPageSurface : public PageSurface {
@@ -81,6 +81,8 @@ public:
     double pixelsPerInch = 600;
     // The device refuses to draw a graph.
     bool failGraphs = false;
+    // Line height per point: 22.8 gives Arial 10 its printer line of 228.
+    double lineTwipsPerPoint = 20;
 
 protected:
     void drawText(double x, double y, const QString& text) override;
@@ -96,6 +98,7 @@ protected:
     double printablePixelWidth() const override;
     double printablePixelHeight() const override;
     bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) override;
+    double averageCharWidth() const override;
 
 private:
     std::shared_ptr<PageRecording> m_recording;
@@ -122,6 +125,7 @@ public:
     double portraitHeight = RecordingPageSurface::kPortraitHeight;
     double pixelsPerInch = 600;
     bool failGraphs = false;
+    double lineTwipsPerPoint = 20;
     int dialogsShown = 0;
     // Runs while the dialog is up, before it answers (another window may
     // take the activation then).

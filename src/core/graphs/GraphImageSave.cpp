@@ -98,8 +98,8 @@ QString temporaryGraphTitle(const QString& caption, const QString& keptTitle) {
     return (CleanFileName(text) + QLatin1Char('-') + keptTitle).left(kNameLimit);
 }
 
-GraphSaveResult SaveGraphImage(GraphComponent& graph, const GraphSaveServices& services, const QString& teamName,
-                               const QString& gameText, const QString& caption,
+GraphSaveResult SaveGraphImage(GraphComponent& graph, const GraphSaveServices& services,
+                               const QString& teamName, const QString& gameText, const QString& caption,
                                const std::function<void()>& redraw) {
     const QString proposed = proposedGraphFileName(teamName, graph.GraphTitle(), gameText);
     graph.setGraphSaveFlag(0);

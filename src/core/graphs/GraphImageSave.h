@@ -43,8 +43,8 @@ struct GraphSaveServices {
 // while the Save dialog is up, writes the image, then puts the title back and
 // draws the graph again (redraw). A cancel or a refused name puts the title
 // back without drawing.
-GraphSaveResult SaveGraphImage(GraphComponent& graph, const GraphSaveServices& services, const QString& teamName,
-                               const QString& gameText, const QString& caption,
+GraphSaveResult SaveGraphImage(GraphComponent& graph, const GraphSaveServices& services,
+                               const QString& teamName, const QString& gameText, const QString& caption,
                                const std::function<void()>& redraw);
 
 // The player graph's: its title as the proposed name, and nothing else

@@ -28,12 +28,20 @@ int GraphScale::steps() const {
     return int(std::floor(top / step + 1e-9));
 }
 
+// The texts show as soon as they are set: a save shows its own title while
+// the Save dialog is up.
 void GraphModel::setGraphTitle(const QString& title) {
+    if (title == m_title)
+        return;
     m_title = title;
+    drawn();
 }
 
 void GraphModel::setGraphBottomText(const QString& text) {
+    if (text == m_bottomText)
+        return;
     m_bottomText = text;
+    drawn();
 }
 
 void GraphModel::setGraphPointCount(int count) {

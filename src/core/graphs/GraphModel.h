@@ -79,7 +79,8 @@ public:
     // A number on the value axis in the Y format.
     QString axisLabel(double value) const;
 
-    // Told when the graph is to be drawn anew.
+    // Told when the graph is to be drawn anew: on the draw actions and when
+    // the title or the bottom text changes.
     std::function<void()> onDraw;
     // Writes the image file of action 6; set by whoever can draw.
     std::function<Status(const GraphModel& graph, const QString& path)> imageWriter;

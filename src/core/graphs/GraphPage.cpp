@@ -40,14 +40,16 @@ const std::array<std::array<Cell, 3>, 5> kFieldingRows = {{
 }};
 
 template <std::size_t N>
-void printRows(PageSurface& page, const PlayerGraphSummary& player, const std::array<std::array<Cell, 3>, N>& rows) {
+void printRows(PageSurface& page, const PlayerGraphSummary& player,
+               const std::array<std::array<Cell, 3>, N>& rows) {
     for (const auto& row : rows) {
         std::size_t cells = 0;
         while (cells < row.size() && row[cells].caption)
             ++cells;
         for (std::size_t c = 0; c < cells; ++c) {
             page.setCurrentX(row[c].x);
-            page.print(QString::fromLatin1(row[c].caption) + QStringLiteral("  ") + player.Label12(row[c].value),
+            page.print(QString::fromLatin1(row[c].caption) + QStringLiteral("  ") +
+                           player.Label12(row[c].value),
                        c + 1 == cells ? PageSurface::LineEnd::End : PageSurface::LineEnd::Keep);
         }
         page.print();
@@ -83,8 +85,8 @@ GraphBox graphBoxOnPage(long long left, long long right, double pageHeight) {
     return {double(left), pageHeight / 2.7, 0.9 * double(right - left), pageHeight * 0.5};
 }
 
-void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, Printer& printer, long long left,
-                   long long right) {
+void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, Printer& printer,
+                   long long left, long long right) {
     const double width = page.pixelWidth();
     const double height = page.pixelHeight();
     const GraphBox box = graphBoxOnPage(left, right, height);
@@ -105,9 +107,10 @@ void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, P
     if (!error)
         error = graph.setDrawMode(kDrawModePrint);
     if (error) {
-        prompts.tell(Prompts::Icon::None, QString(),
-                     QStringLiteral("Function PrintMetafile has failed with error number %1 - recheck your parameters")
-                         .arg(error));
+        prompts.tell(
+            Prompts::Icon::None, QString(),
+            QStringLiteral("Function PrintMetafile has failed with error number %1 - recheck your parameters")
+                .arg(error));
         printer.setBusy(false);
     }
 }

@@ -34,8 +34,8 @@ GraphBox graphBoxOnPage(long long left, long long right, double pageHeight);
 
 // Hands the page and the box to the graph and has it print itself there.
 // A refusal is reported with the component's error number; the page goes on.
-void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, Printer& printer, long long left,
-                   long long right);
+void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, Printer& printer,
+                   long long left, long long right);
 
 // The printed graph page: the header, then for the player graph its
 // summary block, then the graph across the page. player is null for the

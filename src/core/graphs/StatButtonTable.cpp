@@ -9,10 +9,10 @@ struct Captions {
 };
 
 constexpr std::array<Captions, kStatButtons> kCaptions = {{
-    {"Bavg", nullptr}, {"ab", nullptr}, {"hit", "po"},   {"so", "asi"},   {"oo", "err"},
-    {"sac", "chs"},    {"bb", "flda"},  {"bo", nullptr}, {"1b", "Ip"},    {"2b", "hits"},
+    {"Bavg", nullptr}, {"ab", nullptr}, {"hit", "po"},   {"so", "asi"},      {"oo", "err"},
+    {"sac", "chs"},    {"bb", "flda"},  {"bo", nullptr}, {"1b", "Ip"},       {"2b", "hits"},
     {"3b", "bb"},      {"hr", "so"},    {"sb", "er"},    {nullptr, nullptr}, {"runs", "era"},
-    {"rbi", "W"},      {"slg", "L"},    {"oba", "S"},    {"hp", nullptr}, {"pa", nullptr},
+    {"rbi", "W"},      {"slg", "L"},    {"oba", "S"},    {"hp", nullptr},    {"pa", nullptr},
 }};
 
 constexpr int kHiddenAlways = 13;
@@ -22,7 +22,8 @@ constexpr int kPlateAppearances = 19;
 std::optional<QString> statButtonCaption(int k, bool defensive) {
     if (k < 0 || k >= kStatButtons)
         return std::nullopt;
-    const char* caption = defensive ? kCaptions[std::size_t(k)].defensive : kCaptions[std::size_t(k)].offensive;
+    const char* caption =
+        defensive ? kCaptions[std::size_t(k)].defensive : kCaptions[std::size_t(k)].offensive;
     if (!caption)
         return std::nullopt;
     return QString::fromLatin1(caption);

@@ -18,7 +18,8 @@ QString teamGraphCaption(const TeamGraphCaptionParts& parts) {
 }
 
 QString filterAppliedCaption(qint16 formState, const QString& description) {
-    return (formState == Offensive ? QStringLiteral("Batting - ") : QStringLiteral("Defensive - ")) + description;
+    return (formState == Offensive ? QStringLiteral("Batting - ") : QStringLiteral("Defensive - ")) +
+           description;
 }
 
 } // namespace dv

@@ -109,14 +109,14 @@ std::optional<QString> bottomText(const StatsGrid& grid, const Statistic& s, int
     case Bottom::Count:
         if (divisor == 0)
             return std::nullopt;
-        return QStringLiteral("Team Total = ") + plainDouble(t) + kFiveBlanks + QStringLiteral("Team Average = ") +
-               formatThreeDecimals(t / divisor);
+        return QStringLiteral("Team Total = ") + plainDouble(t) + kFiveBlanks +
+               QStringLiteral("Team Average = ") + formatThreeDecimals(t / divisor);
     case Bottom::Appearances: {
         if (divisor == 0)
             return std::nullopt;
         const float average = float(roundHalfEven(t)) / float(divisor);
-        return QStringLiteral("Team Total = ") + plainDouble(t) + kFiveBlanks + QStringLiteral("Team Average = ") +
-               formatThreeDecimals(average);
+        return QStringLiteral("Team Total = ") + plainDouble(t) + kFiveBlanks +
+               QStringLiteral("Team Average = ") + formatThreeDecimals(average);
     }
     }
     return std::nullopt;

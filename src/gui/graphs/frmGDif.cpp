@@ -37,9 +37,9 @@ struct ButtonPlace {
     int width;
 };
 constexpr std::array<ButtonPlace, 20> kStatButtonPlaces = {{
-    {960, 555},  {1560, 465}, {2100, 465},  {2640, 465}, {3180, 465}, {3720, 465}, {4260, 465},
-    {5280, 495}, {5820, 495}, {6360, 495},  {6900, 495}, {7440, 495}, {7980, 495}, {9810, 465},
-    {8520, 495}, {9060, 495}, {9600, 495},  {10140, 495}, {4770, 465}, {240, 465},
+    {960, 555},  {1560, 465}, {2100, 465}, {2640, 465},  {3180, 465}, {3720, 465}, {4260, 465},
+    {5280, 495}, {5820, 495}, {6360, 495}, {6900, 495},  {7440, 495}, {7980, 495}, {9810, 465},
+    {8520, 495}, {9060, 495}, {9600, 495}, {10140, 495}, {4770, 465}, {240, 465},
 }};
 
 void greyFace(QPushButton* b) {
@@ -220,8 +220,8 @@ void frmGDif::Form_Load() {
 }
 
 void frmGDif::applyButtonTable(bool load) {
-    const auto states =
-        dv::StatButtonTable(defensive(), load ? dv::StatButtonOccasion::Load : dv::StatButtonOccasion::ModeToggle);
+    const auto states = dv::StatButtonTable(defensive(), load ? dv::StatButtonOccasion::Load
+                                                              : dv::StatButtonOccasion::ModeToggle);
     for (int k = 0; k < dv::kStatButtons; ++k) {
         const dv::StatButtonState& state = states[std::size_t(k)];
         if (state.caption)
@@ -333,8 +333,9 @@ void frmGDif::cmdPrint_Click() {
 void frmGDif::Command5_Click() {
     const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), m_context.settings,
                                          m_context.paths.programFolder()};
-    m_lastSave = dv::SaveGraphImage(grfDif->graph(), services, m_context.team.TeamName, cb1->currentText(),
-                                    windowTitle(), [this] { drawStat(m_context.session.TeamGraphShownStat); });
+    m_lastSave =
+        dv::SaveGraphImage(grfDif->graph(), services, m_context.team.TeamName, cb1->currentText(),
+                           windowTitle(), [this] { drawStat(m_context.session.TeamGraphShownStat); });
 }
 
 void frmGDif::Label1_Change() {

@@ -51,10 +51,12 @@ TEST(GraphImageSave, TemporaryTitles) {
 
 TEST(GraphImageSave, KindComesFromTheFileNamesOwnExtension) {
     const std::vector<std::pair<QString, GraphImageKind>> cases = {
-        {"/o/a.jpg", GraphImageKind::Jpg}, {"/o/a.JPG", GraphImageKind::Jpg}, {"/o/a.Jpg", GraphImageKind::Jpg},
-        {"/o/a.gif", GraphImageKind::Gif}, {"/o/a.bmp", GraphImageKind::Bmp}, {"/o/a.wmf", GraphImageKind::Wmf},
-        {"/o/a.WmF", GraphImageKind::Wmf}, {"/o/a", GraphImageKind::None},    {"/o/a.jpeg", GraphImageKind::None},
-        {"/o.gif/a", GraphImageKind::None}, {"/o/a.gif.png", GraphImageKind::None}};
+        {"/o/a.jpg", GraphImageKind::Jpg},     {"/o/a.JPG", GraphImageKind::Jpg},
+        {"/o/a.Jpg", GraphImageKind::Jpg},     {"/o/a.gif", GraphImageKind::Gif},
+        {"/o/a.bmp", GraphImageKind::Bmp},     {"/o/a.wmf", GraphImageKind::Wmf},
+        {"/o/a.WmF", GraphImageKind::Wmf},     {"/o/a", GraphImageKind::None},
+        {"/o/a.jpeg", GraphImageKind::None},   {"/o.gif/a", GraphImageKind::None},
+        {"/o/a.gif.png", GraphImageKind::None}};
     for (const auto& [path, kind] : cases)
         EXPECT_EQ(graphImageKind(path), kind) << path.toStdString();
     EXPECT_FALSE(hasExtension("/o.gif/a"));
@@ -85,10 +87,10 @@ struct TeamGraphSave : testing::Test {
 
 TEST_F(TeamGraphSave, WriteSendsTheCallsAndPutsTheTitleBack) {
     EXPECT_EQ(saveAs("/out/a.gif"), GraphSaveResult::Written);
-    EXPECT_EQ(graph.log, QStringList({"GraphSaveFlag = 0", "GraphSaveSetting = 110", "GraphTitle = \"2 Games-HITS\"",
-                                      "GraphBottomText = \"Team Total = 7\"", "GraphImageFile = \"/out/a.gif\"",
-                                      "GraphAction = 3", "GraphAction = 6", "GraphTitle = \"HITS\"",
-                                      "GraphSaveFlag = 0", "GraphSaveSetting = 5"}));
+    EXPECT_EQ(graph.log, QStringList({"GraphSaveFlag = 0", "GraphSaveSetting = 110",
+                                      "GraphTitle = \"2 Games-HITS\"", "GraphBottomText = \"Team Total = 7\"",
+                                      "GraphImageFile = \"/out/a.gif\"", "GraphAction = 3", "GraphAction = 6",
+                                      "GraphTitle = \"HITS\"", "GraphSaveFlag = 0", "GraphSaveSetting = 5"}));
     EXPECT_EQ(redraws, 1);
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].fileName, "Hawks-HITS-Eagles at Hawks  May 04 2004");
@@ -128,7 +130,8 @@ TEST_F(TeamGraphSave, ExtensionRule) {
             EXPECT_EQ(redraws, 0);
         } else {
             EXPECT_EQ(written, QStringList{"GraphImageFile = \"" + c.imageFile + "\""});
-            EXPECT_EQ(graph.only({"GraphAction"}), QStringList({"GraphAction = " + c.prepare, "GraphAction = 6"}));
+            EXPECT_EQ(graph.only({"GraphAction"}),
+                      QStringList({"GraphAction = " + c.prepare, "GraphAction = 6"}));
             EXPECT_EQ(redraws, 1);
         }
         EXPECT_EQ(graph.GraphTitle(), "HITS");
@@ -148,7 +151,8 @@ TEST_F(TeamGraphSave, FailedWriteNamesTheFileAndStillRestoresAndRedraws) {
     graph.writeFailure = "Permission denied";
     prompts.expect(Prompts::Icon::Stop, "", "The graph could not be saved as /ro/a.bmp.\nPermission denied");
     EXPECT_EQ(saveAs("/ro/a.bmp"), GraphSaveResult::Failed);
-    EXPECT_EQ(graph.log.mid(7), QStringList({"GraphTitle = \"HITS\"", "GraphSaveFlag = 0", "GraphSaveSetting = 5"}));
+    EXPECT_EQ(graph.log.mid(7),
+              QStringList({"GraphTitle = \"HITS\"", "GraphSaveFlag = 0", "GraphSaveSetting = 5"}));
     EXPECT_EQ(redraws, 1);
 }
 
@@ -167,7 +171,8 @@ TEST_F(TeamGraphSave, PlayerFormProposesItsTitleAndChangesNothingElse) {
     files.answers.push_back(QStringLiteral("/out/p.bmp"));
     EXPECT_EQ(savePlayerGraphImage(graph, services), GraphSaveResult::Written);
     EXPECT_EQ(files.requests.back().fileName, "Ann  Lee: 2.b, hits");
-    EXPECT_EQ(graph.log, QStringList({"GraphImageFile = \"/out/p.bmp\"", "GraphAction = 3", "GraphAction = 6"}));
+    EXPECT_EQ(graph.log,
+              QStringList({"GraphImageFile = \"/out/p.bmp\"", "GraphAction = 3", "GraphAction = 6"}));
 
     graph.log.clear();
     EXPECT_EQ(savePlayerGraphImage(graph, services), GraphSaveResult::Cancelled);

@@ -67,15 +67,15 @@ TEST_P(GraphModelScale, AxisHoldsEveryValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GraphModelScale,
-                         testing::Values(ScaleCase{{0, 0}, 0, 1, 1},               // all 0: still an axis
-                                         ScaleCase{{}, 0, 1, 1},                   // no points
-                                         ScaleCase{{std::nullopt}, 0, 1, 1},     // no values
-                                         ScaleCase{{3, 7}, 0, 8, 2},               //
-                                         ScaleCase{{333, 12}, 0, 400, 100},        //
-                                         ScaleCase{{0.287, 0.5}, 0, 0.5, 0.1},     //
-                                         ScaleCase{{3, 7}, 340, 340, 100},         // the maximum set
-                                         ScaleCase{{2, 0}, 1, 2, 0.5},             // above the maximum: not cut
-                                         ScaleCase{{-4, 2}, 0, 2, 0.5}));          // below 0 counts as 0
+                         testing::Values(ScaleCase{{0, 0}, 0, 1, 1},           // all 0: still an axis
+                                         ScaleCase{{}, 0, 1, 1},               // no points
+                                         ScaleCase{{std::nullopt}, 0, 1, 1},   // no values
+                                         ScaleCase{{3, 7}, 0, 8, 2},           //
+                                         ScaleCase{{333, 12}, 0, 400, 100},    //
+                                         ScaleCase{{0.287, 0.5}, 0, 0.5, 0.1}, //
+                                         ScaleCase{{3, 7}, 340, 340, 100},     // the maximum set
+                                         ScaleCase{{2, 0}, 1, 2, 0.5},         // above the maximum: not cut
+                                         ScaleCase{{-4, 2}, 0, 2, 0.5}));      // below 0 counts as 0
 
 TEST(GraphModel, AxisLabelsFollowTheYFormat) {
     GraphModel graph;
@@ -126,6 +126,9 @@ TEST(GraphModel, ActionsDrawAndWriteThroughTheirHooks) {
     EXPECT_EQ(written, "/out/a.wmf as metafile");
     EXPECT_EQ(draws, 2);
     EXPECT_FALSE(graph.setGraphAction(4).ok());
+    graph.setGraphTitle("HITS"); // a new title shows at once
+    graph.setGraphTitle("HITS");
+    EXPECT_EQ(draws, 3);
 }
 
 TEST(GraphModel, PrintingRefusesABoxWithoutSizeOrPage) {

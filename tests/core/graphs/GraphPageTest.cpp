@@ -47,10 +47,10 @@ TEST_F(GraphPageTest, TeamPageIsTheHeaderAnEmptyLineAndTheGraphBox) {
     EXPECT_EQ(print(), PrintJob::Result::Printed);
     ASSERT_EQ(page().texts.size(), 2u); // the header line: its text and the credit
     EXPECT_TRUE(page().texts[0].text.startsWith("Printed by Dugvane 2000    "));
-    EXPECT_EQ(graph.log, QStringList({"PrintInfo = 1 page", "PrintInfo = 6 0", "PrintInfo = 7 0",
-                                      "PrintInfo = 8 4800", "PrintInfo = 9 6300", "PrintInfo = 2 160",
-                                      "PrintInfo = 3 2333.33333333333", "PrintInfo = 4 4176", "PrintInfo = 5 3150",
-                                      "DrawMode = 5"}));
+    EXPECT_EQ(graph.log,
+              QStringList({"PrintInfo = 1 page", "PrintInfo = 6 0", "PrintInfo = 7 0", "PrintInfo = 8 4800",
+                           "PrintInfo = 9 6300", "PrintInfo = 2 160", "PrintInfo = 3 2333.33333333333",
+                           "PrintInfo = 4 4176", "PrintInfo = 5 3150", "DrawMode = 5"}));
     ASSERT_EQ(page().graphs.size(), 1u);
     const PageRecording::Graph& box = page().graphs[0];
     EXPECT_EQ(box.title, "HITS");
@@ -75,13 +75,26 @@ TEST_F(GraphPageTest, PlayerBlockInBattingModeHasSixRowsOfThreeCells) {
     player.values[15] = "";
     print(&player);
     const QStringList texts = page().textList().mid(2);
-    EXPECT_EQ(texts, QStringList({"Player Stats Summary for Ann  Lee", "Offensive Stats for Game Filter",
-                                  "Batting Average:  v0", "Walks:  v9", "Home Runs:  ",
-                                  "At Bats:  v1", "Hit by Pitch:  v10", "Stolen Bases:  v16",
-                                  "Hits:  v2", "Base Other:  v11", "Runs Scored:  v17",
-                                  "Strikeouts:  v3", "Singles:  v12", "RBI:  v6",
-                                  "Other Outs:  v4", "Doubles:  v13", "Slugging Avg:  v7",
-                                  "Sacrifice:  v5", "Triples:  v14", "On Base %:  v8"}));
+    EXPECT_EQ(texts, QStringList({"Player Stats Summary for Ann  Lee",
+                                  "Offensive Stats for Game Filter",
+                                  "Batting Average:  v0",
+                                  "Walks:  v9",
+                                  "Home Runs:  ",
+                                  "At Bats:  v1",
+                                  "Hit by Pitch:  v10",
+                                  "Stolen Bases:  v16",
+                                  "Hits:  v2",
+                                  "Base Other:  v11",
+                                  "Runs Scored:  v17",
+                                  "Strikeouts:  v3",
+                                  "Singles:  v12",
+                                  "RBI:  v6",
+                                  "Other Outs:  v4",
+                                  "Doubles:  v13",
+                                  "Slugging Avg:  v7",
+                                  "Sacrifice:  v5",
+                                  "Triples:  v14",
+                                  "On Base %:  v8"}));
     const auto& t = page().texts;
     EXPECT_EQ(t[2].x, 1000);
     EXPECT_EQ(t[2].font.size, 14);
@@ -102,11 +115,10 @@ TEST_F(GraphPageTest, PlayerBlockInFieldingModeHasFiveRowsTheLastOfTwoCells) {
     player.mode = "Defensive Stats";
     print(&player);
     const QStringList texts = page().textList().mid(4);
-    EXPECT_EQ(texts, QStringList({"Put Outs:  v0", "Innings Pitched:  v9", "Wins:  v15",
-                                  "Assists:  v1", "Hits:  v10", "Losses:  v16",
-                                  "Errors:  v2", "Walks:  v11", "Saves:  v17",
-                                  "Chances:  v3", "Strike Outs:  v12", "ERA:  v14",
-                                  "Feilding Average:  v4", "Earned Runs:  v13"}));
+    EXPECT_EQ(texts, QStringList({"Put Outs:  v0", "Innings Pitched:  v9", "Wins:  v15", "Assists:  v1",
+                                  "Hits:  v10", "Losses:  v16", "Errors:  v2", "Walks:  v11", "Saves:  v17",
+                                  "Chances:  v3", "Strike Outs:  v12", "ERA:  v14", "Feilding Average:  v4",
+                                  "Earned Runs:  v13"}));
 }
 
 TEST_F(GraphPageTest, AnyOtherModeLabelPrintsNoTable) {

@@ -16,8 +16,8 @@ QStringList describe(const std::array<StatButtonState, kStatButtons>& states) {
 }
 
 TEST(StatButtonTable, CaptionsAndVisibilityByModeAndOccasion) {
-    const QStringList offensive = {"Bavg", "ab", "hit", "so",  "oo",  "sac", "bb",  "bo",  "1b", "2b",
-                                   "3b",   "hr", "sb",  "-",   "runs", "rbi", "slg", "oba", "hp", "pa"};
+    const QStringList offensive = {"Bavg", "ab", "hit", "so", "oo",   "sac", "bb",  "bo",  "1b", "2b",
+                                   "3b",   "hr", "sb",  "-",  "runs", "rbi", "slg", "oba", "hp", "pa"};
     const QStringList defensive = {"-",  "-",  "po", "asi", "err", "chs", "flda", "-", "Ip", "hits",
                                    "bb", "so", "er", "-",   "era", "W",   "L",    "S", "-",  "-"};
     QStringList toggledToOffensive = offensive;

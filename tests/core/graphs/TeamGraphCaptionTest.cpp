@@ -23,7 +23,8 @@ TEST(TeamGraphCaption, CaptionRule) {
          "Batting Stats - 2 Regular Games with All Teams - a to b"},
         {{Defensive, "Game Filter", "", "", 0, ""}, "Fielding Stats - "},
         {{Offensive, "", "", "", 1, ""}, "Batting Stats for"},
-        {{Offensive, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), 2, ""}, "Batting Stats for  Jays  Apr. 12, 2004"},
+        {{Offensive, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), 2, ""},
+         "Batting Stats for  Jays  Apr. 12, 2004"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(teamGraphCaption(c.parts), c.expected);

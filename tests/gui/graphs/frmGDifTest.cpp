@@ -111,7 +111,8 @@ TEST_F(TeamGraph, LoadDrawsTheStatisticLargestFirstUnderTheGamesCaption) {
     EXPECT_EQ(graph.points()[1].label, "Bo  Diaz ----");
     EXPECT_EQ(graph.displayOrder(), std::vector<int>({2, 1, 0}));
     EXPECT_EQ(g.Command1->text(), "Alphabetical");
-    EXPECT_EQ(g.windowTitle(), "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
+    EXPECT_EQ(g.windowTitle(),
+              "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
     EXPECT_EQ(g.Command3->text(), "Fielding Stats");
     EXPECT_EQ(g.c1[19]->text(), "pa");
     EXPECT_TRUE(g.Command2->isEnabled());
@@ -137,8 +138,8 @@ TEST_F(TeamGraph, ModeToggleSwitchesTheStatsManagerAndDrawsItsFirstStatistic) {
     EXPECT_EQ(g.grfDif->graph().GraphTitle(), "PUT OUTS");
     EXPECT_EQ(values(g.grfDif->graph()), QStringList({"0", "4", "1"}));
     EXPECT_EQ(g.Command3->text(), "Batting Stats");
-    EXPECT_EQ(captions(g), QStringList({"-", "-", "po", "asi", "err", "chs", "flda", "-", "Ip", "hits", "bb",
-                                        "so", "er", "-", "era", "W", "L", "S", "-", "-"}));
+    EXPECT_EQ(captions(g), QStringList({"-",  "-",  "po", "asi", "err", "chs", "flda", "-", "Ip", "hits",
+                                        "bb", "so", "er", "-",   "era", "W",   "L",    "S", "-",  "-"}));
     EXPECT_TRUE(g.windowTitle().startsWith("Fielding Stats for  "));
 
     g.Command3->click();
@@ -173,6 +174,17 @@ TEST_F(TeamGraph, ReopenedGraphDrawsTheStatisticItShowedLast) {
     EXPECT_EQ(again.Command1->text(), "Alphabetical");
 }
 
+TEST_F(TeamGraph, LoadTakesAHandedOverStatisticOrTheFirstOfTheMode) {
+    context->session.KeepStatIndex = 1;
+    context->session.StatIndex = 5;
+    EXPECT_EQ(openGraph().grfDif->graph().GraphTitle(), "SACRIFICES");
+    EXPECT_EQ(context->session.KeepStatIndex, 0);
+
+    openGraph().c1[0]->click();
+    stats->Command3_Click(); // defensive; batting average has no bar there
+    EXPECT_EQ(openGraph().grfDif->graph().GraphTitle(), "PUT OUTS");
+}
+
 TEST_F(TeamGraph, ClosingClearsTheFlagsAndNothingReopensIt) {
     frmGDif& g = openGraph();
     g.cmdPrint->click();
@@ -185,6 +197,20 @@ TEST_F(TeamGraph, ClosingClearsTheFlagsAndNothingReopensIt) {
     EXPECT_EQ(s.FilterFromGraph, 0);
     EXPECT_EQ(s.GraphDialogOpen, 0);
     EXPECT_EQ(forms->ifLoaded<frmGDif>(), nullptr);
+}
+
+TEST_F(TeamGraph, GraphOutlivingTheStatsManagerKeepsItsDrawingAndOpensNothing) {
+    frmGDif& g = openGraph();
+    g.c1[2]->click();
+    ASSERT_TRUE(Forms::unload(stats));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
+    g.c1[5]->click();
+    g.Command3->click();
+    g.cb1->setCurrentIndex(1);
+    emit g.cb1->activated(1);
+    EXPECT_EQ(g.grfDif->graph().GraphTitle(), "HITS");
+    EXPECT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
 }
 
 TEST_F(TeamGraph, FilterApplyRecaptionsAndRedrawsTheOpenGraph) {
