@@ -52,6 +52,11 @@ bool PageSurface::drawGraph(const GraphModel& graph, double left, double top, do
     return usable() && drawGraphBox(graph, left, top, width, height) && usable();
 }
 
+void PageSurface::arc(double x, double y, double radius, double startAngle, double endAngle) {
+    if (usable())
+        drawArc(x, y, radius, startAngle, endAngle);
+}
+
 void PageSurface::newPage() {
     if (!usable())
         return;
