@@ -401,8 +401,11 @@ void playergraph::FillPlayerSummary() {
 }
 
 void playergraph::selectStatsGame(int item) {
-    // Choosing the item the list already shows is no new choice.
-    if (frmBatStats* sm = stats(); sm && sm->cboGame->currentIndex() != item)
+    // Choosing the item the list already shows is no new choice. A Stats
+    // Manager already closed (the program ending) is not given a game: it
+    // would load one, or show the Game Filter, on its way out.
+    frmBatStats* sm = stats();
+    if (sm && sm->isVisible() && sm->cboGame->currentIndex() != item)
         sm->setListIndex(item);
 }
 

@@ -314,6 +314,16 @@ TEST_F(PlayerGraph, ClosingGivesTheStatsManagerItsGameBack) {
     EXPECT_EQ(stats->grid().text(StatCol::T1, 2), "3");
 }
 
+TEST_F(PlayerGraph, AClosedStatsManagerIsNotGivenAGameWhenTheGraphCloses) {
+    playergraph& p = openFromStats();
+    ASSERT_TRUE(Forms::unload(stats));
+    EXPECT_EQ(context->session.SelectedGameIndex, 0);
+    p.cmdcancel->click();
+    deleteClosed();
+    EXPECT_EQ(forms->ifLoaded<playergraph>(), nullptr);
+    EXPECT_EQ(forms->loadedNamed("frmFilter"), nullptr);
+}
+
 TEST_F(PlayerGraph, TheStyleChosenIsKeptForLaterOpenings) {
     playergraph& p = openFromStats();
     p.Command4->click();
