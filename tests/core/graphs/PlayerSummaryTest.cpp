@@ -118,8 +118,8 @@ TEST(PlayerSummary, CaptionsStandOnTheirPlacesWithTheirTexts) {
     EXPECT_EQ(summaryPlaces(true)[4].group, SummaryCaptionGroup::Fielding);
     EXPECT_EQ(summaryPlaces(true)[5].group, SummaryCaptionGroup::Pitching);
     EXPECT_EQ(summaryPlaces(false)[15].caption, "RBI:");
-    EXPECT_EQ(summaryPlaces(false)[15].label + QString::number(summaryPlaces(false)[15].labelIndex),
-              "Label119");
+    EXPECT_EQ(summaryPlaces(false)[15].label, "Label11");
+    EXPECT_EQ(summaryPlaces(false)[15].labelIndex, 9);
 }
 
 TEST(PlayerGraphNavigation, CaptionAtOpening) {

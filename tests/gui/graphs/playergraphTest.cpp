@@ -145,12 +145,20 @@ TEST_F(PlayerGraph, OpensOnTheFirstPlayerWithEveryControlInPlace) {
     EXPECT_EQ(p.c1[19]->geometry(), twipsRect(240, 150, 465, 255));
     EXPECT_EQ(p.c1[18]->geometry(), twipsRect(4770, 150, 465, 255));
     EXPECT_EQ(p.grfDif->geometry(), twipsRect(90, 3090, 8685, 4485));
+    EXPECT_EQ(p.Label11[23]->geometry(), twipsRect(6030, 1200, 2505, 285)); // Wins at C1
+    EXPECT_EQ(p.Label12[15]->geometry(), twipsRect(7800, 1230, 585, 225));
+    EXPECT_EQ(p.Label10->geometry(), twipsRect(270, 2700, 2505, 285)); // Sacrifice at A6
+    EXPECT_EQ(p.Label12[8]->geometry(), twipsRect(7800, 2730, 585, 225));
+    EXPECT_EQ(p.Label11[5]->text(), "Triples:");
+    EXPECT_EQ(p.Command4->geometry(), twipsRect(7860, 7140, 405, 375));
+    EXPECT_EQ(p.cmdPrint->text(), "&Print Display");
+    EXPECT_EQ(p.cmdcancel->text(), "E&xit");
 
     const GraphModel& graph = p.grfDif->graph();
     EXPECT_EQ(graph.GraphTitle(), "BATTING AVERAGE - Ann  Lee - All Games");
     EXPECT_EQ(values(graph), QStringList({"-", "250"}));
     EXPECT_EQ(graph.points()[0].label, "Apr12/04");
-    EXPECT_EQ(graph.yMax(), 750 + 0); // the team's best game, already a multiple of ten
+    EXPECT_EQ(graph.yMax(), 750); // Cy's game, the team's best
     EXPECT_EQ(graph.GraphBottomText(), "Current Batting Average = 250");
     EXPECT_EQ(graph.styleCode(), kGraphStyleLine);
     EXPECT_EQ(context->session.GraphSource, 0);
