@@ -16,7 +16,7 @@ using Sum = PlayerSummaryRule;
 constexpr const char* kTotal = "Total = ";
 constexpr const char* kAverage = "Average = ";
 
-struct RowSpec {
+struct RowEntry {
     int k;
     const char* title;
     const char* column;
@@ -28,8 +28,8 @@ struct RowSpec {
     const char* yFormat = "";
 };
 
-const std::vector<RowSpec>& offensiveRows() {
-    static const std::vector<RowSpec> rows = {
+const std::vector<RowEntry>& offensiveRows() {
+    static const std::vector<RowEntry> rows = {
         {0, "BATTING AVERAGE - ", "BattingAvg", &R::BattingAvg, nullptr, Axis::Largest,
          "Current Batting Average = ", Sum::BattingAverage},
         {1, "AT BATS - ", "AtBats", &R::AtBats, nullptr, Axis::Largest, kTotal, Sum::Total},
@@ -59,8 +59,8 @@ const std::vector<RowSpec>& offensiveRows() {
     return rows;
 }
 
-const std::vector<RowSpec>& defensiveRows() {
-    static const std::vector<RowSpec> rows = {
+const std::vector<RowEntry>& defensiveRows() {
+    static const std::vector<RowEntry> rows = {
         {2, "PUT OUTS - ", "PutOuts", &R::PutOuts, nullptr, Axis::Largest, kTotal, Sum::Total},
         {3, "ASSISTS - ", "Assists", &R::Assists, nullptr, Axis::Largest, kTotal, Sum::Total},
         {4, "ERRORS - ", "Errors", &R::Errors, nullptr, Axis::Largest, kTotal, Sum::Total},
@@ -98,19 +98,19 @@ double PlayerStatRow::value(const GameStatsRecord& record, int slot) const {
 }
 
 std::optional<PlayerStatRow> playerStatRow(int k, bool defensive) {
-    for (const RowSpec& spec : defensive ? defensiveRows() : offensiveRows()) {
-        if (spec.k != k)
+    for (const RowEntry& entry : defensive ? defensiveRows() : offensiveRows()) {
+        if (entry.k != k)
             continue;
         PlayerStatRow row;
-        row.k = spec.k;
-        row.title = QString::fromLatin1(spec.title);
-        row.column = QString::fromLatin1(spec.column);
-        row.axis = spec.axis;
-        row.yFormat = QString::fromLatin1(spec.yFormat);
-        row.label = QString::fromLatin1(spec.label);
-        row.summary = spec.summary;
-        row.whole = spec.whole;
-        row.single = spec.single;
+        row.k = entry.k;
+        row.title = QString::fromLatin1(entry.title);
+        row.column = QString::fromLatin1(entry.column);
+        row.axis = entry.axis;
+        row.yFormat = QString::fromLatin1(entry.yFormat);
+        row.label = QString::fromLatin1(entry.label);
+        row.summary = entry.summary;
+        row.whole = entry.whole;
+        row.single = entry.single;
         return row;
     }
     return std::nullopt;
