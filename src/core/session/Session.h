@@ -60,6 +60,15 @@ struct Session {
     QString FilterDescription;
     // Title (50 characters) of each item of the Stats Manager's game list; element 0 blank.
     std::vector<QString> GameTitles;
+    // The inning the Lineup Manager moves to once the saves of an inning change have run.
+    qint16 PendingInning = 0;
+    // Handed from the Lineup Manager to the lineup summary when it opens.
+    QString SummaryGame;
+    QString SummaryDate;
+    QString SummaryTime;
+    qint16 SummaryReturnInning = 1;
+    // 1 from the summary's Close until the Lineup Manager has read its game again.
+    qint16 LineupReloadPending = 0;
     // The graph windows' hand-overs. GraphSource: the graph the Print Graph
     // dialog serves (0 team, 1 player). GraphDialogOpen, FilterFromGraph and
     // TeamGraphOpened keep the team graph open behind its dialogs and tell
@@ -73,15 +82,6 @@ struct Session {
     qint16 TeamGraphShownStat = 0;
     // The player graph's style once a style button was used (3 or 6), 0 before.
     qint16 PlayerGraphStyle = 0;
-    // The inning the Lineup Manager moves to once the saves of an inning change have run.
-    qint16 PendingInning = 0;
-    // Handed from the Lineup Manager to the lineup summary when it opens.
-    QString SummaryGame;
-    QString SummaryDate;
-    QString SummaryTime;
-    qint16 SummaryReturnInning = 1;
-    // 1 from the summary's Close until the Lineup Manager has read its game again.
-    qint16 LineupReloadPending = 0;
 };
 
 constexpr qint16 Offensive = 490;

@@ -8,6 +8,7 @@
 #include "gui/graphs/frmsavegraph.h"
 #include "gui/graphs/playergraph.h"
 #include "gui/stats/frmBatStats.h"
+#include "gui/stats/frmFilter.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 
 namespace {
 
@@ -131,9 +131,6 @@ void frmGDif::buildControls() {
     cb1->setFont(buttonFont());
     placeTwips(cb1, 8670, 480, 2835, 315);
 
-    // The Game Filter comes with later work: its button stays disabled until then.
-    Command4->setEnabled(false);
-
     Command1 = make<QPushButton>(this, QStringLiteral("Command1"));
     Command1->setText(kMostToLeast);
     Command1->setFont(buttonFont());
@@ -161,6 +158,7 @@ void frmGDif::buildControls() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);
     connect(Command5, &QPushButton::clicked, this, &frmGDif::Command5_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmGDif::cmdcancel_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmGDif::Command4_Click);
     connect(cb1, &QComboBox::activated, this, [this] { cb1_Click(); });
     connect(Label1, &CaptionLabel::Change, this, &frmGDif::Label1_Change);
     connect(lck, &CaptionLabel::Change, this, &frmGDif::lck_Change);
@@ -182,9 +180,6 @@ void frmGDif::Form_Load() {
         cb1->addItem(QStringLiteral("Game Filter"));
         for (std::size_t k = 1; k < s.GameTitles.size(); ++k)
             cb1->addItem(s.GameTitles[k].trimmed());
-        // "Game Filter" waits for the Game Filter dialog.
-        if (auto* model = qobject_cast<QStandardItemModel*>(cb1->model()))
-            model->item(0)->setEnabled(false);
     }
     if (s.SelectedGameIndex >= 0 && s.SelectedGameIndex < cb1->count()) {
         {
@@ -246,8 +241,7 @@ void frmGDif::applyCaptionRule() {
     parts.Ldate = sm->Ldate->text();
     parts.Ltime = sm->Ltime->text();
     parts.cb1Index = cb1->currentIndex();
-    // The Stats Manager shows the description of the filter in force.
-    parts.filterDescription = sm->Label7->text();
+    parts.filterDescription = m_context.session.FilterDescription;
     setWindowTitle(dv::teamGraphCaption(parts));
 }
 
@@ -316,6 +310,25 @@ void frmGDif::Command3_Click() {
     applyCaptionRule();
     drawStat(!defensive() || s.KeepStatIndex == 1 ? s.StatIndex : 2);
     Command3->setText(sm->Command3->text());
+}
+
+void frmGDif::Command4_Click() {
+    dv::Session& s = m_context.session;
+    s.SavedGameIndex = qint16(cb1->currentIndex());
+    if (cb1->currentIndex() != 0) {
+        {
+            const QSignalBlocker block(cb1);
+            cb1->setCurrentIndex(0);
+        }
+        cb1_Click();
+    }
+    // Open and in front, whether or not the choice above opened it.
+    frmFilter& filter = m_forms.get<frmFilter>();
+    filter.hide();
+    Forms::show(filter);
+    filter.raise();
+    filter.activateWindow();
+    s.FilterFromGraph = 1;
 }
 
 void frmGDif::cmdPrint_Click() {

@@ -31,6 +31,7 @@ public:
     void Command1_Click(); // bar order
     void Command2_Click(); // Player Graphs
     void Command3_Click(); // mode
+    void Command4_Click(); // Game Filter
     void cmdPrint_Click();
     void Command5_Click(); // Save Graph
     void Label1_Change();

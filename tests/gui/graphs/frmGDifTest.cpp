@@ -3,6 +3,7 @@
 
 #include "core/store/LoadTeam.h"
 #include "gui/stats/frmBatStats.h"
+#include "gui/stats/frmFilter.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/Forms.h"
@@ -213,15 +214,35 @@ TEST_F(TeamGraph, GraphOutlivingTheStatsManagerKeepsItsDrawingAndOpensNothing) {
     EXPECT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
 }
 
-TEST_F(TeamGraph, FilterApplyRecaptionsAndRedrawsTheOpenGraph) {
+TEST_F(TeamGraph, FilterFromTheGraphRecaptionsAndRedrawsItOnlyWhileItIsOpen) {
     frmGDif& g = openGraph();
-    g.c1[2]->click();
-    context->session.StatIndex = 2;
-    g.FilterApplied("2 Games with All Teams");
-    EXPECT_EQ(g.windowTitle(), "Batting - 2 Games with All Teams");
+    g.c1[2]->click(); // hits
+    g.Command4->click();
+    frmFilter* filter = forms->ifLoaded<frmFilter>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(filter->isHidden());
+    EXPECT_EQ(g.cb1->currentIndex(), 0);
+    EXPECT_EQ(stats->cboGame->currentIndex(), 0);
+    EXPECT_EQ(context->session.SavedGameIndex, 2);
+    EXPECT_EQ(g.windowTitle(), "Batting Stats - ");
+
+    filter->cmdapply_click();
+    const QString description = context->session.FilterDescription;
+    EXPECT_FALSE(description.isEmpty());
+    EXPECT_EQ(g.windowTitle(), "Batting - " + description);
     EXPECT_EQ(context->session.KeepStatIndex, 1);
     EXPECT_EQ(g.lck->caption(), "1");
     EXPECT_EQ(g.grfDif->graph().GraphTitle(), "HITS");
+    EXPECT_EQ(values(g.grfDif->graph()), QStringList({"0", "2", "3"}));
+    EXPECT_EQ(g.grfDif->graph().GraphBottomText(), "Team Total = 5     Team Average = 1.667");
+
+    g.cmdcancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stats->Command6_Click();
+    ASSERT_NE(forms->ifLoaded<frmFilter>(), nullptr);
+    forms->ifLoaded<frmFilter>()->cmdapply_click();
+    EXPECT_EQ(forms->ifLoaded<frmGDif>(), nullptr);
+    EXPECT_EQ(stats->cboGame->currentIndex(), 0); // the totals just shown stay
 }
 
 TEST_F(TeamGraph, SaveGraphWritesTheImageAndPutsTheTitleBack) {
