@@ -1,5 +1,7 @@
 #include "support/RecordingPageSurface.h"
 
+#include "core/graphs/GraphModel.h"
+
 namespace dv::test {
 
 QStringList PageRecording::textList() const {
@@ -85,6 +87,22 @@ double RecordingPageSurface::averageCharWidth() const {
     return font().size * 10;
 }
 
+double RecordingPageSurface::printablePixelWidth() const {
+    return printableWidth() * pixelsPerInch / 1440;
+}
+
+double RecordingPageSurface::printablePixelHeight() const {
+    return printableHeight() * pixelsPerInch / 1440;
+}
+
+bool RecordingPageSurface::drawGraphBox(const GraphModel& graph, double left, double top, double width,
+                                        double height) {
+    if (failGraphs)
+        return false;
+    m_recording->graphs.push_back({pageNumber(), left, top, width, height, graph.GraphTitle()});
+    return true;
+}
+
 PrinterChoice FakePrinter::choosePrinter() {
     ++dialogsShown;
     if (whileDialogShows)
@@ -106,6 +124,8 @@ PrinterChoice FakePrinter::choosePrinter() {
     page->failAtText = failAtText;
     page->failAtEnd = failAtEnd;
     page->portraitHeight = portraitHeight;
+    page->pixelsPerInch = pixelsPerInch;
+    page->failGraphs = failGraphs;
     page->lineTwipsPerPoint = lineTwipsPerPoint;
     if (dialogOrientation != PageSurface::Orientation::Portrait)
         page->setOrientation(dialogOrientation);

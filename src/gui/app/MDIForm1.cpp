@@ -10,6 +10,7 @@
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
+#include "gui/graphs/frmGDif.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/reports/ViewReports.h"
 #include "gui/schedule/frmCal.h"
@@ -264,6 +265,10 @@ void MDIForm1::setWindowItemChecked(WindowItem item, bool checked) {
 
 void MDIForm1::showCalendar() {
     Forms::show(m_forms.get<frmCal>());
+}
+
+void MDIForm1::showTeamGraph() {
+    frmGDif::showAnew(m_forms);
 }
 
 void MDIForm1::TeamManagerOpen() {

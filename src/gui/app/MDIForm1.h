@@ -26,6 +26,7 @@ public:
     void setHtmlMenuVisible(bool visible) override;
     void setWindowItemChecked(WindowItem item, bool checked) override;
     void showCalendar() override;
+    void showTeamGraph() override;
 
     QMdiArea* mdiArea() const { return m_area; }
 

@@ -423,6 +423,7 @@ void frmBatStats::buildButtonsAndNotes() {
     Timer1->setInterval(500);
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -445,10 +446,9 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: the team and player
-// graphs.
+// Everything here waits for the windows of later work: the player graph.
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {Command5, cpgraph};
+    m_laterWork = {cpgraph};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -665,6 +665,13 @@ bool frmBatStats::Command4_Click() {
 
 void frmBatStats::Command2_Click() {
     m_context.help().showTopic(HelpTopic);
+}
+
+void frmBatStats::Command5_Click() {
+    // The team graph opens anew on the game shown here.
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showTeamGraph();
 }
 
 void frmBatStats::cmdPrint_Click() {
