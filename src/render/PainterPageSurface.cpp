@@ -105,7 +105,9 @@ void PainterPageSurface::drawArc(double x, double y, double radius, double start
     m_painter.drawArc(box, sixteenths(startAngle), sixteenths(endAngle - startAngle));
 }
 
-QPen PainterPageSurface::pen() const { return QPen(Qt::black, drawWidth()); }
+QPen PainterPageSurface::pen() const {
+    return QPen(Qt::black, drawWidth());
+}
 
 void PainterPageSurface::startNewPage(bool) {
     // A page break before anything was drawn still makes a page.

@@ -44,7 +44,8 @@ void RecordingPageSurface::drawLine(double x1, double y1, double x2, double y2) 
 }
 
 void RecordingPageSurface::drawArc(double x, double y, double radius, double startAngle, double endAngle) {
-    m_recording->arcs.push_back({pageNumber(), x, y, radius, startAngle, endAngle, drawWidth(), m_recording->figures++});
+    m_recording->arcs.push_back(
+        {pageNumber(), x, y, radius, startAngle, endAngle, drawWidth(), m_recording->figures++});
 }
 
 void RecordingPageSurface::drawCircle(double x, double y, double radius) {

@@ -1,7 +1,8 @@
 #include "gui/app/MDIForm1.h"
 
 #include "core/reports/HtmlReportSave.h"
-#include "core/stats/StatDefinitionsPrintout.h"
+#include "core/reports/StatsPage.h"
+#include "core/reports/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -9,8 +10,11 @@
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
+#include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/reports/ViewReports.h"
+#include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -207,8 +211,18 @@ void MDIForm1::wireCommandWindows() {
         const frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
         return !stats || !stats->tclick->isHidden();
     };
-    m_commands.statsSavePage = [this] { m_forms.get<frmBatStats>().Label9_Change(); };
-    m_commands.statsEmailPage = [this] { m_forms.get<frmBatStats>().Label10_Change(); };
+    // A Stats Manager refused by its prerequisites has nothing to show; made
+    // for the page alone, its timer would close the manager in front.
+    m_commands.statsSavePage = [this] {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->Label9_Change();
+        else
+            dv::SaveStatsHtml(m_context, std::nullopt);
+    };
+    m_commands.statsEmailPage = [this] {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->Label10_Change();
+    };
 }
 
 void MDIForm1::setCommandWindows(CommandWindows commands) {
@@ -253,6 +267,18 @@ void MDIForm1::setWindowItemChecked(WindowItem item, bool checked) {
 
 void MDIForm1::showCalendar() {
     Forms::show(m_forms.get<frmCal>());
+}
+
+void MDIForm1::showTeamGraph() {
+    frmGDif::showAnew(m_forms);
+}
+
+void MDIForm1::showPlayerGraph() {
+    playergraph::showAnew(m_forms);
+}
+
+void MDIForm1::showPrintStats() {
+    Forms::show(m_forms.get<statprint>());
 }
 
 void MDIForm1::TeamManagerOpen() {

@@ -286,15 +286,11 @@ void frmGDif::Command2_Click() {
         s.SelectedGameIndex = qint16(sm->cboGame->currentIndex());
     s.KeepStatIndex = 1;
     s.StatIndex = s.TeamGraphShownStat;
-    // The player graph opens anew, on the player it showed last.
-    if (playergraph* open = m_forms.ifLoaded<playergraph>()) {
-        Forms::unload(open);
-        delete open;
-    }
     // Out of sight first, so the window manager hands the focus back before
-    // the player graph takes it, not after.
+    // the player graph takes it, not after. The player graph opens anew, on
+    // the player it showed last.
     hide();
-    Forms::show(m_forms.get<playergraph>());
+    playergraph::showAnew(m_forms);
     close();
 }
 
@@ -360,6 +356,15 @@ void frmGDif::lck_Change() {
     if (defensive() && s.StatIndex < 2)
         s.StatIndex = 2;
     drawStat(s.StatIndex);
+}
+
+void frmGDif::showAnew(Forms& forms) {
+    if (frmGDif* open = forms.ifLoaded<frmGDif>()) {
+        if (!Forms::unload(open))
+            return;
+        delete open; // at once, so that the next get loads it afresh
+    }
+    Forms::show(forms.get<frmGDif>());
 }
 
 void frmGDif::FilterApplied(const QString& description) {

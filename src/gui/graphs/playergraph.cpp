@@ -145,6 +145,15 @@ playergraph::playergraph(dv::AppContext& context, Forms& forms)
 
 playergraph::~playergraph() = default;
 
+void playergraph::showAnew(Forms& forms) {
+    if (playergraph* open = forms.ifLoaded<playergraph>()) {
+        if (!Forms::unload(open))
+            return;
+        delete open; // at once, so that the next get loads it afresh
+    }
+    Forms::show(forms.get<playergraph>());
+}
+
 void playergraph::buildControls() {
     Frame1 = make<QFrame>(this, QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
@@ -410,19 +419,15 @@ void playergraph::selectStatsGame(int item) {
 }
 
 void playergraph::Command1_Click() {
-    if (frmGDif* open = m_forms.ifLoaded<frmGDif>()) {
-        if (!Forms::unload(open))
-            return;
-        delete open; // at once, so that the next get loads it afresh
-    }
     dv::Session& s = m_context.session;
     s.KeepStatIndex = 1;
     s.StatIndex = m_series.ShownStat;
     s.GraphPlayerIndex = qint16(m_shownPlayer);
     // Out of sight first, so the window manager hands the focus back before
-    // the team graph takes it, not after.
+    // the team graph takes it, not after. An open team graph is closed and
+    // loads anew.
     hide();
-    Forms::show(m_forms.get<frmGDif>());
+    frmGDif::showAnew(m_forms);
     close();
 }
 

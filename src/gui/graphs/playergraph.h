@@ -29,6 +29,9 @@ public:
     playergraph(dv::AppContext& context, Forms& forms);
     ~playergraph() override;
 
+    // Closes the window if it is open and opens it again, built anew.
+    static void showAnew(Forms& forms);
+
     // Handlers, called by the widgets and directly by tests.
     void o1_Click(int index);
     void c1_Click(int k);

@@ -1,7 +1,6 @@
 #include "gui/stats/frmBatStats.h"
 
 #include "core/common/LineBreaks.h"
-#include "gui/stats/statprint.h"
 #include "gui/windows/TwipsLayout.h"
 
 #include "core/session/SavePrompts.h"
@@ -11,8 +10,6 @@
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
-#include "gui/graphs/frmGDif.h"
-#include "gui/graphs/playergraph.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -673,24 +670,16 @@ void frmBatStats::Command2_Click() {
 
 void frmBatStats::Command5_Click() {
     // The team graph opens anew on the game shown here.
-    if (frmGDif* open = m_forms.ifLoaded<frmGDif>()) {
-        if (!Forms::unload(open))
-            return;
-        delete open; // at once, so that the next get loads it afresh
-    }
     m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
-    Forms::show(m_forms.get<frmGDif>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showTeamGraph();
 }
 
 void frmBatStats::cpgraph_Click() {
     // The player graph opens anew on the game shown here.
-    if (playergraph* open = m_forms.ifLoaded<playergraph>()) {
-        if (!Forms::unload(open))
-            return;
-        delete open; // at once, so that the next get loads it afresh
-    }
     m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
-    Forms::show(m_forms.get<playergraph>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPlayerGraph();
 }
 
 void frmBatStats::cmdPrint_Click() {
@@ -705,7 +694,8 @@ void frmBatStats::cmdPrint_Click() {
         if (saved)
             s.ChangesPending = 0;
     }
-    Forms::show(m_forms.get<statprint>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPrintStats();
 }
 
 void frmBatStats::Lc3_Change() {

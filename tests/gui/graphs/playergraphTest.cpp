@@ -3,6 +3,7 @@
 #include "core/store/LoadTeam.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/frmsavegraph.h"
+#include "gui/support/StandInMainWindow.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
@@ -51,6 +52,7 @@ protected:
         context->team.TeamFolder = team.folder();
         ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
         forms = std::make_unique<Forms>(*context);
+        mainWindow = std::make_unique<StandInMainWindow>(*forms);
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         Forms::show(*stats);
@@ -60,6 +62,7 @@ protected:
         for (QWidget* w : forms->loaded())
             Forms::unload(w);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow.reset();
         forms.reset();
     }
     static GameStatsRecord game2() {
@@ -116,6 +119,7 @@ protected:
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
 };
 
