@@ -7,12 +7,27 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace dv {
+
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    // The desktop draws the title in its own, often bold, font, beside its
+    // buttons: room for those is added to the title's own width.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
 
 Prompts::Answer QtPrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
     QMessageBox box(QApplication::activeWindow());
@@ -56,6 +71,7 @@ Prompts::Answer QtPrompts::ask(Icon icon, const QString& title, const QString& t
         box.setDefaultButton(QMessageBox::No);
         break;
     }
+    widenForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

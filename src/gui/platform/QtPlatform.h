@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 namespace dv {
 
 class QtPrompts : public Prompts {
@@ -11,6 +13,10 @@ public:
     Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
     void beep() override;
 };
+
+// A box for a short message is as narrow as its text, and the title bar
+// would cut its title ("Du... all"): it is made wide enough for the title.
+void widenForTitle(QMessageBox& box);
 
 class QtFileDialogs : public FileDialogs {
 public:
