@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xdg-utils
+  xvfb openbox xdotool
 )
 
 missing=()
