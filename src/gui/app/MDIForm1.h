@@ -123,6 +123,7 @@ protected:
 
 private:
     void buildMenus();
+    void sizeToHoldTheManagers();
     void wireCommandWindows();
     frmSchedule& scheduleManager();
     void enableWiredItems();

@@ -69,7 +69,7 @@ void setItems(QComboBox* combo, QStringList items) {
 frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Schedule Manager"));
-    resize(twipsToPixels(11385), twipsToPixels(7680));
+    resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
 
     Label11 = make<QLabel>(this, "Label11", 0, 0, 12000, 525);
     Label11->setAutoFillBackground(true);

@@ -31,6 +31,9 @@ class frmSchedule : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // The size the window was laid out for, in twips.
+    static constexpr int DesignWidth = 11385;
+    static constexpr int DesignHeight = 7680;
     // Shown maximised: the manager fills the main window's work area.
     void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
 

@@ -178,7 +178,7 @@ frmBatStats::frmBatStats(dv::AppContext& context, Forms& forms)
       m_look(m_grid.PlayerCount()) {
     setObjectName(QStringLiteral("frmBatStats"));
     setWindowTitle(kOffensiveCaption);
-    resize(twipsToPixels(11880), twipsToPixels(8235));
+    resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -65,7 +65,7 @@ frmTeam::frmTeam(dv::AppContext& context, Forms& forms) : m_context(context), m_
 }
 
 void frmTeam::buildControls() {
-    resize(dv::twipsToPixels(12000), dv::twipsToPixels(8100));
+    resize(dv::twipsToPixels(DesignWidth), dv::twipsToPixels(DesignHeight));
 
     // Administrative area: three columns (box, phone, e-mail) for the coaches.
     heading(this, QStringLiteral("  Administrative Information"), 120, 90, 4000);

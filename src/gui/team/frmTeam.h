@@ -29,6 +29,9 @@ class frmTeam : public QWidget, public BirthDateTarget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // The size the window was laid out for, in twips.
+    static constexpr int DesignWidth = 12000;
+    static constexpr int DesignHeight = 8100;
     // Shown maximised: the manager fills the main window's work area.
     void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
 
