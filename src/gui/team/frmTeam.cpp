@@ -313,8 +313,12 @@ void frmTeam::uncheckAll() {
 }
 
 void frmTeam::fillAdminBoxes(bool trimmed) {
-    for (const auto& [box, field] : adminBoxesAndFields())
+    for (const auto& [box, field] : adminBoxesAndFields()) {
         box->setText(trimmed ? dv::trimmedBoxText(field) : dv::boxText(field));
+        // A whole blank-padded field would otherwise show its padding's end
+        // ("wks" for "Hawks").
+        box->home(false);
+    }
 }
 
 // TeamName, the allow-float box and FloatAllowed from the record in memory.
