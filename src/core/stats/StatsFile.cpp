@@ -237,6 +237,14 @@ Status AppendStatsRecord(StatsGrid& grid, TeamStore& team) {
     return Status::success();
 }
 
+QString emptyGridNotSavedText(const StatsGrid& grid) {
+    if (!trimBlanks(grid.notes()).isEmpty())
+        return QStringLiteral("The notes of %1 were not saved: notes are kept with the game's statistics. "
+                              "Enter at least one statistic, then save again.")
+            .arg(gameName(grid));
+    return QStringLiteral("Nothing was saved for %1: the statistics grid is empty.").arg(gameName(grid));
+}
+
 Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team) {
     const int index = grid.LoadedStatsIndex;
     if (!validIndex(grid, team, index))

@@ -8,6 +8,7 @@
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
+#include "core/store/FixedText.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -636,8 +637,12 @@ bool frmBatStats::Command1_Click() {
         return false;
     }
     syncSaveButtons();
-    if (team.StatsRecordCount() == before)
-        return true; // an empty grid stores nothing
+    if (team.StatsRecordCount() == before) {
+        // An empty grid stores nothing; typed notes stay on screen, unsaved,
+        // rather than being dropped by the game change that asked.
+        m_context.prompts().tell(dv::Prompts::Icon::Information, QString(), dv::emptyGridNotSavedText(m_grid));
+        return dv::trimBlanks(m_grid.notes()).isEmpty();
+    }
     m_context.session.ChangesPending = 0;
     cboGame_Click();
     m_context.session.ChangesPending = 0;

@@ -272,7 +272,10 @@ TEST_F(StatsManager, TypingUpdatesTheRowAndTheTotalsAndTheLineScoreRuns) {
 TEST_F(StatsManager, SaveAppendsTheGameThenUpdatesItsRecord) {
     open();
     choose(1);
-    // An empty grid stores nothing.
+    // An empty grid stores nothing, and says so.
+    fakes.prompts->expect(Icon::Information, QString(),
+                          QStringLiteral("Nothing was saved for the game against Owls on Apr. 05, 2004: the "
+                                         "statistics grid is empty."));
     window->Command1->click();
     EXPECT_EQ(statsOnDisk().size(), 1u);
     EXPECT_FALSE(window->Command1->isHidden());
@@ -553,6 +556,27 @@ TEST_F(StatsManager, NotesPanelOpensClosesAndItsTextIsSavedWithTheGame) {
     choose(1);
     EXPECT_TRUE(window->txtGNotes->isHidden());
     EXPECT_EQ(window->cmdGNotes->text(), QStringLiteral("Game Notes"));
+}
+
+TEST_F(StatsManager, NotesOfAGameWithoutStatisticsAreNotSavedAndSaidSoAndStayOnScreen) {
+    open();
+    choose(1);
+    window->cmdGNotes->click();
+    window->txtGNotes->setPlainText(QStringLiteral("Bring the tarp"));
+    const QString notSaved = QStringLiteral(
+        "The notes of the game against Owls on Apr. 05, 2004 were not saved: notes are kept with the game's "
+        "statistics. Enter at least one statistic, then save again.");
+    fakes.prompts->expect(Icon::Information, QString(), notSaved);
+    EXPECT_FALSE(window->Command1_Click());
+    EXPECT_EQ(statsOnDisk().size(), 1u);
+
+    // Answering Yes on another game keeps them on screen, still unsaved.
+    fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::Yes);
+    fakes.prompts->expect(Icon::Information, QString(), notSaved);
+    choose(2);
+    EXPECT_EQ(window->Laway->text(), QStringLiteral("Owls"));
+    EXPECT_EQ(window->txtGNotes->toPlainText(), QStringLiteral("Bring the tarp"));
+    EXPECT_EQ(pending(), 1);
 }
 
 TEST_F(StatsManager, TimerClosesTheOtherWindowsOnce) {
