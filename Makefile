@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build-release build-debug build-asan clean
+.PHONY: run test deps build-release build-debug build-asan build-fuzz fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,17 @@ build-asan: deps
 test: build-debug build-asan
 	cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer harnesses, with the core library instrumented, each run for
+# FUZZ_SECONDS on its seed corpus: make fuzz FUZZ_SECONDS=300
+FUZZ_SECONDS ?= 60
+build-fuzz:
+	@scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUGVANE_FUZZ=ON -DDUGVANE_TESTS=OFF -DDUGVANE_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+
+fuzz: build-fuzz
+	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 // LoadTeam of a full team (25 players, 120 schedule entries, 100 statistics
-// records) beside a plain read of the same bytes, to show what decoding costs.
+// records, filled in as a coach fills them) beside a plain read of the same
+// bytes in the same run; the ratio of the two is printed at the end.
 #include "core/store/LoadTeam.h"
 #include "core/store/OleDate.h"
 #include "core/store/RecordFile.h"
@@ -10,6 +11,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -23,20 +28,39 @@ struct FullTeam {
         QDir().mkpath(folder);
         std::vector<PlayerRecord> players(25);
         for (int i = 0; i < 25; ++i) {
-            players[i].FirstName = QStringLiteral("First%1").arg(i);
-            players[i].LastName = QStringLiteral("Last%1").arg(i);
-            players[i].BirthDate = QStringLiteral("June 10, 1990");
-            players[i].PlayerId = qint16(i + 1);
+            PlayerRecord& p = players[std::size_t(i)];
+            p.FirstName = QStringLiteral("First%1").arg(i);
+            p.LastName = QStringLiteral("Last%1").arg(i);
+            p.JerseyNumber = QString::number(i + 1);
+            p.ContactName = QStringLiteral("Parent of %1").arg(i);
+            p.Phone = QStringLiteral("555-01%1").arg(i, 2, 10, QLatin1Char('0'));
+            p.Address = QStringLiteral("%1 Main Street").arg(100 + i);
+            p.PostalCode = QStringLiteral("12345");
+            p.City = QStringLiteral("Springfield");
+            p.BirthDate = QStringLiteral("June 10, 1990");
+            p.AltContact = QString();
+            p.AltPhone = QString();
+            p.Notes = i % 3 == 0 ? QStringLiteral("Pitches left; allergic to bee stings") : QString();
+            p.Email = QStringLiteral("family%1@example.org").arg(i);
+            p.PlayerId = qint16(i + 1);
         }
         std::vector<ScheduleRecord> games(120);
         for (int i = 0; i < 120; ++i) {
-            games[i].GameNumber = qint16(i + 1);
-            games[i].GameDateType = kOleDateTypeCode;
-            games[i].GameDate = dateToOle(QDate(2004, 4, 1).addDays(i));
+            ScheduleRecord& g = games[std::size_t(i)];
+            g.GameNumber = qint16(i + 1);
+            g.Team = QStringLiteral("Hawks");
+            g.Opponent = QStringLiteral("Opponent %1").arg(i % 12);
+            g.GameDateType = kOleDateTypeCode;
+            g.GameDate = dateToOle(QDate(2004, 4, 1).addDays(i));
+            g.GameTime = QStringLiteral("6:00 PM");
+            g.Location = QStringLiteral("Field %1").arg(i % 4);
+            g.blankReservedText();
         }
         std::vector<GameStatsRecord> stats(100);
-        for (int i = 0; i < 100; ++i)
-            stats[i].GameNumber = qint16(i + 1);
+        for (int i = 0; i < 100; ++i) {
+            stats[std::size_t(i)].GameNumber = qint16(i + 1);
+            stats[std::size_t(i)].GameNotes = i % 3 == 0 ? QStringLiteral("Rain delay in the fifth") : QString();
+        }
         (void)RecordFile<PlayerRecord>::writeAll(folder + kRosterFile, players);
         (void)RecordFile<ScheduleRecord>::writeAll(folder + kScheduleFile, games);
         (void)RecordFile<GameStatsRecord>::writeAll(folder + kStatsFile, stats);
@@ -71,6 +95,27 @@ void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainReadOfTheSameFiles);
 
+// Keeps each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto load = reporter.times.find("BM_LoadTeam");
+    const auto plain = reporter.times.find("BM_PlainReadOfTheSameFiles");
+    if (load != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
+        std::printf("Team load / plain read of the same files: %.2f\n", load->second / plain->second);
+    benchmark::Shutdown();
+    return 0;
+}

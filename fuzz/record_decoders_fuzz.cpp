@@ -8,8 +8,7 @@
 
 #include <cstdlib>
 
-template <typename T>
-static void roundTrip(const QByteArrayView bytes) {
+template <typename T> static void roundTrip(const QByteArrayView bytes) {
     const QByteArray encoded = T::decode(bytes).encode();
     if (encoded.size() != T::Size)
         std::abort();

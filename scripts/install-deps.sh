@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are absent.
+# With "fuzz", also clang and its libFuzzer runtime, which only `make fuzz`
+# needs.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,10 @@ packages=(
   fonts-liberation xdg-utils
   xvfb openbox xdotool
 )
+
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -126,4 +126,9 @@ double PainterPageSurface::lineHeight() const {
     return metrics.lineSpacing() * kTwipsPerInch / m_device->logicalDpiY();
 }
 
+double PainterPageSurface::averageCharWidth() const {
+    const QFontMetricsF metrics(qtFont(), m_device.get());
+    return metrics.averageCharWidth() * kTwipsPerInch / m_device->logicalDpiX();
+}
+
 } // namespace dv

@@ -35,6 +35,7 @@ protected:
     double printableHeight() const override;
     double measureWidth(const QString& text) const override;
     double lineHeight() const override;
+    double averageCharWidth() const override;
 
 private:
     QFont qtFont() const;

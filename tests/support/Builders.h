@@ -51,7 +51,7 @@ public:
         m_r.EntryType = 2;
         m_r.TeamScore = ScheduleRecord::NoScoreMark;
         m_r.OpponentScore = ScheduleRecord::NoScoreMark;
-        m_r.ReservedText = QString(200, QLatin1Char(' '));
+        m_r.blankReservedText();
     }
     GameBuilder& on(int y, int m, int d) {
         m_r.GameDate = dateToOle(QDate(y, m, d));

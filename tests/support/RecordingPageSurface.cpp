@@ -72,7 +72,11 @@ double RecordingPageSurface::measureWidth(const QString& text) const {
 }
 
 double RecordingPageSurface::lineHeight() const {
-    return font().size * 20;
+    return font().size * lineTwipsPerPoint;
+}
+
+double RecordingPageSurface::averageCharWidth() const {
+    return font().size * 10;
 }
 
 PrinterChoice FakePrinter::choosePrinter() {
@@ -96,6 +100,7 @@ PrinterChoice FakePrinter::choosePrinter() {
     page->failAtText = failAtText;
     page->failAtEnd = failAtEnd;
     page->portraitHeight = portraitHeight;
+    page->lineTwipsPerPoint = lineTwipsPerPoint;
     if (dialogOrientation != PageSurface::Orientation::Portrait)
         page->setOrientation(dialogOrientation);
     choice.outcome = PrinterChoice::Outcome::Ready;

@@ -53,7 +53,7 @@ struct PageRecording {
 };
 
 // A page surface with fixed metrics: a character is 10 twips wide per point
-// of font size, a line 20 twips high per point. Portrait pages are
+// of font size, a line 20 twips high per point (unless set otherwise). Portrait pages are
 // 11520 x 15120 twips (letter with quarter-inch margins) unless set shorter.
 class RecordingPageSurface : public PageSurface {
 public:
@@ -70,6 +70,8 @@ public:
     bool failAtEnd = false;
     // A shorter sheet, to see pages fill up.
     double portraitHeight = kPortraitHeight;
+    // Line height per point: 22.8 gives Arial 10 its printer line of 228.
+    double lineTwipsPerPoint = 20;
 
 protected:
     void drawText(double x, double y, const QString& text) override;
@@ -82,6 +84,7 @@ protected:
     double printableHeight() const override;
     double measureWidth(const QString& text) const override;
     double lineHeight() const override;
+    double averageCharWidth() const override;
 
 private:
     std::shared_ptr<PageRecording> m_recording;
@@ -106,6 +109,7 @@ public:
     std::optional<int> failAtText;
     bool failAtEnd = false;
     double portraitHeight = RecordingPageSurface::kPortraitHeight;
+    double lineTwipsPerPoint = 20;
     int dialogsShown = 0;
     // Runs while the dialog is up, before it answers (another window may
     // take the activation then).

@@ -6,6 +6,13 @@
 
 namespace dv {
 
+bool noTeamOpensTeamsDialog(TeamStore& team) {
+    if (team.loaded())
+        return false;
+    team.NoTeam = 0;
+    return true;
+}
+
 ManagerMenuState managerMenuState(ManagerItem item) {
     switch (item) {
     case ManagerItem::Schedule:

@@ -8,6 +8,12 @@
 
 namespace dv {
 
+// The first step of every command that opens a manager, or a page or
+// printout drawn from the team's tables: with no team loaded (no folder, or
+// NoTeam 1) the Teams dialog is to open instead, without a message, and
+// NoTeam returns to 0 for it. True when the command stops there.
+bool noTeamOpensTeamsDialog(TeamStore& team);
+
 // The three managers of the Window menu that need a team with content.
 enum class ManagerItem { Schedule, Lineup, Stats };
 

@@ -2,13 +2,13 @@
 
 #include "core/backup/FolderBrowsing.h"
 #include "core/session/AppContext.h"
+#include "core/store/AtomicFile.h"
 #include "core/store/FixedText.h"
 #include "core/store/TeamFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 
@@ -60,38 +60,6 @@ QString backupBaseFolder(const QString& chosen, const QStringList& listedTeams) 
 
 QString teamTargetFolder(const QString& base, const QString& team) {
     return joinPath(base, team) + QLatin1Char('/');
-}
-
-Status copyFileAtomically(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, target.errorString()));
-    constexpr qint64 kChunk = 64 * 1024;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            const QString why = source.errorString();
-            target.cancelWriting();
-            return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, why));
-        }
-        if (target.write(chunk) != chunk.size()) {
-            const QString why = target.errorString();
-            target.cancelWriting();
-            return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, why));
-        }
-    }
-    // The save file would commit even when its last buffered write failed.
-    if (!target.flush()) {
-        const QString why = target.errorString();
-        target.cancelWriting();
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(to, why));
-    }
-    if (!target.commit())
-        return Status::failure(QStringLiteral("Cannot save %1: %2").arg(to, target.errorString()));
-    return Status::success();
 }
 
 bool isSameFolder(const QString& a, const QString& b) {
@@ -158,19 +126,31 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
         case TeamCopy::Copied:
             break;
         case TeamCopy::SameFolder:
-            context.prompts().tell(Prompts::Icon::Information, QString(),
-                                   QStringLiteral("%1 was not backed up: the destination is the team's own folder.")
-                                       .arg(item));
+            context.prompts().tell(
+                Prompts::Icon::Information, QString(),
+                QStringLiteral("%1 was not backed up: the destination is the team's own folder.").arg(item));
             break;
         case TeamCopy::Failed:
             context.prompts().beep();
             context.prompts().tell(Prompts::Icon::Question, kDiskFullTitle,
-                                   kDiskFullText + QStringLiteral("\n\nThe backup stopped at the team %1.").arg(item));
+                                   kDiskFullText +
+                                       QStringLiteral("\n\nThe backup stopped at the team %1.").arg(item));
             return false;
         }
     }
     return true;
 }
+
+namespace {
+
+bool isLoadedTeamFolder(const TeamStore& team, const QString& folder) {
+    if (team.TeamFolder.isEmpty())
+        return false;
+    return QDir::cleanPath(folder) == QDir::cleanPath(team.TeamFolder) ||
+           isSameFolder(folder, team.TeamFolder);
+}
+
+} // namespace
 
 void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress) {
     const int count = int(request.items.size());
@@ -189,15 +169,21 @@ void runRestore(AppContext& context, const TransferRequest& request, TransferPro
             continue;
         progress.status(QStringLiteral("  Copying from ") + request.folder + QLatin1Char(' ') + item);
         TeamCopy result = TeamCopy::Failed;
-        if (isPlainFolderName(team))
-            result = restoreTeamFolder(joinPath(request.folder, team),
-                                       teamFolderPath(context.paths.programFolder(), team));
+        if (isPlainFolderName(team)) {
+            const QString target = teamFolderPath(context.paths.programFolder(), team);
+            const bool intoLoadedTeam = isLoadedTeamFolder(context.team, target);
+            result = restoreTeamFolder(joinPath(request.folder, team), target);
+            // Even a failed copy may have replaced some of the files.
+            if (result != TeamCopy::SameFolder &&
+                (intoLoadedTeam || isLoadedTeamFolder(context.team, target)))
+                context.team.unload();
+        }
         if (result == TeamCopy::Failed)
             context.prompts().tell(Prompts::Icon::None, QString(), kOperationFailed);
         else if (result == TeamCopy::SameFolder)
-            context.prompts().tell(Prompts::Icon::Information, QString(),
-                                   QStringLiteral("%1 was not restored: its source is the team's own folder.")
-                                       .arg(team));
+            context.prompts().tell(
+                Prompts::Icon::Information, QString(),
+                QStringLiteral("%1 was not restored: its source is the team's own folder.").arg(team));
     }
     context.team.NoTeam = 1;
 }

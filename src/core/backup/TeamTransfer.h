@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Status.h"
+#include "core/store/AtomicFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,10 +37,6 @@ QString backupBaseFolder(const QString& chosen, const QStringList& listedTeams);
 // base + "/" + team + "/", with one "/" between when base is a root.
 QString teamTargetFolder(const QString& base, const QString& team);
 
-// Copies a file to a temporary name in the target's folder and renames it
-// over the target, so the target is either its old self or the whole copy.
-Status copyFileAtomically(const QString& from, const QString& to);
-
 // The same folder on disk (symbolic links resolved); false when either is
 // missing.
 bool isSameFolder(const QString& a, const QString& b);
@@ -70,8 +67,8 @@ public:
 };
 
 struct TransferRequest {
-    QString folder;            // backup: the destination chosen; restore: the source
-    QStringList items;         // the list's texts, in order
+    QString folder;             // backup: the destination chosen; restore: the source
+    QStringList items;          // the list's texts, in order
     std::vector<bool> selected; // one per item
 };
 
@@ -83,7 +80,9 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
 
 // Restores the selected teams into the program folder; every failed team
 // shows "Operation Failed" and the run goes on. An empty list gives "No Data
-// Found..". No team counts as loaded afterwards.
+// Found..". No team counts as loaded afterwards, and when a team's files went
+// into the folder of the loaded team, that team is forgotten (TeamStore::unload)
+// so that no manager can write the old tables back over the restored files.
 void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress);
 
 // The folder both dialogs open on next (LASE of Teams.ini); empty when not

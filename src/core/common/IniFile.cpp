@@ -81,8 +81,17 @@ std::optional<QString> IniFile::find(const QString& content, const QString& sect
     return std::nullopt;
 }
 
+bool IniFile::fitsOnOneLine(const QString& section, const QString& key, const QString& value) {
+    const auto breaks = [](const QString& s) {
+        return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+    };
+    return !breaks(section) && !breaks(key) && !breaks(value);
+}
+
 QString IniFile::withValue(const QString& content, const QString& section, const QString& key,
                            const QString& value) {
+    if (!fitsOnOneLine(section, key, value))
+        return content;
     QList<Line> lines = splitLines(content);
     // New lines follow the file's own line ends.
     QString eol = QStringLiteral("\n");
@@ -141,6 +150,10 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
 }
 
 Status IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+    if (!fitsOnOneLine(section, key, value))
+        return Status::failure(
+            QStringLiteral("The setting %1 was not saved in %2: a setting cannot hold a line break.")
+                .arg(key, QFileInfo(m_path).fileName()));
     QString content;
     QFile file(m_path);
     if (file.open(QIODevice::ReadOnly))

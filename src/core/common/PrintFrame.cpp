@@ -173,7 +173,7 @@ QStringList wrapNotesLines(const QString& notes, int lineLimit) {
 
 void WrapNotesForPrint(PageSurface& page, const QString& notes, int lineLimit, NotesPlacement placement) {
     const QStringList lines = wrapNotesLines(notes, lineLimit);
-    if (placement == NotesPlacement::IndentedFromX1200)
+    if (placement == NotesPlacement::TabbedFromX1200)
         page.setCurrentX(1200);
     for (const QString& line : lines) {
         if (trimBlanks(line).isEmpty())
@@ -182,8 +182,10 @@ void WrapNotesForPrint(PageSurface& page, const QString& notes, int lineLimit, N
             page.setCurrentX(1200);
             page.print(line);
         } else {
-            // The indent is eleven blanks before the line.
-            page.print(QString(11, QLatin1Char(' ')) + line);
+            // X 1200 lies past column 11, so the first line drops one line
+            // and every line starts at the same column.
+            page.tab(11);
+            page.print(line);
         }
     }
 }

@@ -85,7 +85,7 @@ private:
 // Where each printed notes line goes.
 enum class NotesPlacement {
     EachLineAtX1200,   // the print position X = 1200 before every line
-    IndentedFromX1200, // X = 1200 once, then every line after eleven blanks
+    TabbedFromX1200,   // X = 1200 once, then every line after a tab to column 11
 };
 
 // Prints notes as up to lineLimit wrapped lines: a line ends at the first

@@ -12,7 +12,7 @@ void PageSurface::print(const QString& text, LineEnd end) {
     if (!text.isEmpty() && usable()) {
         // Only a line that begins below the top moves on: a line taller than
         // the page would otherwise start new pages without end.
-        if (m_y > 0 && m_y + lineHeight() > printableHeight()) {
+        if (!m_onePage && m_y > 0 && m_y + lineHeight() > printableHeight()) {
             ++m_page;
             m_y = 0;
             startNewPage(true);
@@ -23,6 +23,14 @@ void PageSurface::print(const QString& text, LineEnd end) {
     }
     if (end == LineEnd::End)
         endLine();
+}
+
+void PageSurface::tab(int column) {
+    const double target = (column - 1) * averageCharWidth();
+    // Half a twip of slack: a position computed to the column is at it.
+    if (m_x > target + 0.5)
+        endLine();
+    m_x = target;
 }
 
 void PageSurface::endLine() {

@@ -61,6 +61,15 @@ public:
     void print(const QString& text, LineEnd end = LineEnd::End);
     // A statement without items: ends the line, or leaves an empty line.
     void print() { endLine(); }
+    // Moves the print position to a character column (1 is the left edge),
+    // the columns as wide as the font's average character. A position already
+    // past the column goes on at that column of the next line.
+    void tab(int column);
+
+    // A one-page printout whose rules stand at fixed places keeps every line
+    // on its page: a line past the bottom is cut off by the device there
+    // instead of starting a page the rules would not follow.
+    void setOnePage(bool onePage) { m_onePage = onePage; }
 
     void line(double x1, double y1, double x2, double y2);
     void circle(double x, double y, double radius);
@@ -90,6 +99,7 @@ protected:
     virtual double printableHeight() const = 0;
     virtual double measureWidth(const QString& text) const = 0;
     virtual double lineHeight() const = 0;
+    virtual double averageCharWidth() const = 0;
 
     // Called by an implementation when its device fails.
     void fail(const QString& error);
@@ -104,6 +114,7 @@ private:
     double m_y = 0;
     int m_page = 1;
     bool m_ended = false;
+    bool m_onePage = false;
     Status m_status = Status::success();
 };
 

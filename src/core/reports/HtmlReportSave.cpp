@@ -42,10 +42,11 @@ bool emailHandOff(Session& session, qint16 manager) {
     return true;
 }
 
-HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts, int scheduleRows) {
+HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts,
+                                   const std::function<int()>& scheduleRows) {
     switch (session.ActiveManager) {
     case kScheduleManager:
-        if (scheduleRows == 0) {
+        if (scheduleRows() == 0) {
             prompts.tell(Prompts::Icon::None, QString(), kNoSchedule);
             return HtmlPageTarget::None;
         }
@@ -57,17 +58,18 @@ HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts, int
     }
 }
 
-HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, int scheduleRows, bool statsGameChosen) {
+HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, const std::function<int()>& scheduleRows,
+                                const std::function<bool()>& statsGameChosen) {
     HtmlPageTarget target = HtmlPageTarget::None;
     switch (session.ActiveManager) {
     case kScheduleManager:
-        if (scheduleRows == 0)
+        if (scheduleRows() == 0)
             prompts.tell(Prompts::Icon::None, QString(), kNoSchedule);
         else
             target = HtmlPageTarget::Schedule;
         break;
     case kStatsManager:
-        if (!statsGameChosen)
+        if (!statsGameChosen())
             prompts.tell(Prompts::Icon::None, QString(), kNoStats);
         else
             target = HtmlPageTarget::Stats;

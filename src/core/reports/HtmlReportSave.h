@@ -37,9 +37,12 @@ bool emailHandOff(Session& session, qint16 manager);
 // request to. The schedule is refused while its list is empty, the
 // statistics page while no game is chosen (the e-mail command only; the
 // statistics save tells that itself). Only a request that goes ahead marks
-// the page as one to be e-mailed.
+// the page as one to be e-mailed. The rows and the chosen game are asked for
+// only when the manager in front is theirs: asking opens the manager's window.
 enum class HtmlPageTarget { None, Schedule, Stats };
-HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts, int scheduleRows);
-HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, int scheduleRows, bool statsGameChosen);
+HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts,
+                                   const std::function<int()>& scheduleRows);
+HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, const std::function<int()>& scheduleRows,
+                                const std::function<bool()>& statsGameChosen);
 
 } // namespace dv

@@ -98,7 +98,7 @@ Status buildEntry(const ScheduleEditorInput& input, ScheduleRecord& target) {
     target.DefaultWin = input.defaultWin ? 1 : 0;
     target.DefaultLoss = (!input.defaultWin && input.defaultLoss) ? 1 : 0;
     target.EntryType = (input.entryType >= 1 && input.entryType <= 4) ? input.entryType : 0;
-    target.ReservedText = QString(200, QLatin1Char(' '));
+    target.blankReservedText();
     return Status::success();
 }
 

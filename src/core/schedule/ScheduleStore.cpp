@@ -2,12 +2,9 @@
 
 #include "core/common/Sorting.h"
 #include "core/schedule/ScheduleDates.h"
-#include "core/store/AtomicFile.h"
 #include "core/store/RecordFile.h"
+#include "core/store/TableSave.h"
 #include "core/store/TeamFolders.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace dv {
 
@@ -16,12 +13,6 @@ namespace {
 const QString kScheduleTemp = QStringLiteral("schedule.dap");
 const QString kStatsTemp = QStringLiteral("statso.dap");
 const QString kSaveFailedText = QStringLiteral("The schedule could not be saved.\n");
-
-Status removeIfPresent(const QString& path) {
-    if (!QFileInfo::exists(path) || QFile::remove(path))
-        return Status::success();
-    return Status::failure(QStringLiteral("Cannot delete %1").arg(path));
-}
 
 int lastRowOf(const std::vector<ScheduleRecord>& table, qint16 gameNumber) {
     for (int i = int(table.size()) - 1; i >= 0; --i) {
@@ -38,8 +29,15 @@ void ScheduleStore::sortByDate(std::vector<ScheduleRecord>& table) {
                  [](const ScheduleRecord& a, const ScheduleRecord& b) { return a.GameDate < b.GameDate; });
 }
 
-Status ScheduleStore::writeSchedule() {
-    return RecordFile<ScheduleRecord>::writeAll(m_team.file(kScheduleFile), m_team.ScheduleRecs);
+Status ScheduleStore::writeSchedule(const ScheduleRecord& entry, int index) {
+    return saveRecords(m_team.ScheduleRecs, {m_team.file(kScheduleFile)},
+                       [&](std::vector<ScheduleRecord>& table) {
+                           if (index < 0)
+                               table.push_back(entry);
+                           else
+                               table[std::size_t(index)] = entry;
+                           sortByDate(table);
+                       });
 }
 
 ScheduleSaveOutcome ScheduleStore::saveNewEntry(const ScheduleEditorInput& input) {
@@ -62,11 +60,7 @@ ScheduleSaveOutcome ScheduleStore::saveNewEntry(const ScheduleEditorInput& input
     const qint16 number = qint16(m_team.LastGameId + 1);
     entry.GameNumber = number;
 
-    std::vector<ScheduleRecord> before = m_team.ScheduleRecs;
-    m_team.ScheduleRecs.push_back(entry);
-    sortByDate(m_team.ScheduleRecs);
-    if (Status written = writeSchedule(); !written.ok()) {
-        m_team.ScheduleRecs = std::move(before);
+    if (Status written = writeSchedule(entry, -1); !written.ok()) {
         out.status = Status::failure(kSaveFailedText + written.error());
         out.icon = Prompts::Icon::Warning;
         return out;
@@ -80,17 +74,13 @@ ScheduleSaveOutcome ScheduleStore::saveExistingEntry(int index, const ScheduleEd
     ScheduleSaveOutcome out;
     if (index < 0 || index >= m_team.ScheduleCount())
         return out;
-    std::vector<ScheduleRecord> before = m_team.ScheduleRecs;
-    ScheduleRecord& target = m_team.ScheduleRecs[std::size_t(index)];
-    const qint16 number = target.GameNumber;
-    if (Status built = buildEntry(input, target); !built.ok()) {
-        m_team.ScheduleRecs = std::move(before);
+    ScheduleRecord entry = m_team.ScheduleRecs[std::size_t(index)];
+    const qint16 number = entry.GameNumber;
+    if (Status built = buildEntry(input, entry); !built.ok()) {
         out.status = built;
         return out;
     }
-    sortByDate(m_team.ScheduleRecs);
-    if (Status written = writeSchedule(); !written.ok()) {
-        m_team.ScheduleRecs = std::move(before);
+    if (Status written = writeSchedule(entry, index); !written.ok()) {
         out.status = Status::failure(kSaveFailedText + written.error());
         out.icon = Prompts::Icon::Warning;
         return out;
@@ -126,17 +116,19 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     const QString statsTemp = m_team.file(kStatsTemp);
     const QString scheduleTemp = m_team.file(kScheduleTemp);
     auto discardTemps = [&] {
-        QFile::remove(statsTemp);
-        QFile::remove(scheduleTemp);
+        (void)removeFile(statsTemp);
+        (void)removeFile(scheduleTemp);
     };
     const QString failed = QStringLiteral("The game could not be deleted.\n");
     if (statsChanged) {
-        if (Status s = RecordFile<GameStatsRecord>::writeAll(statsTemp, stats); !s.ok()) {
+        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats));
+            !s.ok()) {
             discardTemps();
             return Status::failure(failed + s.error());
         }
     }
-    if (Status s = RecordFile<ScheduleRecord>::writeAll(scheduleTemp, schedule); !s.ok()) {
+    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule));
+        !s.ok()) {
         discardTemps();
         return Status::failure(failed + s.error());
     }
@@ -154,14 +146,14 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     m_team.ScheduleRecs = std::move(schedule);
 
     // Most games have no lineup file: its absence is no failure.
-    QFile::remove(m_team.file(GameLineupFile(number)));
+    (void)removeFile(m_team.file(GameLineupFile(number)));
 
     if (!m_team.ScheduleRecs.empty())
         return Status::success();
     m_team.StatsRecords.clear();
     session.CurrentGameNo = 0;
-    const Status statsRemoved = removeIfPresent(m_team.file(kStatsFile));
-    const Status scheduleRemoved = removeIfPresent(m_team.file(kScheduleFile));
+    const Status statsRemoved = removeFile(m_team.file(kStatsFile));
+    const Status scheduleRemoved = removeFile(m_team.file(kScheduleFile));
     return statsRemoved.ok() ? scheduleRemoved : statsRemoved;
 }
 

@@ -46,7 +46,8 @@ public:
     static void sortByDate(std::vector<ScheduleRecord>& table);
 
 private:
-    Status writeSchedule();
+    // Saves the entry over row `index`, or as a new row when index < 0.
+    Status writeSchedule(const ScheduleRecord& entry, int index);
 
     TeamStore& m_team;
 };

@@ -4,12 +4,9 @@
 #include "core/stats/StatTexts.h"
 #include "core/stats/StatsGrid.h"
 #include "core/stats/StatsRecordFields.h"
-#include "core/store/AtomicFile.h"
-#include "core/store/RecordFile.h"
+#include "core/store/TableSave.h"
 #include "core/store/TeamFolders.h"
 #include "core/store/TeamStore.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <limits>
@@ -33,11 +30,13 @@ QString gameName(const StatsGrid& grid) {
 }
 
 Status notSaved(const StatsGrid& grid, const QString& why) {
-    return Status::failure(QStringLiteral("The statistics of %1 were not saved: %2").arg(gameName(grid), why));
+    return Status::failure(
+        QStringLiteral("The statistics of %1 were not saved: %2").arg(gameName(grid), why));
 }
 
 Status tooLarge(const StatsGrid& grid, const QString& text, const QString& cell) {
-    return notSaved(grid, QStringLiteral("the value \"%1\" in %2 is too large to be stored.").arg(text, cell));
+    return notSaved(grid,
+                    QStringLiteral("the value \"%1\" in %2 is too large to be stored.").arg(text, cell));
 }
 
 QString gridCellName(const StatsGrid& grid, StatCol column, int row) {
@@ -130,18 +129,14 @@ Status writeLineScores(const StatsGrid& grid, GameStatsRecord& record) {
     return Status::success();
 }
 
-// Writes the table to a file of the team folder, atomically.
-Status writeStatsFile(const TeamStore& team, const QString& name, const std::vector<GameStatsRecord>& records) {
-    return RecordFile<GameStatsRecord>::writeAll(team.file(name), records);
-}
-
 // The typed columns before the computed ones, so that a refusal names the
 // cell the user typed rather than a total or average worked out from it.
 std::vector<StatCol> typedColumnsFirst(bool defensive) {
     const auto computed = [defensive](StatCol c) {
         if (defensive)
             return c == StatCol::T5 || c == StatCol::T6 || c == StatCol::T12;
-        return c == StatCol::T1 || c == StatCol::T2 || c == StatCol::t13 || c == StatCol::T16 || c == StatCol::T17;
+        return c == StatCol::T1 || c == StatCol::T2 || c == StatCol::t13 || c == StatCol::T16 ||
+               c == StatCol::T17;
     };
     std::vector<StatCol> order;
     for (StatCol c : kAllStatColumns) {
@@ -168,7 +163,8 @@ bool StatsGridHasData(const StatsGrid& grid) {
             return true;
     }
     for (int k = 1; k <= kLineScoreCells; ++k) {
-        if (CellValue(grid.lineText(LineRow::Thome, k)) > 0 || CellValue(grid.lineText(LineRow::taway, k)) > 0)
+        if (CellValue(grid.lineText(LineRow::Thome, k)) > 0 ||
+            CellValue(grid.lineText(LineRow::taway, k)) > 0)
             return true;
     }
     return false;
@@ -226,11 +222,10 @@ Status AppendStatsRecord(StatsGrid& grid, TeamStore& team) {
         return s;
     if (Status s = WriteGridToRecord(grid, record); !s)
         return s;
-    std::vector<GameStatsRecord> table = team.StatsRecords;
-    table.push_back(record);
-    if (Status s = writeStatsFile(team, kStatsFile, table); !s)
+    if (Status s = saveRecords(team.StatsRecords, {team.file(kStatsFile)},
+                               [&](std::vector<GameStatsRecord>& table) { table.push_back(record); });
+        !s)
         return notSaved(grid, s.error());
-    team.StatsRecords = std::move(table);
     grid.LoadedStatsIndex = team.StatsRecordCount() - 1;
     grid.VisibleSave = StatsGrid::SaveButton::Command4;
     grid.session().ChangesPending = 0;
@@ -258,11 +253,11 @@ Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team) {
         return s;
     if (Status s = WriteGridToRecord(grid, record); !s)
         return s;
-    std::vector<GameStatsRecord> table = team.StatsRecords;
-    table[std::size_t(index)] = record;
-    if (Status s = writeStatsFile(team, kStatsFile, table); !s)
+    if (Status s =
+            saveRecords(team.StatsRecords, {team.file(kStatsFile)},
+                        [&](std::vector<GameStatsRecord>& table) { table[std::size_t(index)] = record; });
+        !s)
         return notSaved(grid, s.error());
-    team.StatsRecords = std::move(table);
     grid.session().ChangesPending = 0;
     return Status::success();
 }
@@ -270,18 +265,15 @@ Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team) {
 Status DeleteStatsRecord(StatsGrid& grid, TeamStore& team, int index) {
     if (index < 0 || index >= team.StatsRecordCount())
         return notSaved(grid, QStringLiteral("its record was not found."));
-    std::vector<GameStatsRecord> table = team.StatsRecords;
-    table[std::size_t(index)] = table.back();
-    table.pop_back();
     // The remaining records go to a file of their own, which then takes the
     // place of stats.dax in one rename: the old file is never deleted first.
-    if (Status s = writeStatsFile(team, kRemovalFile, table); !s)
+    if (Status s = saveRecords(team.StatsRecords, {team.file(kStatsFile), team.file(kRemovalFile)},
+                               [&](std::vector<GameStatsRecord>& table) {
+                                   table[std::size_t(index)] = table.back();
+                                   table.pop_back();
+                               });
+        !s)
         return notSaved(grid, s.error());
-    if (Status s = replaceFile(team.file(kRemovalFile), team.file(kStatsFile)); !s) {
-        QFile::remove(team.file(kRemovalFile));
-        return notSaved(grid, s.error());
-    }
-    team.StatsRecords = std::move(table);
     grid.session().ChangesPending = 0;
     grid.VisibleSave = StatsGrid::SaveButton::Command1;
     return Status::success();

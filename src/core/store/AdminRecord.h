@@ -32,7 +32,7 @@ struct AdminRecord {
     FixedText<50> AssistCoach2Email;
 
     // The whole record as read; reserved areas are written back from here.
-    QByteArray raw = QByteArray(Size, '\0');
+    QByteArray raw = zeroRecord<Size>();
 
     static AdminRecord decode(QByteArrayView bytes);
     QByteArray encode() const;

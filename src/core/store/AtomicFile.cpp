@@ -1,50 +1,134 @@
 #include "core/store/AtomicFile.h"
 
+#include "core/store/FileCalls.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 namespace dv {
 
+namespace {
+
+QString cannotWrite(const QString& path, int error) {
+    return QStringLiteral("Cannot write %1: %2").arg(path, files::reason(error));
+}
+
+// A temporary file beside the target that disappears unless it was renamed
+// over the target.
+class PendingFile {
+public:
+    explicit PendingFile(const QString& target) : m_target(target) {}
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.isEmpty())
+            (void)files::unlink(m_path);
+    }
+
+    Status open() {
+        const QFileInfo info(m_target);
+        QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                            QStringLiteral(".XXXXXX"));
+        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (m_fd < 0)
+            return Status::failure(cannotWrite(m_target, errno));
+        m_path = QFile::decodeName(name);
+        return Status::success();
+    }
+
+    Status append(const char* data, qint64 size) {
+        if (size > 0 && files::write(m_fd, data, std::size_t(size), m_path) < 0)
+            return Status::failure(cannotWrite(m_target, errno));
+        m_size += size;
+        return Status::success();
+    }
+
+    Status commit() {
+        if (files::fsync(m_fd, m_path) != 0)
+            return Status::failure(cannotWrite(m_target, errno));
+        struct stat written {};
+        if (::fstat(m_fd, &written) != 0)
+            return Status::failure(cannotWrite(m_target, errno));
+        if (written.st_size != m_size)
+            return Status::failure(cannotWrite(m_target, ENOSPC));
+        // A temporary file is private; the saved file keeps the old one's
+        // permissions, or the usual ones when it is new.
+        struct stat old {};
+        const mode_t mode =
+            ::stat(QFile::encodeName(m_target).constData(), &old) == 0 ? (old.st_mode & 07777) : mode_t(0644);
+        (void)::fchmod(m_fd, mode);
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        if (closed != 0)
+            return Status::failure(cannotWrite(m_target, errno));
+        if (Status moved = replaceFile(m_path, m_target); !moved)
+            return moved;
+        m_path.clear();
+        return Status::success();
+    }
+
+private:
+    QString m_target;
+    QString m_path;
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
+
+} // namespace
+
 Status writeFileAtomically(const QString& path, const QByteArray& content) {
-    const QFileInfo info(path);
-    // Unbuffered, with every write checked and the size read back before the
-    // rename: a full disk must never pass for a save.
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, temp.errorString()));
-    temp.close();
-    QFile file(temp.fileName());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    const qint64 written = content.isEmpty() ? 0 : file.write(content);
-    const bool synced = written == content.size() && ::fsync(file.handle()) == 0;
-    const QString why = file.errorString();
-    file.close();
-    if (!synced || QFileInfo(temp.fileName()).size() != content.size())
-        return Status::failure(QStringLiteral("Cannot write %1: %2").arg(path, why));
-    // A temporary file is private; the saved file keeps the old one's
-    // permissions, or the usual ones when it is new.
-    file.setPermissions(info.exists() ? info.permissions()
-                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (Status moved = replaceFile(temp.fileName(), path); !moved)
-        return moved;
-    temp.setAutoRemove(false);
-    return Status::success();
+    PendingFile file(path);
+    if (Status s = file.open(); !s)
+        return s;
+    if (Status s = file.append(content.constData(), content.size()); !s)
+        return s;
+    return file.commit();
+}
+
+Status copyFileAtomically(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
+    PendingFile target(to);
+    if (Status s = target.open(); !s)
+        return s;
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = source.read(chunk.data(), kChunk);
+        if (n < 0)
+            return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
+        if (n == 0)
+            break;
+        if (Status s = target.append(chunk.constData(), n); !s)
+            return s;
+    }
+    return target.commit();
 }
 
 Status replaceFile(const QString& from, const QString& to) {
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(from.toStdString()), std::filesystem::path(to.toStdString()),
-                            ec);
-    if (ec)
-        return Status::failure(QStringLiteral("Cannot replace %1: %2")
-                                   .arg(to, QString::fromStdString(ec.message())));
+    if (files::rename(from, to) != 0)
+        return Status::failure(QStringLiteral("Cannot replace %1: %2").arg(to, files::reason(errno)));
     return Status::success();
+}
+
+Status removeFile(const QString& path) {
+    if (files::unlink(path) != 0 && errno != ENOENT)
+        return Status::failure(QStringLiteral("Cannot delete %1: %2").arg(path, files::reason(errno)));
+    return Status::success();
+}
+
+bool isAtomicWriterTemp(const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
 }
 
 bool ensureFileExists(const QString& path) {

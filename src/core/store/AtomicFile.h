@@ -7,14 +7,25 @@
 
 namespace dv {
 
-// Writes the whole content to a fresh temporary file beside the target and
-// renames it over the target, so a failed or interrupted save leaves the old
-// file as it was.
+// The one way a file of the program is written. The content goes to a fresh
+// temporary file beside the target (".<name>.XXXXXX"), every write checked,
+// synced and its size read back, and only then is it renamed over the
+// target: a failed or interrupted save leaves the old file whole. A failure
+// says the system's own cause ("No space left on device").
 Status writeFileAtomically(const QString& path, const QByteArray& content);
+
+// The same for a copy of another file (backup and restore).
+Status copyFileAtomically(const QString& from, const QString& to);
 
 // Renames an already written file over the target in one step; the target is
 // never deleted first.
 Status replaceFile(const QString& from, const QString& to);
+
+// Deletes a file; one that is not there counts as deleted.
+Status removeFile(const QString& path);
+
+// True for the names the writer gives its temporary files.
+bool isAtomicWriterTemp(const QString& fileName);
 
 // Creates an empty file when none exists (a team's missing record files are
 // created by the load); an existing file is left untouched.

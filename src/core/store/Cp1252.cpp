@@ -13,18 +13,33 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+constexpr std::array<char16_t, 256> kDecode = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[std::size_t(b)] = char16_t(b);
+    for (int k = 0; k < 32; ++k) {
+        if (kHigh[std::size_t(k)] != 0)
+            t[std::size_t(0x80 + k)] = kHigh[std::size_t(k)];
+    }
+    return t;
+}();
+
 } // namespace
 
 QString decodeCp1252(QByteArrayView bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(b));
-    }
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    // Most fields are plain ASCII, which Qt converts in bulk; the or of all
+    // bytes tells in one pass the compiler can vectorise.
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= in[i];
+    if (any < 0x80)
+        return QString::fromLatin1(bytes);
+    QString out(n, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = kDecode[in[i]];
     return out;
 }
 

@@ -59,7 +59,9 @@ void forEachField(Rec& r, IntF&& ints, SingleF&& singles, NotesF&& notes) {
 GameStatsRecord GameStatsRecord::decode(QByteArrayView bytes) {
     GameStatsRecord r;
     r.raw = sized(bytes, Size);
-    const QByteArray& b = r.raw;
+    // A whole record is read where it lies; only a short last one from its
+    // zero-filled copy.
+    const QByteArrayView b = bytes.size() >= Size ? bytes : QByteArrayView(r.raw);
     r.GameNumber = i16(b, 0);
     forEachField(
         r, [&](int off, IntColumn& c) { c = i16Column<N>(b, off); },

@@ -72,7 +72,7 @@ struct GameStatsRecord {
     IntColumn TeamLineScore{};
     IntColumn OpponentLineScore{};
 
-    QByteArray raw = QByteArray(Size, '\0');
+    QByteArray raw = zeroRecord<Size>();
 
     static GameStatsRecord decode(QByteArrayView bytes);
     QByteArray encode() const;

@@ -24,7 +24,8 @@ std::optional<int> ComputeAge(const QString& birthDate, QDate today);
 QString ageText(int age);
 
 // Reads a birth date in the calendar's form "mmmm dd, yyyy", and the other
-// usual month-name and numeric forms.
+// usual month-name and numeric forms, in English whatever the locale. A
+// fixed reader: the load reads one per player.
 QDate parseBirthDate(const QString& text);
 
 } // namespace dv

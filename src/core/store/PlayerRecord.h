@@ -38,7 +38,7 @@ struct PlayerRecord {
     FixedText<50> Email;
     qint16 PlayerId = 0;
 
-    QByteArray raw = QByteArray(Size, '\0');
+    QByteArray raw = zeroRecord<Size>();
 
     static PlayerRecord decode(QByteArrayView bytes);
     QByteArray encode() const;

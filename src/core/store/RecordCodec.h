@@ -13,13 +13,13 @@
 // integers, IEEE singles and doubles, blank-padded Windows-1252 texts.
 namespace dv::codec {
 
-inline qint16 i16(const QByteArray& b, int off) {
-    return qFromLittleEndian<qint16>(b.constData() + off);
+inline qint16 i16(QByteArrayView b, int off) {
+    return qFromLittleEndian<qint16>(b.data() + off);
 }
 inline void putI16(QByteArray& b, int off, qint16 v) { qToLittleEndian<qint16>(v, b.data() + off); }
 
-inline float f32(const QByteArray& b, int off) {
-    const quint32 bits = qFromLittleEndian<quint32>(b.constData() + off);
+inline float f32(QByteArrayView b, int off) {
+    const quint32 bits = qFromLittleEndian<quint32>(b.data() + off);
     float v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
@@ -30,8 +30,8 @@ inline void putF32(QByteArray& b, int off, float v) {
     qToLittleEndian<quint32>(bits, b.data() + off);
 }
 
-inline double f64(const QByteArray& b, int off) {
-    const quint64 bits = qFromLittleEndian<quint64>(b.constData() + off);
+inline double f64(QByteArrayView b, int off) {
+    const quint64 bits = qFromLittleEndian<quint64>(b.data() + off);
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
@@ -43,9 +43,24 @@ inline void putF64(QByteArray& b, int off, double v) {
 }
 
 template <int N>
-FixedText<N> text(const QByteArray& b, int off) {
+FixedText<N> text(QByteArrayView b, int off) {
+    const QByteArrayView field(b.data() + off, N);
     FixedText<N> t;
-    t = decodeCp1252(QByteArrayView(b.constData() + off, N));
+    // Blank and never-written fields are the most common of all; they share
+    // one text per width instead of each allocating its own.
+    // One pass without an early exit, which the compiler vectorises.
+    unsigned char any = 0;
+    unsigned char notBlank = 0;
+    for (const char c : field) {
+        any |= static_cast<unsigned char>(c);
+        notBlank |= static_cast<unsigned char>(c ^ ' ');
+    }
+    if (notBlank == 0) {
+        static const QString blanks(N, QLatin1Char(' '));
+        t = blanks;
+    } else if (any != 0) {
+        t = decodeCp1252(field);
+    }
     return t;
 }
 template <int N>
@@ -57,10 +72,9 @@ void putText(QByteArray& b, int off, const FixedText<N>& t) {
 }
 
 template <std::size_t N>
-std::array<qint16, N> i16Column(const QByteArray& b, int off) {
-    std::array<qint16, N> a{};
-    for (std::size_t j = 0; j < N; ++j)
-        a[j] = i16(b, off + 2 * int(j));
+std::array<qint16, N> i16Column(QByteArrayView b, int off) {
+    std::array<qint16, N> a;
+    qFromLittleEndian<qint16>(b.data() + off, qsizetype(N), a.data());
     return a;
 }
 template <std::size_t N>
@@ -69,10 +83,10 @@ void putI16Column(QByteArray& b, int off, const std::array<qint16, N>& a) {
         putI16(b, off + 2 * int(j), a[j]);
 }
 template <std::size_t N>
-std::array<float, N> f32Column(const QByteArray& b, int off) {
-    std::array<float, N> a{};
-    for (std::size_t j = 0; j < N; ++j)
-        a[j] = f32(b, off + 4 * int(j));
+std::array<float, N> f32Column(QByteArrayView b, int off) {
+    static_assert(sizeof(float) == sizeof(quint32));
+    std::array<float, N> a;
+    qFromLittleEndian<quint32>(b.data() + off, qsizetype(N), a.data());
     return a;
 }
 template <std::size_t N>

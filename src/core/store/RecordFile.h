@@ -29,6 +29,12 @@ struct RecordRead {
 
 template <typename T>
 class RecordFile {
+    // Decodes straight into the table's element, without a copy between.
+    struct Decoded {
+        QByteArrayView bytes;
+        operator T() const { return T::decode(bytes); } // NOLINT
+    };
+
 public:
     // Reads every record the count rule finds; a partial last record reads as
     // zero-filled past the end of the file.
@@ -46,7 +52,7 @@ public:
         for (qint64 k = 0; k < n; ++k) {
             const qint64 begin = k * T::Size;
             const qint64 len = std::max<qint64>(0, std::min<qint64>(T::Size, bytes.size() - begin));
-            result.records.push_back(T::decode(QByteArrayView(bytes.constData() + begin, len)));
+            result.records.emplace_back(Decoded{QByteArrayView(bytes.constData() + begin, len)});
         }
         return result;
     }

@@ -6,6 +6,8 @@ namespace dv {
 
 using namespace codec;
 
+void ScheduleRecord::blankReservedText() { std::fill(raw.begin() + 154, raw.begin() + 354, ' '); }
+
 ScheduleRecord ScheduleRecord::decode(QByteArrayView bytes) {
     ScheduleRecord r;
     r.raw = sized(bytes, Size);
@@ -21,7 +23,6 @@ ScheduleRecord ScheduleRecord::decode(QByteArrayView bytes) {
     r.GameTime = text<10>(b, 100);
     r.Location = text<40>(b, 110);
     r.EntryType = i16(b, 150);
-    r.ReservedText = text<200>(b, 154);
     r.DefaultWin = i16(b, 354);
     r.DefaultLoss = i16(b, 356);
     return r;
@@ -40,7 +41,6 @@ QByteArray ScheduleRecord::encode() const {
     putText(b, 100, GameTime);
     putText(b, 110, Location);
     putI16(b, 150, EntryType);
-    putText(b, 154, ReservedText);
     putI16(b, 354, DefaultWin);
     putI16(b, 356, DefaultLoss);
     // The slot's tail carries no data.

@@ -10,7 +10,7 @@ namespace dv {
 //   0 GameNumber i16 | 2 reserved i16 | 4 Team 40 | 44 TeamScore i16 | 46 Opponent 40
 //   86 OpponentScore i16 | 88 HomeGame i16 | 90 GameDateType i16 (7) | 92 GameDate f64 (OLE)
 //   100 GameTime 10 | 110 Location 40 | 150 EntryType i16 | 152 reserved i16
-//   154 ReservedText 200 (blanks on every save) | 354 DefaultWin i16 | 356 DefaultLoss i16
+//   154 reserved text 200 (blanks on every save) | 354 DefaultWin i16 | 356 DefaultLoss i16
 //   358 reserved 25 | 383 reserved 2 x i16 | 387..392 end of slot, zeros, ignored when read
 struct ScheduleRecord {
     static constexpr int Size = 393;
@@ -28,11 +28,14 @@ struct ScheduleRecord {
     FixedText<10> GameTime;
     FixedText<40> Location;
     qint16 EntryType = 0;
-    FixedText<200> ReservedText;
     qint16 DefaultWin = 0;
     qint16 DefaultLoss = 0;
 
-    QByteArray raw = QByteArray(Size, '\0');
+    QByteArray raw = zeroRecord<Size>();
+
+    // The reserved text (200 bytes at 154) is kept as read; a saved entry
+    // gets blanks there.
+    void blankReservedText();
 
     static ScheduleRecord decode(QByteArrayView bytes);
     QByteArray encode() const;

@@ -44,6 +44,21 @@ struct TeamStore {
 
     // A record file of the current team folder.
     QString file(const QString& name) const { return TeamFolder + name; }
+
+    // What every road into a manager or a page of the team asks first.
+    bool loaded() const { return NoTeam != 1 && !TeamFolder.isEmpty(); }
+
+    // Forgets the team when its files were replaced on disk behind the
+    // tables: a manager opened on the old tables would write them back over
+    // the new files. Only a load brings a team back.
+    void unload() {
+        const QDateTime calendar = CalendarDate;
+        const QString legacy = LegacyTeamName;
+        *this = TeamStore();
+        NoTeam = 1;
+        CalendarDate = calendar;
+        LegacyTeamName = legacy;
+    }
 };
 
 } // namespace dv

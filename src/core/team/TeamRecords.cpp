@@ -2,10 +2,8 @@
 
 #include "core/common/Sorting.h"
 #include "core/store/Cp1252.h"
-#include "core/store/RecordFile.h"
+#include "core/store/TableSave.h"
 #include "core/store/TeamFolders.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -14,18 +12,6 @@
 namespace dv {
 
 namespace {
-
-// Writes one record as record 1 of a file and keeps whatever follows it.
-Status writeFirstRecord(const QString& path, const QByteArray& record) {
-    QByteArray content = record;
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const QByteArray old = existing.readAll();
-        if (old.size() > record.size())
-            content.append(old.mid(record.size()));
-    }
-    return writeFileAtomically(path, content);
-}
 
 void fillPlayer(PlayerRecord& p, const PlayerValues& v, bool postalCodeAsTyped) {
     p.FirstName = trimBlanks(v.FirstName);
@@ -60,7 +46,9 @@ int rowOfId(const std::vector<PlayerRecord>& players, qint16 id) {
     return 0;
 }
 
-QString failed(const QString& what, const Status& status) { return what + QLatin1Char('\n') + status.error(); }
+QString failed(const QString& what, const Status& status) {
+    return what + QLatin1Char('\n') + status.error();
+}
 
 } // namespace
 
@@ -99,35 +87,32 @@ void sortRoster(std::vector<PlayerRecord>& players) {
 }
 
 Status SaveAdminRecord(TeamStore& team, const AdminValues& v) {
-    const AdminRecord before = team.AdminRecs;
-    const qint16 inningsBefore = team.InningsPerGame;
-
-    AdminRecord& a = team.AdminRecs;
-    a.Innings = leadingNumber(v.Innings);
+    const QString path = team.file(kAdminFile);
+    const Status written = saveTable(
+        team.AdminRecs, {path},
+        [&](AdminRecord& a) {
+            a.Innings = leadingNumber(v.Innings);
+            a.Team = trimBlanks(v.Team);
+            a.HomeTown = trimBlanks(v.HomeTown);
+            a.HomeField = trimBlanks(v.HomeField);
+            a.League = trimBlanks(v.League);
+            a.HeadCoach = trimBlanks(v.HeadCoach);
+            a.HeadCoachPhone = trimBlanks(v.HeadCoachPhone);
+            a.HeadCoachEmail = trimBlanks(v.HeadCoachEmail);
+            a.AssistCoach1Email = trimBlanks(v.AssistCoach1Email);
+            a.AssistCoach2Email = trimBlanks(v.AssistCoach2Email);
+            a.AssistCoach1 = trimBlanks(v.AssistCoach1);
+            a.AssistCoach1Phone = trimBlanks(v.AssistCoach1Phone);
+            a.AssistCoach2 = trimBlanks(v.AssistCoach2);
+            a.AssistCoach2Phone = trimBlanks(v.AssistCoach2Phone);
+            a.AllowFloat = v.AllowFloat ? 1 : 0;
+        },
+        [&](const AdminRecord& a) { return withFirstRecord(path, a.encode()); });
+    if (!written)
+        return Status::failure(failed(QStringLiteral("The team information could not be saved."), written));
     // Readers of InningsPerGame compute with it; an unset value counts as 9
     // here as it does after a load.
-    team.InningsPerGame = a.Innings == 0 ? 9 : a.Innings;
-    a.Team = trimBlanks(v.Team);
-    a.HomeTown = trimBlanks(v.HomeTown);
-    a.HomeField = trimBlanks(v.HomeField);
-    a.League = trimBlanks(v.League);
-    a.HeadCoach = trimBlanks(v.HeadCoach);
-    a.HeadCoachPhone = trimBlanks(v.HeadCoachPhone);
-    a.HeadCoachEmail = trimBlanks(v.HeadCoachEmail);
-    a.AssistCoach1Email = trimBlanks(v.AssistCoach1Email);
-    a.AssistCoach2Email = trimBlanks(v.AssistCoach2Email);
-    a.AssistCoach1 = trimBlanks(v.AssistCoach1);
-    a.AssistCoach1Phone = trimBlanks(v.AssistCoach1Phone);
-    a.AssistCoach2 = trimBlanks(v.AssistCoach2);
-    a.AssistCoach2Phone = trimBlanks(v.AssistCoach2Phone);
-    a.AllowFloat = v.AllowFloat ? 1 : 0;
-
-    const Status written = writeFirstRecord(team.file(kAdminFile), a.encode());
-    if (!written) {
-        team.AdminRecs = before;
-        team.InningsPerGame = inningsBefore;
-        return Status::failure(failed(QStringLiteral("The team information could not be saved."), written));
-    }
+    team.InningsPerGame = team.AdminRecs.Innings == 0 ? 9 : team.AdminRecs.Innings;
     return Status::success();
 }
 
@@ -140,67 +125,57 @@ RosterResult SaveNewPlayer(TeamStore& team, const PlayerValues& values) {
 
     // The id reaches the disk before any record carries it, so it is never
     // given out twice even when the roster write that follows fails.
-    PlayerCounterRecord counter = team.PlayerCounterRecs;
-    counter.LastId = qint16(team.LastPlayerId + 1);
-    const Status counted = writeFirstRecord(team.file(kPlayerCounterFile), counter.encode());
+    const QString counterPath = team.file(kPlayerCounterFile);
+    const Status counted = saveTable(
+        team.PlayerCounterRecs, {counterPath},
+        [&](PlayerCounterRecord& c) { c.LastId = qint16(team.LastPlayerId + 1); },
+        [&](const PlayerCounterRecord& c) { return withFirstRecord(counterPath, c.encode()); });
     if (!counted)
         return {Status::failure(failed(QStringLiteral("The new player could not be saved."), counted)), 0};
-    team.PlayerCounterRecs = counter;
-    team.LastPlayerId = counter.LastId;
+    team.LastPlayerId = team.PlayerCounterRecs.LastId;
 
-    std::vector<PlayerRecord> before = team.Players;
-    PlayerRecord p;
-    fillPlayer(p, values, false);
-    p.PlayerId = team.LastPlayerId;
-    team.Players.push_back(p);
-    sortRoster(team.Players);
-
-    const Status written = RecordFile<PlayerRecord>::writeAll(team.file(kRosterFile), team.Players);
-    if (!written) {
-        team.Players = std::move(before);
+    const Status written =
+        saveRecords(team.Players, {team.file(kRosterFile)}, [&](std::vector<PlayerRecord>& roster) {
+            PlayerRecord p;
+            fillPlayer(p, values, false);
+            p.PlayerId = team.LastPlayerId;
+            roster.push_back(p);
+            sortRoster(roster);
+        });
+    if (!written)
         return {Status::failure(failed(QStringLiteral("The new player could not be saved."), written)), 0};
-    }
     return {Status::success(), rowOfId(team.Players, team.LastPlayerId)};
 }
 
 RosterResult SavePlayer(TeamStore& team, int row, const PlayerValues& values) {
     if (row < 1 || row > team.PlayerCount())
         return {};
-    std::vector<PlayerRecord> before = team.Players;
-    PlayerRecord& p = team.Players[std::size_t(row - 1)];
-    const qint16 id = p.PlayerId;
-    fillPlayer(p, values, true);
-    sortRoster(team.Players);
-
-    const Status written = RecordFile<PlayerRecord>::writeAll(team.file(kRosterFile), team.Players);
-    if (!written) {
-        team.Players = std::move(before);
+    const qint16 id = team.Players[std::size_t(row - 1)].PlayerId;
+    const Status written =
+        saveRecords(team.Players, {team.file(kRosterFile)}, [&](std::vector<PlayerRecord>& roster) {
+            fillPlayer(roster[std::size_t(row - 1)], values, true);
+            sortRoster(roster);
+        });
+    if (!written)
         return {Status::failure(failed(QStringLiteral("The player could not be saved."), written)), 0};
-    }
     return {Status::success(), rowOfId(team.Players, id)};
 }
 
 Status RemovePlayer(TeamStore& team, int row) {
     if (row < 1 || row > team.PlayerCount())
         return Status::success();
-    std::vector<PlayerRecord> before = team.Players;
-    team.Players[std::size_t(row - 1)] = team.Players.back();
-    team.Players.pop_back();
-    sortRoster(team.Players);
-
     // The remaining roster goes to a fresh teammem0.dax, which is then
     // renamed over teammem.dax: the old roster stays whole until the new one
     // is complete, and no record of an earlier file survives past the count.
-    const QString temp = team.file(kRosterTempFile);
-    Status done = RecordFile<PlayerRecord>::writeAll(temp, team.Players);
-    if (done)
-        done = replaceFile(temp, team.file(kRosterFile));
-    if (!done) {
-        QFile::remove(temp);
-        team.Players = std::move(before);
+    const Status done = saveRecords(team.Players, {team.file(kRosterFile), team.file(kRosterTempFile)},
+                                    [&](std::vector<PlayerRecord>& roster) {
+                                        roster[std::size_t(row - 1)] = roster.back();
+                                        roster.pop_back();
+                                        sortRoster(roster);
+                                    });
+    if (!done)
         return Status::failure(
             failed(QStringLiteral("The player could not be removed; the roster is unchanged."), done));
-    }
     return Status::success();
 }
 

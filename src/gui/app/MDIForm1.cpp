@@ -1,6 +1,7 @@
 #include "gui/app/MDIForm1.h"
 
 #include "core/reports/HtmlReportSave.h"
+#include "core/stats/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -208,6 +209,9 @@ void MDIForm1::wireCommandWindows() {
         s.FormState = dv::CalendarPrintSchedule;
         Forms::show(m_forms.get<frmCal>());
     };
+    m_commands.printStatDefinitions = [this] {
+        dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::FileMenu);
+    };
     m_commands.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_commands.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_commands.about = [this] { Forms::show(m_forms.get<Orvel>()); };
@@ -299,12 +303,9 @@ void MDIForm1::MDIForm_Load() {
 }
 
 bool MDIForm1::openTeamsDialogForWantOfTeam() {
-    dv::TeamStore& team = m_context.team;
-    if (team.TeamFolder.isEmpty())
-        team.NoTeam = 1;
-    if (team.NoTeam != 1)
+    if (!dv::noTeamOpensTeamsDialog(m_context.team))
         return false;
-    team.NoTeam = 0;
+    m_context.session.TeamsDialogMode = 1;
     showTeamsDialog();
     return true;
 }
@@ -373,13 +374,19 @@ void MDIForm1::mnumain_Click() {
     mnumain->setChecked(true);
 }
 
+bool MDIForm1::closeManagers() {
+    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
+        if (!unloadNamed(m_forms, QLatin1String(name)))
+            return false;
+    }
+    return true;
+}
+
 void MDIForm1::teamsCommand(qint16 mode) {
     // No manager may stay open on the tables that the dialog replaces: one
     // that keeps its unsaved work open (its save failed) stops the command.
-    for (const char* name : {"frmTeam", "frmBatStats", "frmLineup", "frmLSummary", "frmSchedule"}) {
-        if (!unloadNamed(m_forms, QLatin1String(name)))
-            return;
-    }
+    if (!closeManagers())
+        return;
     // An open Teams dialog goes too, so the one that opens takes the new mode.
     unloadNamed(m_forms, QStringLiteral("filefrm"));
     setVisible(true);
@@ -403,6 +410,10 @@ void MDIForm1::Timer2_Timer() {
 }
 
 void MDIForm1::mnuit_Click() {
+    // A restore may replace the loaded team's files: a manager left open on
+    // the old tables would write them back over the restored ones.
+    if (!closeManagers())
+        return;
     ResetWindowMenu();
     mnumain->setChecked(true);
     if (m_commands.restore)
@@ -417,6 +428,8 @@ void MDIForm1::mnubt_Click() {
 }
 
 void MDIForm1::mnupsche_Click() {
+    if (openTeamsDialogForWantOfTeam())
+        return;
     if (m_commands.printSchedule)
         m_commands.printSchedule();
 }
@@ -466,12 +479,16 @@ void MDIForm1::mnuviewhtm_Click() {
         m_commands.viewReports();
 }
 
-namespace {
-} // namespace
+std::function<int()> MDIForm1::scheduleRowsAsked() const {
+    return [this] { return m_commands.scheduleRows ? m_commands.scheduleRows() : 0; };
+}
 
+// The pages are drawn from the team's tables, which a restore or a delete
+// may have left behind: they need a loaded team as the managers do.
 void MDIForm1::mnusshtm_Click() {
-    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
-    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), rows)) {
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked())) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleSavePage)
             m_commands.scheduleSavePage();
@@ -486,9 +503,12 @@ void MDIForm1::mnusshtm_Click() {
 }
 
 void MDIForm1::mnuemailsch_Click() {
-    const int rows = m_commands.scheduleRows ? m_commands.scheduleRows() : 0;
-    const bool gameChosen = m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
-    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), rows, gameChosen)) {
+    if (openTeamsDialogForWantOfTeam())
+        return;
+    const auto gameChosen = [this] {
+        return m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
+    };
+    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked(), gameChosen)) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleEmailPage)
             m_commands.scheduleEmailPage();

@@ -134,6 +134,11 @@ private:
     void managerCommand(dv::ManagerItem item, QAction* check, const std::function<void()>& open);
     // True, with the Teams dialog shown, when no team is loaded.
     bool openTeamsDialogForWantOfTeam();
+    // The Schedule Manager's rows, asked only when a page command needs them.
+    std::function<int()> scheduleRowsAsked() const;
+    // Closes the five manager windows, each asking to save; false when one
+    // keeps its work open because its save failed.
+    bool closeManagers();
     void teamsCommand(qint16 mode);
     void updateBackground();
 

@@ -1,5 +1,6 @@
 #include "gui/stats/frmBatStats.h"
 
+#include "gui/stats/statprint.h"
 #include "gui/windows/TwipsLayout.h"
 #include "core/common/LineBreaks.h"
 
@@ -417,6 +418,7 @@ void frmBatStats::buildButtonsAndNotes() {
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(cmdGNotes, &QPushButton::clicked, this, [this] { cmdGNotes_Click(); });
@@ -437,12 +439,12 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: Print Stats, the team
-// and player graphs, the Game Filter (its button and its list item) and the
+// Everything here waits for the windows of later work: the team and player
+// graphs, the Game Filter (its button and its list item) and the
 // statistics HTML page with its e-mail (the trigger labels Label9 and
 // Label10, and Label6 of the Game Filter totals, are never connected).
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {cmdPrint, Command5, cpgraph, Command6};
+    m_laterWork = {Command5, cpgraph, Command6};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -661,6 +663,21 @@ bool frmBatStats::Command4_Click() {
 
 void frmBatStats::Command2_Click() {
     m_context.help().showTopic(HelpTopic);
+}
+
+void frmBatStats::cmdPrint_Click() {
+    dv::Session& s = m_context.session;
+    if (gameFilterShown()) {
+        s.ChangesPending = 0; // filter totals are never saved
+    } else if (s.ChangesPending == 1) {
+        // Saved without a question, so the sheet shows what is on file. A
+        // save that failed has told why and leaves the changes pending.
+        const bool saved =
+            m_grid.VisibleSave == dv::StatsGrid::SaveButton::Command1 ? Command1_Click() : Command4_Click();
+        if (saved)
+            s.ChangesPending = 0;
+    }
+    Forms::show(m_forms.get<statprint>());
 }
 
 void frmBatStats::Lc3_Change() {

@@ -60,6 +60,7 @@ public:
     bool Command1_Click(); // first save of the game shown; false when it failed
     bool Command4_Click(); // save of a game that has a record; false when it failed
     void Command2_Click(); // Help
+    void cmdPrint_Click(); // the Print Stats dialog, after saving what was typed
     void cmdGNotes_Click();
     void txtGNotes_DblClick();
     void Timer1_Timer();

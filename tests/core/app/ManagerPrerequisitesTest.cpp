@@ -88,3 +88,26 @@ TEST(ManagerPrerequisites, MenuStateOfEachManager) {
     EXPECT_EQ(stats.saveCaption, QStringLiteral("Save/View Stats  as htm"));
     EXPECT_EQ(stats.emailCaption, QStringLiteral("email current stat screen data"));
 }
+
+TEST(ManagerPrerequisites, WithoutATeamTheTeamsDialogOpensInstead) {
+    struct Row {
+        const char* what;
+        QString folder;
+        qint16 noTeam;
+        bool teamsDialog;
+    };
+    const Row rows[] = {
+        {"a loaded team", QStringLiteral("/p/Hawks/"), 0, false},
+        {"NoTeam set by a restore or a delete", QStringLiteral("/p/Hawks/"), 1, true},
+        {"a forgotten team, NoTeam cleared by an earlier dialog", QString(), 0, true},
+        {"nothing at all", QString(), 1, true},
+    };
+    for (const Row& r : rows) {
+        TeamStore team;
+        team.TeamFolder = r.folder;
+        team.NoTeam = r.noTeam;
+        EXPECT_EQ(noTeamOpensTeamsDialog(team), r.teamsDialog) << r.what;
+        EXPECT_EQ(team.NoTeam, 0) << r.what;
+        EXPECT_EQ(team.TeamFolder, r.folder) << r.what;
+    }
+}

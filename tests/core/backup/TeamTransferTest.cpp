@@ -271,3 +271,53 @@ TEST(FolderList, VolumeOfAFolderIsTheLongestMatchingRoot) {
     EXPECT_EQ(volumeRootOf(volumes, "/media/usb22/x"), "/");
     EXPECT_EQ(volumeRootOf(volumes, "/home"), "/");
 }
+
+TEST_F(Transfer, RestoreIntoTheLoadedTeamsFolderForgetsItsTables) {
+    struct Case {
+        const char* what;
+        QStringList restored;
+        QStringList failing; // teams whose copy fails part-way
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {"the loaded team restored", {"Eagles"}, {}, true},
+        {"the loaded team among others", {"Hawks", "Eagles"}, {}, true},
+        {"a failed copy may have replaced some files", {"Eagles"}, {"Eagles"}, true},
+        {"only another team restored", {"Hawks"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(root.path()).removeRecursively();
+        team("Eagles", "old admin");
+        put(dest() + "/Eagles/admin.dax", "restored admin");
+        put(dest() + "/Eagles/stats.dax", "restored stats");
+        put(dest() + "/Hawks/admin.dax", "hawks");
+        for (const QString& name : c.failing)
+            put(program() + "/" + name + "/stats.dax/in-the-way", "a folder where a file should go");
+        for (int i = 0; i < int(c.failing.size()); ++i)
+            fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed");
+        context.team = TeamStore();
+        context.team.TeamFolder = program() + "/Eagles/";
+        context.team.Players.resize(2);
+        context.team.ScheduleRecs.resize(1);
+        context.team.AdminRecs.Team = QStringLiteral("Eagles");
+        context.team.TeamName = QStringLiteral("Eagles");
+
+        runRestore(context, request(dest(), c.restored, std::vector<bool>(size_t(c.restored.size()), true)),
+                   progress);
+
+        EXPECT_EQ(context.team.NoTeam, 1);
+        EXPECT_FALSE(context.team.loaded());
+        if (c.forgotten) {
+            EXPECT_EQ(context.team.TeamFolder, QString());
+            EXPECT_EQ(context.team.PlayerCount(), 0);
+            EXPECT_EQ(context.team.ScheduleCount(), 0);
+            EXPECT_EQ(context.team.AdminRecs.encode(), AdminRecord().encode());
+            EXPECT_EQ(context.team.TeamName, QString());
+        } else {
+            EXPECT_EQ(context.team.TeamFolder, program() + "/Eagles/");
+            EXPECT_EQ(context.team.PlayerCount(), 2);
+        }
+        EXPECT_TRUE(fakes.prompts->allShown());
+    }
+}

@@ -186,15 +186,18 @@ TEST(WrapNotesForPrint, WrapsAtTheFirstBlankAfter75CharactersWithinTheLimit) {
     }
 }
 
-TEST(WrapNotesForPrint, IndentedPlacementSetsX1200OnceAndIndentsEveryLine) {
+TEST(WrapNotesForPrint, TabbedPlacementStartsEveryLineAtColumn11TheFirstOneALineLower) {
     RecordingPageSurface page;
+    page.print(QStringLiteral("above"));
     const QString notes = QString(75, QLatin1Char('a')) + QStringLiteral(" next");
-    dv::WrapNotesForPrint(page, notes, 20, dv::NotesPlacement::IndentedFromX1200);
+    dv::WrapNotesForPrint(page, notes, 20, dv::NotesPlacement::TabbedFromX1200);
     const auto& texts = page.recording().texts;
-    ASSERT_EQ(texts.size(), 2u);
-    const QString indent(11, QLatin1Char(' '));
-    EXPECT_EQ(texts[0].text, indent + QString(75, QLatin1Char('a')) + QStringLiteral(" "));
-    EXPECT_DOUBLE_EQ(texts[0].x, 1200);
-    EXPECT_EQ(texts[1].text, indent + QStringLiteral("next"));
-    EXPECT_DOUBLE_EQ(texts[1].x, 0);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1].text, QString(75, QLatin1Char('a')) + QStringLiteral(" "));
+    EXPECT_EQ(texts[2].text, QStringLiteral("next"));
+    // Column 11 of Arial 10 is 10 average characters of 100 twips from the edge.
+    for (int i : {1, 2})
+        EXPECT_DOUBLE_EQ(texts[i].x, 1000);
+    EXPECT_DOUBLE_EQ(texts[1].y - texts[0].y, 2 * 200);
+    EXPECT_DOUBLE_EQ(texts[2].y - texts[1].y, 200);
 }

@@ -111,3 +111,39 @@ TEST_F(SettingsFiles, FileNamedWithoutFolderLivesInTheSettingsFolder) {
     nested.WriteIni(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), kVaneIni);
     EXPECT_EQ(nested.ReadIni(kVaneIni, QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("v"));
 }
+
+TEST_F(SettingsFiles, LineBreaksAreRefusedSoNoOtherSettingCanBeForged) {
+    const QString teams = QStringLiteral("Teams.ini");
+    const QString lastTeam = QStringLiteral("\\Owls\\");
+    struct Case {
+        const char* what;
+        QString section, key, value;
+    };
+    const Case cases[] = {
+        {"LF in a value", QStringLiteral("LOCO"), QStringLiteral("LASE"),
+         QStringLiteral("x\n[TEAMS]\nTEAMNAME=\\Eagles\\")},
+        {"CR LF in a value", QStringLiteral("LOCO"), QStringLiteral("LASE"),
+         QStringLiteral("x\r\n[TEAMS]\r\nTEAMNAME=\\Eagles\\")},
+        {"lone CR in a value", QStringLiteral("LOCO"), QStringLiteral("LASE"), QStringLiteral("x\r[TEAMS]")},
+        {"value ending in LF", QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("\\Eagles\\\n")},
+        {"LF in a key", QStringLiteral("LOCO"), QStringLiteral("k\n[TEAMS]\nTEAMNAME"), QStringLiteral("\\Eagles\\")},
+        {"LF in a section", QStringLiteral("X]\n[TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("\\Eagles\\")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(dir.filePath(teams));
+        settings.WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), lastTeam, teams);
+        settings.WriteIni(QStringLiteral("LOCO"), QStringLiteral("LASE"), QStringLiteral("/media/usb/"), teams);
+        const QByteArray before = fileBytes(teams);
+
+        IniFile ini(dir.filePath(teams));
+        const Status written = ini.setValue(c.section, c.key, c.value);
+        EXPECT_FALSE(written.ok()) << c.what;
+        EXPECT_FALSE(written.error().isEmpty()) << c.what;
+        settings.WriteIni(c.section, c.key, c.value, teams);
+        EXPECT_EQ(fileBytes(teams), before) << c.what;
+        EXPECT_EQ(settings.ReadIni(teams, QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")), lastTeam) << c.what;
+        EXPECT_EQ(IniFile::withValue(QString::fromUtf8(before), c.section, c.key, c.value),
+                  QString::fromUtf8(before))
+            << c.what;
+    }
+}

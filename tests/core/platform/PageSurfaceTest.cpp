@@ -26,6 +26,29 @@ TEST(PageSurface, KeptLineContinuesAfterTheTextAndAnEndedLineMovesDownOneLine) {
     EXPECT_DOUBLE_EQ(texts[1].y, 0);
 }
 
+TEST(PageSurface, TabMovesToAColumnOnThisLineOrOnTheNextWhenAlreadyPastIt) {
+    struct Case {
+        double xBefore;
+        int column;
+        double x;
+        double y;
+    };
+    // Arial 10: columns of 100 twips, lines of 200.
+    const Case cases[] = {
+        {0, 11, 1000, 0},      {400, 11, 1000, 0}, {1000, 11, 1000, 0},
+        {1200, 11, 1000, 200}, {300, 1, 0, 200},   {0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xBefore << " to column " << c.column);
+        RecordingPageSurface page;
+        page.setFontSize(10);
+        page.setCurrentX(c.xBefore);
+        page.tab(c.column);
+        EXPECT_DOUBLE_EQ(page.currentX(), c.x);
+        EXPECT_DOUBLE_EQ(page.currentY(), c.y);
+    }
+}
+
 TEST(PageSurface, LinesPastTheBottomGoOnAtTheTopOfANewPage) {
     RecordingPageSurface page;
     page.setFontSize(12); // 240 twips a line
@@ -45,6 +68,17 @@ TEST(PageSurface, LinesPastTheBottomGoOnAtTheTopOfANewPage) {
     EXPECT_DOUBLE_EQ(rec.texts[63].x, 1100);
     for (const auto& t : rec.texts)
         EXPECT_LE(t.y + 240, RecordingPageSurface::kPortraitHeight) << t.text.toStdString();
+}
+
+TEST(PageSurface, AOnePagePrintoutKeepsLinesPastTheBottomOnItsPage) {
+    RecordingPageSurface page;
+    page.setOnePage(true);
+    page.setFontSize(12);
+    for (int i = 0; i < 70; ++i)
+        page.print(QStringLiteral("row %1").arg(i));
+    const auto& rec = page.recording();
+    EXPECT_EQ(rec.pages(), 1);
+    EXPECT_DOUBLE_EQ(rec.texts.back().y, 69 * 240);
 }
 
 TEST(PageSurface, AFailureStopsTheDrawingButTheDocumentStillEnds) {

@@ -234,26 +234,36 @@ TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
 
 TEST_F(SchedulePageSave, MenuCommandsRefuseAnEmptyScheduleWithoutLeavingAnEmailRequest) {
     const QString none = QStringLiteral("No games or practices in the Schedule.");
+    const auto rows = [](int n) { return [n] { return n; }; };
+    const auto chosen = [](bool yes) { return [yes] { return yes; }; };
+    // Asking opens the other manager's window: only the manager in front is asked.
+    const auto notAsked = [] {
+        ADD_FAILURE() << "asked a manager that is not in front";
+        return 0;
+    };
     context.session.ActiveManager = 2;
     fakes.prompts->expect(Prompts::Icon::None, QString(), none);
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, 0, false), HtmlPageTarget::None);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, rows(0), notAsked), HtmlPageTarget::None);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     fakes.prompts->expect(Prompts::Icon::None, QString(), none);
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, 0), HtmlPageTarget::None);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, rows(0)), HtmlPageTarget::None);
 
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, 3), HtmlPageTarget::Schedule);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, rows(3)), HtmlPageTarget::Schedule);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, 3, false), HtmlPageTarget::Schedule);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, rows(3), notAsked), HtmlPageTarget::Schedule);
     EXPECT_EQ(context.session.EmailAfterSave, 1);
 
     context.session.ActiveManager = 4;
     fakes.prompts->expect(Prompts::Icon::None, QString(), QStringLiteral("No Stats Selected."));
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, 3, false), HtmlPageTarget::None);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, notAsked, chosen(false)),
+              HtmlPageTarget::None);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, 0, true), HtmlPageTarget::Stats);
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, 0), HtmlPageTarget::Stats);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, notAsked, chosen(true)),
+              HtmlPageTarget::Stats);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, notAsked), HtmlPageTarget::Stats);
 
     context.session.ActiveManager = 1;
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, 3, true), HtmlPageTarget::None);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, notAsked, notAsked), HtmlPageTarget::None);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, notAsked), HtmlPageTarget::None);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
 }

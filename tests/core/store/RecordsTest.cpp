@@ -89,7 +89,7 @@ TEST(Records, ScheduleFieldsLandAtTheirOffsetsAndTheSlotEndsInZeros) {
     s.GameTime = "6:00 PM";
     s.Location = "Park";
     s.EntryType = 4;
-    s.ReservedText = QString(200, QLatin1Char(' '));
+    s.blankReservedText();
     s.DefaultWin = 1;
     s.DefaultLoss = 0;
     const QByteArray b = s.encode();

@@ -1,17 +1,25 @@
-#include "gui/support/ShellFixture.h"
-#include "gui/windows/WindowHelpers.h"
 #include "gui/app/filefrm.h"
+#include "gui/backup/restore.h"
 #include "gui/schedule/frmCal.h"
+#include "gui/schedule/frmSchedule.h"
+#include "gui/stats/frmBatStats.h"
+#include "gui/support/ShellFixture.h"
 #include "gui/team/frmTeam.h"
+#include "gui/widgets/FolderPicker.h"
+#include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace dv;
@@ -49,7 +57,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"));
     const std::vector<std::tuple<const char*, const char*, bool>> items = {
         {"mnupsche", "Print Schedule", true},
-        {"mnupstat", "Print Stat Definitions", false},
+        {"mnupstat", "Print Stat Definitions", true},
         {"mnuExit", "E&xit Dugvane ", true},
         {"mnuts", "Select", true},
         {"mnuat", "Add", true},
@@ -362,6 +370,11 @@ TEST_F(MainWindow, AManagerThatRefusesToCloseStopsExitAndTheTeamsCommands) {
     EXPECT_FALSE(main.Timer2->isActive()); // no Teams dialog while the manager is open
     EXPECT_EQ(forms->ifLoaded<RefusesToClose>(), &stats);
 
+    main.mnuit_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<::restore>(), nullptr); // nor a restore under the manager's tables
+    EXPECT_EQ(forms->ifLoaded<RefusesToClose>(), &stats);
+
     stats.refuse = false;
     main.mnuExit_Click();
     settle();
@@ -392,6 +405,18 @@ TEST_F(MainWindow, PrintScheduleOpensTheCalendarForPrintingAndItsCloseRestoresTh
     cal->Command3D1_Click();
     EXPECT_EQ(context.session.FormState, Defensive);
     EXPECT_EQ(context.session.SavedFormState, 0);
+}
+
+TEST_F(MainWindow, PrintStatDefinitionsPrintsThePageWithItsLargerTitle) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnupstat->trigger();
+    ASSERT_NE(fakes.printer->recording, nullptr);
+    const auto title = fakes.printer->recording->find(QStringLiteral("STAT DEFINITIONS"));
+    ASSERT_TRUE(title);
+    EXPECT_DOUBLE_EQ(title->font.size, 14);
+    EXPECT_TRUE(fakes.printer->recording->find(QStringLiteral("Win(W)    Loss(L)    Save(S)  ")));
+    EXPECT_FALSE(fakes.printer->busy);
 }
 
 TEST_F(MainWindow, ManagersFillTheWorkAreaWithoutAFrame) {
@@ -461,4 +486,72 @@ TEST_F(MainWindow, OpensLargeEnoughForEveryManagerButNeverBeyondTheScreen) {
         settle();
     }
     forms = std::make_unique<Forms>(context);
+}
+
+TEST_F(MainWindow, ARestoreOverTheLoadedTeamIsNeverUndoneByItsOldTables) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuSchedule_Click(); // the HTML menu now acts on the schedule
+    settle();
+    QTemporaryDir usb;
+    AdminRecord restoredAdmin;
+    restoredAdmin.Team = QStringLiteral("Hawks as backed up");
+    ASSERT_TRUE(QDir().mkpath(usb.filePath(QStringLiteral("Hawks"))));
+    QFile file(usb.filePath(QStringLiteral("Hawks/admin.dax")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(restoredAdmin.encode());
+    file.close();
+
+    ::restore& r = forms->get<::restore>();
+    r.Dir1->setPath(usb.path());
+    r.filelist->selectAll();
+    fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane Restore Utility"),
+                          QStringLiteral("Are you sure you want to restore from ") + usb.path(), Answer::Yes);
+    r.Command2_Click();
+    settle();
+    const QByteArray restored = hawks.bytes(QStringLiteral("admin.dax"));
+    ASSERT_EQ(restored, restoredAdmin.encode());
+
+    // A Teams dialog closed without Apply leaves NoTeam at 0: every road into
+    // the team must still ask for a team rather than open on the old tables.
+    const std::vector<std::pair<const char*, void (MDIForm1::*)()>> roads = {
+        {"Team Manager", &MDIForm1::mnuTeam_Click},
+        {"Team Manager again", &MDIForm1::mnuTeam_Click},
+        {"Schedule Manager", &MDIForm1::mnuSchedule_Click},
+        {"Stats Manager", &MDIForm1::mnuStats_Click},
+        {"Save/View Schedule as htm", &MDIForm1::mnusshtm_Click},
+        {"email Schedule", &MDIForm1::mnuemailsch_Click},
+        {"Print Schedule", &MDIForm1::mnupsche_Click},
+    };
+    context.session.ActiveManager = 2;
+    for (const auto& [what, road] : roads) {
+        SCOPED_TRACE(what);
+        (main.*road)();
+        settle();
+        filefrm* teams = forms->ifLoaded<filefrm>();
+        ASSERT_NE(teams, nullptr);
+        EXPECT_EQ(forms->ifLoaded<frmTeam>(), nullptr);
+        EXPECT_EQ(forms->ifLoaded<frmSchedule>(), nullptr);
+        EXPECT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
+        EXPECT_EQ(forms->ifLoaded<frmCal>(), nullptr);
+        Forms::unload(teams);
+        settle();
+        EXPECT_EQ(context.team.NoTeam, 0);
+    }
+    EXPECT_EQ(hawks.bytes(QStringLiteral("admin.dax")), restored);
+}
+
+TEST_F(MainWindow, StatsPageCommandsLeaveTheScheduleManagerClosed) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuStats_Click();
+    settle();
+    ASSERT_NE(forms->ifLoaded<frmBatStats>(), nullptr);
+    ASSERT_EQ(context.session.ActiveManager, 4);
+
+    main.mnusshtm_Click();
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected."));
+    main.mnuemailsch_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<frmSchedule>(), nullptr);
 }

@@ -224,10 +224,10 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_FALSE(window->Command4->isHidden());
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
-    for (QPushButton* b : {window->Command3, window->Command2, window->Command4, window->cmdGNotes})
+    for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4, window->cmdGNotes})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     // Their windows come later.
-    for (QPushButton* b : {window->cmdPrint, window->Command5, window->cpgraph, window->Command6})
+    for (QPushButton* b : {window->Command5, window->cpgraph, window->Command6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     auto* model = qobject_cast<QStandardItemModel*>(window->cboGame->model());
     EXPECT_FALSE(model->item(0)->isEnabled());

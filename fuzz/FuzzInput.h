@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace dv::fuzz {
+
+// One input carries several files: their contents follow each other,
+// separated by this marker (it is in each harness's dictionary, so the
+// fuzzer adds and removes files as readily as it changes bytes).
+inline constexpr char kSeparator[] = "|DAX|";
+
+inline QList<QByteArray> splitInput(const uint8_t* data, size_t size) {
+    const QByteArrayView input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArrayView marker(kSeparator);
+    QList<QByteArray> parts;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = input.indexOf(marker, start);
+        if (at < 0) {
+            parts.append(input.sliced(start).toByteArray());
+            return parts;
+        }
+        parts.append(input.sliced(start, at - start).toByteArray());
+        start = at + marker.size();
+    }
+}
+
+// A folder that lives as long as the fuzzer; every run rewrites its files.
+inline const QString& scratchFolder() {
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        std::abort();
+    static const QString path = dir.path() + QLatin1Char('/');
+    return path;
+}
+
+inline void writeOrAbort(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+} // namespace dv::fuzz

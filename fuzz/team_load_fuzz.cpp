@@ -1,0 +1,46 @@
+// The whole team load on a folder whose record files come from the input:
+// whatever the files hold, the load ends, and every table it fills encodes
+// back to whole records.
+#include "FuzzInput.h"
+
+#include "core/store/LoadTeam.h"
+#include "core/store/RecordFile.h"
+#include "core/store/TeamFolders.h"
+
+#include <QDateTime>
+
+namespace {
+
+// In the order of the input's parts; a file without a part is missing.
+const QString kFiles[] = {dv::kScheduleFile, dv::kStatsFile,         dv::kRosterFile,
+                          dv::kAdminFile,    dv::kPlayerCounterFile, dv::kFieldsFile};
+
+template <typename T> void encodesWhole(const std::vector<T>& records) {
+    if (dv::RecordFile<T>::encodeAll(records).size() != qsizetype(records.size()) * T::Size)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString& folder = dv::fuzz::scratchFolder();
+    const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
+    for (qsizetype i = 0; i < qsizetype(std::size(kFiles)); ++i) {
+        QFile::remove(folder + kFiles[i]);
+        if (i < parts.size())
+            dv::fuzz::writeOrAbort(folder + kFiles[i], parts[i]);
+    }
+
+    dv::TeamStore team;
+    team.TeamFolder = folder;
+    static const QDateTime now(QDate(2004, 6, 1), QTime(12, 0));
+    if (!dv::LoadTeam(team, now))
+        return 0;
+    encodesWhole(team.ScheduleRecs);
+    encodesWhole(team.StatsRecords);
+    encodesWhole(team.Players);
+    encodesWhole(team.FieldNames);
+    if (team.AdminRecs.encode().size() != dv::AdminRecord::Size)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,154 @@
+// Writes the seed corpora of the harnesses: a few small, well-formed teams
+// and settings files, and the odd shapes the loaders must take (short
+// records, missing and empty files). Usage: write_seeds <fuzz/corpus>.
+#include "FuzzInput.h"
+
+#include "core/store/RecordFile.h"
+#include "core/store/SmallRecords.h"
+#include "support/Builders.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+using namespace dv;
+using dv::test::aGame;
+using dv::test::aPlayer;
+
+template <typename T> QByteArray bytesOf(const std::vector<T>& records) {
+    return RecordFile<T>::encodeAll(records);
+}
+
+QByteArray joined(const QList<QByteArray>& files) {
+    return files.join(QByteArray(fuzz::kSeparator));
+}
+
+std::vector<PlayerRecord> roster(int players) {
+    std::vector<PlayerRecord> r;
+    for (int i = 1; i <= players; ++i)
+        r.push_back(aPlayer()
+                        .named(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i))
+                        .jersey(i)
+                        .id(qint16(i))
+                        .born(QStringLiteral("June %1, 1990").arg(i)));
+    return r;
+}
+
+std::vector<ScheduleRecord> schedule() {
+    return {aGame(1)
+                .on(2004, 5, 4)
+                .against(QStringLiteral("Hawks"))
+                .team(QStringLiteral("Owls"))
+                .at(QStringLiteral("6:30 PM"), QStringLiteral("Park"))
+                .score(5, 3),
+            aGame(2).on(2004, 5, 6).practice(),
+            aGame(3).on(2004, 5, 11).against(QStringLiteral("Tigers")).type(3).home()};
+}
+
+GameStatsRecord battingAndFielding(qint16 game, int players) {
+    GameStatsRecord r = test::statsFor(game);
+    for (int i = 0; i < players; ++i) {
+        const auto s = std::size_t(i);
+        r.PlayerId[s] = qint16(i + 1);
+        r.AtBats[s] = qint16(3 + i % 2);
+        r.Hits[s] = qint16(i % 3);
+        r.Singles[s] = qint16(i % 3);
+        r.Walks[s] = 1;
+        r.Runs[s] = qint16(i % 2);
+        r.BattingAvg[s] = 333;
+        r.Slugging[s] = 500.f;
+        r.PutOuts[s] = qint16(i);
+        r.Assists[s] = 1;
+        r.Errors[s] = qint16(i % 2);
+        r.InningsPitched[s] = i == 0 ? 6.1f : 0.f;
+        r.EarnedRuns[s] = i == 0 ? 2 : 0;
+        r.Wins[s] = i == 0 ? 1 : 0;
+    }
+    r.TeamLineScore = {1, 0, 2, 0, 0, 1, 0, 1, 0, 0, 5};
+    r.OpponentLineScore = {0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 3};
+    r.GameNotes = QStringLiteral("Rain in the fifth.\r\nWon anyway.");
+    return r;
+}
+
+QByteArray admin(qint16 innings) {
+    AdminRecord a;
+    a.Team = QStringLiteral("Owls");
+    a.League = QStringLiteral("County");
+    a.Innings = innings;
+    a.AllowFloat = 1;
+    return a.encode();
+}
+
+QByteArray counter(qint16 lastId) {
+    PlayerCounterRecord c;
+    c.LastId = lastId;
+    return c.encode();
+}
+
+QByteArray fields() {
+    FieldNameRecord a;
+    a.FieldName = QStringLiteral("Park");
+    FieldNameRecord b;
+    b.FieldName = QStringLiteral("School");
+    return a.encode() + b.encode();
+}
+
+bool write(const QString& folder, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(name));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_seeds <corpus folder>\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const auto in = [&](const char* harness) { return QDir(root).filePath(QLatin1String(harness)); };
+    const QByteArray sched = bytesOf(schedule());
+    const QByteArray stats = bytesOf(std::vector{battingAndFielding(1, 3)});
+    bool ok = true;
+
+    // schedule | stats | roster | admin | player counter | fields
+    const QString team = in("team_load_fuzz");
+    ok &= write(team, QStringLiteral("typical"),
+                joined({sched, stats, bytesOf(roster(3)), admin(7), counter(3), fields()}));
+    ok &= write(team, QStringLiteral("all-empty"), joined({{}, {}, {}, {}, {}, {}}));
+    ok &= write(team, QStringLiteral("short-records"),
+                joined({sched.left(sched.size() - 6), stats.left(2000), bytesOf(roster(2)).left(1000),
+                        admin(0).left(100), counter(2).left(2)}));
+    ok &= write(team, QStringLiteral("schedule-only"), sched);
+
+    // roster | schedule | stats | admin
+    const QString grid = in("stats_grid_fuzz");
+    ok &= write(grid, QStringLiteral("three-players"),
+                joined({bytesOf(roster(3)), sched,
+                        bytesOf(std::vector{battingAndFielding(1, 3), battingAndFielding(3, 2)}), admin(7)}));
+    ok &= write(
+        grid, QStringLiteral("full-roster"),
+        joined({bytesOf(roster(25)), sched, bytesOf(std::vector{battingAndFielding(3, 30)}), admin(9)}));
+
+    // the file | the value written
+    const QString settings = in("settings_file_fuzz");
+    ok &= write(settings, QStringLiteral("teams"),
+                "; my teams\r\n[TEAMS]\r\nTEAMNAME=\\Owls\\\r\nteamname = \\Second\\\r\n\r\n[LOCO]\r\n"
+                "LASE=/media/usb/\r\n" +
+                    QByteArray(fuzz::kSeparator) + "/home/coach/backups/");
+    ok &= write(settings, QStringLiteral("vanedug"),
+                "[dELTA]\nddir=\"/home/coach/Reports/\"\n[TEAMS]\nTEAMNAME=\\Hawks\\" +
+                    QByteArray(fuzz::kSeparator) + "x\n[TEAMS]\nTEAMNAME=\\Eagles\\");
+    ok &= write(settings, QStringLiteral("empty"), QByteArray());
+
+    const QString records = in("record_decoders_fuzz");
+    ok &= write(records, QStringLiteral("admin"), admin(7));
+    ok &= write(records, QStringLiteral("stats"), stats);
+    ok &= write(records, QStringLiteral("player"), bytesOf(roster(1)));
+    ok &= write(records, QStringLiteral("schedule"), bytesOf(std::vector{schedule().front()}));
+    return ok ? 0 : 1;
+}

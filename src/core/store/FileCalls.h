@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <sys/types.h>
+
+namespace dv {
+
+// The system calls by which a save can fail on a sound program. Every save
+// makes them through the functions below, so a test can fail any one of
+// them as the system would and walk every failure point of a save.
+enum class FileCall { Write, Fsync, Rename, Unlink };
+
+// Asked before each call: 0 lets the call run, anything else is the errno
+// it fails with instead. One hook for the process; tests set and clear it.
+using FileFaultHook = std::function<int(FileCall call, const QString& path)>;
+void setFileFaultHook(FileFaultHook hook);
+
+namespace files {
+
+// As their POSIX namesakes: -1 with errno set on failure. write() writes
+// everything or fails; an interrupted call is repeated.
+ssize_t write(int fd, const char* data, std::size_t size, const QString& path);
+int fsync(int fd, const QString& path);
+int rename(const QString& from, const QString& to);
+int unlink(const QString& path);
+
+// The system's own words for an errno ("No space left on device").
+QString reason(int error);
+
+} // namespace files
+} // namespace dv

@@ -1,0 +1,146 @@
+#include "gui/stats/statprint.h"
+
+#include "core/stats/BlankWorksheetPrintout.h"
+#include "core/stats/StatDefinitionsPrintout.h"
+#include "core/stats/StatsSheetPrintout.h"
+#include "gui/stats/frmBatStats.h"
+#include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/TwipsLayout.h"
+#include "gui/windows/WindowHelpers.h"
+#include "render/Twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kFrameLeft = 330;
+constexpr int kFrameTop = 60;
+constexpr int kActivationReturnMs = 1000;
+
+// What the Stats Manager shows beside its grid: the game list and the Game
+// Filter's description.
+dv::StatsPrintHeading headingOf(const frmBatStats& stats) {
+    dv::StatsPrintHeading heading;
+    heading.gameFilter = stats.gameFilterShown();
+    heading.gameText = stats.cboGame->currentText();
+    heading.filterDescription = stats.Label7->text();
+    return heading;
+}
+
+} // namespace
+
+statprint::statprint(dv::AppContext& context, Forms& forms)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_context(context), m_forms(forms) {
+    setObjectName(QStringLiteral("statprint"));
+    setWindowTitle(QStringLiteral("Print Stats"));
+    setFixedSize(dv::twipsToPixels(4515), dv::twipsToPixels(2175));
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    placeTwips(Frame1, kFrameLeft, kFrameTop, 3885, 1335);
+
+    // The options sit inside the frame, at their places on the dialog; one
+    // group, so at most one is selected.
+    const int tops[] = {240, 600, 960};
+    for (int i = 0; i < 3; ++i) {
+        Option1[std::size_t(i)] = new QRadioButton(Frame1);
+        Option1[std::size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        placeTwips(Option1[std::size_t(i)], 630 - kFrameLeft, tops[i] - kFrameTop, 3435, 375);
+    }
+    Option1[2]->setText(QStringLiteral("Print Stats Definitions"));
+
+    Command1 = new QPushButton(QStringLiteral("Print"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    placeTwips(Command1, 840, 1590, 1245, 345);
+    Command2 = new QPushButton(QStringLiteral("Exit"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    placeTwips(Command2, 2490, 1590, 1245, 345);
+
+    setTabOrder(Option1[0], Option1[1]);
+    setTabOrder(Option1[1], Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Option1[2]);
+
+    CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
+        return m_printing || m_activationReturning;
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &statprint::Command2_Click);
+
+    Form_Load();
+}
+
+void statprint::Form_Load() {
+    const bool defensive = m_context.session.FormState == dv::Defensive;
+    Option1[0]->setText(defensive ? QStringLiteral("Print Fielding Stats")
+                                  : QStringLiteral("Print Batting Stats"));
+    Option1[1]->setText(defensive ? QStringLiteral("Print Blank Fielding Worksheet")
+                                  : QStringLiteral("Print Blank Batting Worksheet"));
+
+    // Centred on the main window, the dialog's owner.
+    if (QWidget* owner = mainWindowOf(m_forms); owner && owner->isVisible())
+        move(owner->frameGeometry().center() - rect().center());
+    else
+        centreOnScreen(*this, m_context.screen());
+}
+
+void statprint::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first option takes the focus and with it the selection.
+    Option1[0]->setChecked(true);
+    Option1[0]->setFocus();
+}
+
+std::optional<dv::PrintJob::Result> statprint::Command1_Click() {
+    std::optional<dv::PrintJob::Result> result;
+    m_printing = true;
+    if (Option1[0]->isChecked())
+        result = PrintStatsSheet();
+    else if (Option1[1]->isChecked())
+        result = PrintBlankWorksheet();
+    else if (Option1[2]->isChecked())
+        result = dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::PrintStatsDialog);
+    m_printing = false;
+    if (result && isVisible() && !isActiveWindow()) {
+        // Take the activation back from wherever the closing printer dialog
+        // left it; the rule rests until it is here, or for a moment at most.
+        m_activationReturning = true;
+        QTimer::singleShot(kActivationReturnMs, this, [this] { m_activationReturning = false; });
+        raise();
+        activateWindow();
+    }
+    return result;
+}
+
+bool statprint::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        m_activationReturning = false;
+    return QWidget::event(event);
+}
+
+dv::PrintJob::Result statprint::PrintStatsSheet() {
+    const frmBatStats& stats = m_forms.get<frmBatStats>();
+    return dv::PrintStatsSheet(m_context.platform, stats.grid(), headingOf(stats));
+}
+
+dv::PrintJob::Result statprint::PrintBlankWorksheet() {
+    const frmBatStats& stats = m_forms.get<frmBatStats>();
+    return dv::PrintBlankWorksheet(m_context.platform, stats.grid(), headingOf(stats),
+                                   m_context.team.Players);
+}
+
+void statprint::Command2_Click() {
+    if (QWidget* main = mainWindowOf(m_forms))
+        main->setEnabled(true);
+    close();
+}

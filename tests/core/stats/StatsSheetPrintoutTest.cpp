@@ -1,0 +1,385 @@
+#include "core/stats/StatsSheetPrintout.h"
+#include "StatsTestGrid.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace dv {
+namespace {
+
+using test::FakePlatform;
+using test::PageRecording;
+using test::RecordingPageSurface;
+using test::TestGrid;
+using C = StatCol;
+
+const QString kRule(157, QLatin1Char('-'));
+
+// A grid filled the way a loaded game leaves it: the change handling rests,
+// so each cell holds exactly what the test wrote.
+struct SheetFixture {
+    explicit SheetFixture(int players, qint16 mode = Offensive) : g(players, mode) {
+        g.session.GridLoading = 1;
+        g->Ldate = QStringLiteral("5/4/2004");
+        g->Ltime = QStringLiteral("6:00 PM");
+        g->Lhome = QStringLiteral("Hawks");
+        g->Laway = QStringLiteral("Eagles");
+        heading.gameText = QStringLiteral("  Hawks at Eagles  ");
+    }
+
+    // The record stays valid until the next print.
+    const PageRecording& print() {
+        EXPECT_EQ(PrintStatsSheet(platform, *g, heading), PrintJob::Result::Printed);
+        return *fakes.printer->recording;
+    }
+
+    TestGrid g;
+    StatsPrintHeading heading;
+    FakePlatform fakes;
+    Platform platform = fakes.platform();
+};
+
+// The page from the first text whose words match, one entry per printed line
+// of 10 points: the texts of a line joined by "|" in their order, "" for an
+// empty line, "RULE" for the rule line.
+QStringList transcriptFrom(const PageRecording& rec, const QString& firstText) {
+    QStringList lines;
+    bool started = false;
+    double lastY = 0;
+    for (const auto& t : rec.texts) {
+        if (!started && t.text != firstText)
+            continue;
+        const QString text = t.text == kRule ? QStringLiteral("RULE") : t.text;
+        if (started && t.y == lastY) {
+            lines.last() += QStringLiteral("|") + text;
+            continue;
+        }
+        if (started) {
+            for (int gap = int((t.y - lastY) / 200) - 1; gap > 0; --gap)
+                lines << QString();
+        }
+        started = true;
+        lastY = t.y;
+        lines << text;
+    }
+    return lines;
+}
+
+QString heads(bool defensive) {
+    QStringList list;
+    for (const SheetColumn& c : statsSheetColumns(defensive))
+        list << QString::fromLatin1(c.head);
+    return list.join(QLatin1Char('|'));
+}
+
+TEST(PrintStatsSheet, HeadsAndValuesStandAtTheirColumnsInBothModes) {
+    struct Column {
+        const char* head;
+        double headX;
+        double valueX;
+    };
+    const std::vector<Column> batting = {{"Bavg", 2900, 3000},  {"ab", 3523, 3473},    {"hit", 3946, 3946},
+                                         {"so", 4419, 4419},    {"oo", 4892, 4892},    {"sac", 5365, 5365},
+                                         {"bb", 5838, 5838},    {"hp", 6311, 6311},    {"bo", 6784, 6784},
+                                         {"1b", 7257, 7257},    {"2b", 7730, 7730},    {"3b", 8203, 8203},
+                                         {"hr", 8676, 8676},    {"sb", 9149, 9149},    {"runs", 9622, 9622},
+                                         {"rbi", 10095, 10095}, {"slg", 10568, 10568}, {"oba", 11141, 11141}};
+    const std::vector<Column> fielding = {{"po", 3946, 3946},   {"asi", 4419, 4419},  {"err", 4892, 4892},
+                                          {"chs", 5365, 5365},  {"flda", 5838, 5838}, {"ip", 6911, 6911},
+                                          {"hits", 7384, 7384}, {"bb", 7857, 7857},   {"so", 8330, 8330},
+                                          {"er", 8803, 8803},   {"era", 9276, 9276},  {"W", 10222, 10222},
+                                          {"L", 10695, 10695},  {"S", 11168, 11168}};
+
+    for (bool defensive : {false, true}) {
+        SCOPED_TRACE(defensive ? "fielding" : "batting");
+        SheetFixture f(1, defensive ? Defensive : Offensive);
+        // Each printed cell holds its own column's name, so a value in the
+        // wrong column shows.
+        for (const SheetColumn& c : statsSheetColumns(defensive)) {
+            f.g->setText(c.cell, 1, QStringLiteral(" %1 ").arg(columnName(c.cell)));
+            f.g->setText(c.cell, 2, columnName(c.cell));
+        }
+        f.g->setText(C::t13, 1, QStringLiteral("333"));
+        f.g->setText(C::t13, 2, QStringLiteral("250"));
+        // Columns the fielding sheet does not print stay off it.
+        if (defensive) {
+            for (C hidden : {C::T1, C::t13, C::T17, C::T18})
+                f.g->setText(hidden, 1, QStringLiteral("hidden"));
+        }
+        const PageRecording& rec = f.print();
+        const std::vector<Column>& expected = defensive ? fielding : batting;
+        const auto& columns = statsSheetColumns(defensive);
+        ASSERT_EQ(columns.size(), expected.size());
+
+        std::map<QString, std::vector<PageRecording::Text>> byText;
+        for (const auto& t : rec.texts)
+            byText[t.text].push_back(t);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const QString head = QString::fromLatin1(expected[i].head);
+            SCOPED_TRACE(head.toStdString());
+            const auto& found = byText[head];
+            ASSERT_EQ(found.size(), 2u); // above and below the rows
+            for (const auto& t : found) {
+                EXPECT_DOUBLE_EQ(t.x, expected[i].headX);
+                EXPECT_TRUE(t.font.bold);
+                EXPECT_DOUBLE_EQ(t.font.size, 10);
+            }
+            const QString value =
+                columns[i].cell == C::t13 ? QStringLiteral("333") : columnName(columns[i].cell);
+            const auto& values = byText[value];
+            ASSERT_FALSE(values.empty());
+            EXPECT_DOUBLE_EQ(values.front().x, expected[i].valueX);
+            EXPECT_FALSE(values.front().font.bold);
+        }
+        EXPECT_EQ(rec.find(QStringLiteral("hidden")), std::nullopt);
+    }
+}
+
+TEST(PrintStatsSheet, RowOneStandsAloneThenPairsAndTheRuleComesBeforeTotals) {
+    struct Case {
+        int players;
+        QStringList rows; // from the rule under the heads to the rule above the repeated heads
+    };
+    const Case cases[] = {
+        {0, {"RULE", "", "RULE", "TOTALS", "RULE"}},
+        {2, {"RULE", "", "P1 ----", "", "P2 ----", "RULE", "TOTALS", "RULE"}},
+        {3, {"RULE", "", "P1 ----", "", "P2 ----", "P3 ----", "RULE", "", "TOTALS", "RULE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.players);
+        SheetFixture f(c.players);
+        const QStringList page = transcriptFrom(f.print(), QStringLiteral("Bavg"));
+        ASSERT_GE(page.size(), c.rows.size() + 1);
+        EXPECT_EQ(page.front(), heads(false));
+        EXPECT_EQ(page.mid(1, c.rows.size()), c.rows);
+        EXPECT_EQ(page.mid(1 + c.rows.size()), QStringList{heads(false)});
+        for (const auto& t : f.fakes.printer->recording->texts) {
+            if (t.text.endsWith(QStringLiteral(" ----")) || t.text == QStringLiteral("TOTALS")) {
+                EXPECT_DOUBLE_EQ(t.x, 800);
+                EXPECT_TRUE(t.font.bold);
+            }
+        }
+    }
+}
+
+TEST(PrintStatsSheet, FieldingSheetHasNoScorecardAndItsGroupLabelsAboveAndBelow) {
+    SheetFixture f(1, Defensive);
+    f.g->setNotes(QStringLiteral("Good game."));
+    const PageRecording& rec = f.print();
+    EXPECT_EQ(rec.find(QStringLiteral("SCORECARD")), std::nullopt);
+    // The rule follows the title's line and its empty 12-point line.
+    const auto rule = rec.find(kRule);
+    ASSERT_TRUE(rule);
+    EXPECT_DOUBLE_EQ(rule->y, rec.texts[2].y + 2 * 240);
+    const QStringList expected = {QStringLiteral("RULE"),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("FIELDING|PITCHING"),
+                                  heads(true),
+                                  QStringLiteral("RULE"),
+                                  QString(),
+                                  QStringLiteral("P1 ----"),
+                                  QStringLiteral("RULE"),
+                                  QString(),
+                                  QStringLiteral("TOTALS"),
+                                  QStringLiteral("RULE"),
+                                  heads(true),
+                                  QStringLiteral("FIELDING|PITCHING"),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("Good game.")};
+    EXPECT_EQ(transcriptFrom(rec, kRule), expected);
+    const auto labels = rec.find(QStringLiteral("PITCHING"));
+    ASSERT_TRUE(labels);
+    EXPECT_DOUBLE_EQ(labels->x, 7100);
+    EXPECT_FALSE(labels->font.bold);
+    EXPECT_DOUBLE_EQ(rec.find(QStringLiteral("FIELDING"))->x, 4000);
+}
+
+TEST(PrintStatsSheet, BattingScorecardShowsTheLineScoreUnderItsHeads) {
+    SheetFixture f(1);
+    for (int j = 1; j <= kLineScoreCells; ++j) {
+        f.g->setLineText(LineRow::Thome, j, QStringLiteral("h%1").arg(j));
+        f.g->setLineText(LineRow::taway, j, j == 3 ? QString() : QStringLiteral(" a%1").arg(j));
+    }
+    const PageRecording& rec = f.print();
+    const auto card = rec.find(QStringLiteral("SCORECARD"));
+    ASSERT_TRUE(card);
+    EXPECT_DOUBLE_EQ(card->x, 800);
+    EXPECT_DOUBLE_EQ(card->font.size, 10);
+
+    std::vector<PageRecording::Text> after;
+    for (const auto& t : rec.texts) {
+        if (t.y > card->y)
+            after.push_back(t);
+    }
+    const QStringList heads = {" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ",
+                               " 8 ", " 9 ", "X",   "R",   "H",   "E"};
+    ASSERT_GE(after.size(), std::size_t(13 + 14 + 13));
+    for (int j = 0; j < 13; ++j) {
+        SCOPED_TRACE(j + 1);
+        EXPECT_EQ(after[j].text, heads[j]);
+        EXPECT_DOUBLE_EQ(after[j].x, 4000 + 500 * (j + 1));
+        EXPECT_DOUBLE_EQ(after[j].font.size, 11);
+        EXPECT_FALSE(after[j].font.bold);
+        EXPECT_EQ(after[14 + j].text, QStringLiteral("h%1").arg(j + 1));
+        EXPECT_DOUBLE_EQ(after[14 + j].x, 4000 + 500 * (j + 1));
+        EXPECT_DOUBLE_EQ(after[14 + j].font.size, 10);
+    }
+    EXPECT_EQ(after[13].text, QStringLiteral("Hawks"));
+    EXPECT_DOUBLE_EQ(after[13].x, 800);
+    EXPECT_DOUBLE_EQ(after[13].y, card->y + 200 + 220);
+    EXPECT_EQ(after[27].text, QStringLiteral("Eagles"));
+    EXPECT_DOUBLE_EQ(after[27].y, after[13].y + 200);
+    // Cells print as they stand; an empty one leaves its column blank.
+    EXPECT_EQ(after[28].text, QStringLiteral(" a1"));
+    EXPECT_EQ(after[30].text, QStringLiteral(" a4"));
+    EXPECT_DOUBLE_EQ(after[30].x, 4000 + 500 * 4);
+}
+
+TEST(PrintStatsSheet, TitleNamesTheGameItsDateAndTimeOrTheGameFilter) {
+    struct Case {
+        const char* name;
+        qint16 mode;
+        bool filter;
+        const char* time;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"with a time", Offensive, false, "6:00 PM",
+         "Batting Stats for  Hawks at Eagles  5/4/2004 at 6:00 PM"},
+        {"time kept untrimmed", Defensive, false, " 6 pm ",
+         "Fielding Stats for  Hawks at Eagles  5/4/2004 at  6 pm"},
+        {"blank time", Offensive, false, "   ", "Batting Stats for  Hawks at Eagles  5/4/2004"},
+        {"game filter", Offensive, true, "6:00 PM", "Batting Stats for  3 Games, All Teams"},
+        {"game filter, fielding", Defensive, true, "", "Fielding Stats for  3 Games, All Teams"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetFixture f(1, c.mode);
+        f.g->Ltime = QString::fromLatin1(c.time);
+        f.heading.gameFilter = c.filter;
+        f.heading.filterDescription = QStringLiteral("  3 Games, All Teams ");
+        const PageRecording& rec = f.print();
+        ASSERT_GE(rec.texts.size(), 3u);
+        const auto& title = rec.texts[2];
+        EXPECT_EQ(title.text, QString::fromLatin1(c.title));
+        EXPECT_DOUBLE_EQ(title.x, (RecordingPageSurface::kPortraitWidth - title.text.size() * 120) / 2);
+        EXPECT_TRUE(title.font.bold);
+        EXPECT_DOUBLE_EQ(title.font.size, 12);
+    }
+}
+
+TEST(PrintStatsSheet, GameFilterScorecardKeepsTheOwnTeamAndAnEmptySecondRow) {
+    SheetFixture f(2);
+    f.heading.gameFilter = true;
+    f.g->Lhome = QStringLiteral("Hawks");
+    f.g->Laway = QString();
+    f.g->setLineText(LineRow::Thome, 11, QStringLiteral("17"));
+    const QStringList page = transcriptFrom(f.print(), QStringLiteral("Hawks"));
+    ASSERT_GE(page.size(), 3);
+    EXPECT_EQ(page[0], QStringLiteral("Hawks|17"));
+    EXPECT_EQ(page[1], QString()); // the empty second row
+    EXPECT_EQ(page[2], QStringLiteral("RULE"));
+}
+
+TEST(SheetBattingAverage, FormatsWithAtLeastThreeDigits) {
+    const std::pair<const char*, const char*> cases[] = {{"5", "005"},     {"33", "033"}, {" 333 ", "333"},
+                                                         {"1000", "1000"}, {"0", "000"},  {"", ""},
+                                                         {"  ", ""},       {"abc", "abc"}};
+    for (const auto& [cell, printed] : cases)
+        EXPECT_EQ(sheetBattingAverage(QString::fromLatin1(cell)), QString::fromLatin1(printed)) << cell;
+}
+
+TEST(PrintStatsSheet, BattingAverageCellsPrintInTheThreeDigitForm) {
+    SheetFixture f(3);
+    f.g->setText(C::t13, 1, QStringLiteral("5"));
+    f.g->setText(C::t13, 2, QStringLiteral("1000"));
+    f.g->setText(C::t13, 4, QStringLiteral("63"));
+    const PageRecording& rec = f.print();
+    QStringList bavg;
+    for (const auto& t : rec.texts) {
+        if (t.x == 3000)
+            bavg << t.text;
+    }
+    EXPECT_EQ(bavg, (QStringList{"005", "1000", "063"}));
+}
+
+TEST(PrintStatsSheet, NotesStartAtColumnElevenAndNothingPastThe600thCharacterPrints) {
+    struct Case {
+        const char* name;
+        QString notes;
+        int lines;
+        QString joined; // all printed lines together, when it shows the case
+    };
+    QString words;
+    for (int i = 0; i < 130; ++i)
+        words += QStringLiteral("word ");
+    const Case cases[] = {
+        {"600 characters without a blank", QString(650, QLatin1Char('x')), 1, QString(600, QLatin1Char('x'))},
+        {"600 characters of words", words, 8, words.left(600)},
+        {"line breaks flow on", QStringLiteral("first\r\nsecond"), 1, QStringLiteral("first  second")},
+        {"empty notes", QString(), 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetFixture f(1);
+        f.g->setNotes(c.notes);
+        const PageRecording& rec = f.print();
+        const auto headsBelow = rec.texts.end() - 18 - c.lines; // the last "Bavg"
+        ASSERT_EQ(headsBelow->text, QStringLiteral("Bavg"));
+        int printed = 0;
+        double y = headsBelow->y + 2 * 200; // the heads' line and the empty line under it
+        for (auto t = headsBelow + 18; t != rec.texts.end(); ++t, ++printed) {
+            // 1200 lies past column 11: the first line drops one line.
+            y += 200;
+            EXPECT_DOUBLE_EQ(t->x, 1000);
+            EXPECT_DOUBLE_EQ(t->y, y);
+            EXPECT_FALSE(t->font.bold);
+            EXPECT_DOUBLE_EQ(t->font.size, 10);
+            EXPECT_EQ(t->font.name, QStringLiteral("arial"));
+        }
+        EXPECT_EQ(printed, c.lines);
+        QString all;
+        for (auto t = headsBelow + 18; t != rec.texts.end(); ++t)
+            all += t->text;
+        EXPECT_EQ(all, c.joined);
+    }
+}
+
+TEST(PrintStatsSheet, AFullRosterWithNotesGoesOnOnASecondPage) {
+    SheetFixture f(25);
+    QString words;
+    for (int i = 0; i < 120; ++i)
+        words += QStringLiteral("word ");
+    f.g->setNotes(words);
+    f.fakes.printer->lineTwipsPerPoint = 22.8;
+    const PageRecording& rec = f.print();
+    EXPECT_EQ(rec.pages(), 2);
+    EXPECT_TRUE(rec.pageBreaks.front().automatic);
+    EXPECT_EQ(rec.documentsEnded, 1);
+}
+
+TEST(PrintStatsSheet, CancelPrintsNothingAndAFailureEndsTheDocumentWithTheMessage) {
+    SheetFixture cancelled(2);
+    cancelled.fakes.printer->answer = test::FakePrinter::Answer::Cancel;
+    EXPECT_EQ(PrintStatsSheet(cancelled.platform, *cancelled.g, cancelled.heading),
+              PrintJob::Result::Cancelled);
+    EXPECT_EQ(cancelled.fakes.printer->recording, nullptr);
+    EXPECT_TRUE(cancelled.fakes.prompts->shown.empty());
+    EXPECT_FALSE(cancelled.fakes.printer->busy);
+
+    SheetFixture failing(2);
+    failing.fakes.printer->failAtText = 10;
+    failing.fakes.prompts->expect(Prompts::Icon::None, QString(), printFailureMessage());
+    EXPECT_EQ(PrintStatsSheet(failing.platform, *failing.g, failing.heading), PrintJob::Result::Failed);
+    EXPECT_EQ(failing.fakes.printer->recording->texts.size(), 10u);
+    EXPECT_EQ(failing.fakes.printer->recording->documentsEnded, 1);
+    EXPECT_FALSE(failing.fakes.printer->busy);
+}
+
+} // namespace
+} // namespace dv
