@@ -805,8 +805,11 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
         const dv::GridCell here = *it;
         if (type == QEvent::FocusIn) {
             const dv::GridCell landing = dv::focusLandsOn(here, m_grid.defensive());
-            if (!(landing == here))
+            if (!(landing == here)) {
                 focusCell(landing);
+                // The cell passed over must not go on to start its own caret.
+                return true;
+            }
         } else if (type == QEvent::KeyPress) {
             bool consumed = false;
             gridKeyDown(here, keyCode(static_cast<QKeyEvent*>(event)), consumed);
@@ -819,8 +822,10 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
     if (const auto it = m_lineCellOf.constFind(watched); it != m_lineCellOf.constEnd()) {
         const dv::LineCell here = *it;
         if (type == QEvent::FocusIn) {
-            if (const auto passed = dv::lineFocusPassedTo(here))
+            if (const auto passed = dv::lineFocusPassedTo(here)) {
                 focusLine(*passed);
+                return true;
+            }
         } else if (type == QEvent::KeyPress) {
             if (const auto to = dv::lineKeyDownTarget(here, keyCode(static_cast<QKeyEvent*>(event)))) {
                 focusLine(*to);

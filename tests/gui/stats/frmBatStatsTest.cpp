@@ -515,6 +515,12 @@ TEST_F(StatsManager, ArrowKeysMoveThroughTheGridAndTheLineScore) {
     QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(cell(C::t13, 2), &click);
     EXPECT_EQ(focused(), cell(C::T3, 2));
+    // ...and the cell passed over never takes the focus itself: a Tab into
+    // it would have selected its text (and started its caret).
+    ASSERT_FALSE(cell(C::t13, 2)->text().isEmpty());
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(cell(C::t13, 2), &tab);
+    EXPECT_FALSE(cell(C::t13, 2)->hasSelectedText());
 
     // The line score: R passes to H, Left from H to X, Down to the opponent.
     window->Thome[10]->setFocus();
