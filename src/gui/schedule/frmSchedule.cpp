@@ -341,13 +341,20 @@ void frmSchedule::lstSchedule_Click() {
             if (m_addMode) {
                 Command1_Click();
             } else {
+                const int shown = ShownEntryIndex;
                 SaveEntryIndex = ShownEntryIndex;
                 SaveIndexPreset = 1;
                 ShownEntryIndex = 0;
-                // A refused save leaves the list as it was, on the clicked row;
-                // selecting it again would only ask the same question again.
-                if (Command7_Click())
-                    selectRow(remembered);
+                if (!Command7_Click()) {
+                    // A refused save goes back to the entry shown with all
+                    // that was typed, still to be saved, as the Stats
+                    // Manager does.
+                    ShownEntryIndex = shown;
+                    const QSignalBlocker block(lstSchedule);
+                    lstSchedule->setCurrentRow(shown - 1);
+                    return;
+                }
+                selectRow(remembered);
             }
         }
     }
@@ -403,6 +410,17 @@ void frmSchedule::enterAddMode() {
     Command7->setEnabled(false);
     lstSchedule->setEnabled(false);
     m_addMode = true;
+}
+
+void frmSchedule::leaveAddMode() {
+    lclick->hide();
+    Cmdadd->show();
+    Command7->show();
+    Command7->setEnabled(true);
+    Command1->hide();
+    ccancel->hide();
+    setEditButtonsEnabled(true);
+    m_addMode = false;
 }
 
 void frmSchedule::Cmdadd_Click() {
@@ -509,6 +527,10 @@ void frmSchedule::Command4_Click() {
         lstSchedule->clear();
     }
     if (m_context.team.ScheduleCount() > 0) {
+        // A delete from "add another" shows entry 1: its Save must change
+        // that entry, not add a copy of it.
+        if (m_addMode)
+            leaveAddMode();
         fillScheduleList();
         selectRow(0);
         return;

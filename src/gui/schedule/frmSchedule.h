@@ -128,6 +128,7 @@ private:
     void recordChanged();
     dv::ScheduleEditorInput editorInput() const;
     void enterAddMode();
+    void leaveAddMode();
     void setEditButtonsEnabled(bool enabled);
 
     dv::AppContext& m_context;

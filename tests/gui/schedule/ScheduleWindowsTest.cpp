@@ -466,10 +466,11 @@ TEST_F(ScheduleWindow, HtmlTriggersSaveThePageAndHandItToTheEmailDialog) {
     EXPECT_NE(forms.ifLoaded<email2>(), nullptr);
 }
 
-TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedAsksOnceAndOverwritesNothing) {
+TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedKeepsTheEntryShownWithItsEdits) {
     load(twoGames());
     frmSchedule& w = open();
     const auto before = onDisk();
+    w.comteam->setEditText(QStringLiteral("Falcons"));
     w.txtAScore->setText(QStringLiteral("99999"));
     prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::Yes);
     prompts().expect(kSaveWarningTitle, QStringLiteral("The team's score must be a number from -32768 to 32767."));
@@ -479,9 +480,44 @@ TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedAsksOnceAndOverwritesNot
     ASSERT_EQ(onDisk().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(onDisk()[i].TeamScore, before[i].TeamScore);
-    EXPECT_EQ(w.lstSchedule->currentRow(), 1);
+    EXPECT_EQ(w.lstSchedule->currentRow(), 0);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("May. 01, 2004"));
+    EXPECT_EQ(w.comteam->currentText(), QStringLiteral("Falcons"));
+    EXPECT_EQ(w.txtAScore->text(), QStringLiteral("99999"));
+    EXPECT_EQ(pending(), 1);
+
+    // Mended, the entry is saved where it was shown.
+    w.txtAScore->setText(QStringLiteral("9"));
+    prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::Yes);
+    w.lstSchedule->setCurrentRow(1);
+    EXPECT_EQ(onDisk()[0].Opponent.trimmed(), QStringLiteral("Falcons"));
+    EXPECT_EQ(onDisk()[0].TeamScore, 9);
     EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
-    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, DeleteFromAddAnotherLeavesAddModeSoSaveChangesTheEntryShown) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Cmdadd->click();
+    w.calendarGameDatePicked(QDate(2004, 7, 4));
+    prompts().expect(kAddAnotherTitle, kAddAnotherEntryText, Answer::Yes);
+    w.Command1->click();
+    ASSERT_TRUE(w.inAddMode());
+    ASSERT_EQ(onDisk().size(), 3u);
+
+    prompts().expect(kDeleteEntryTitle, kDeleteEntryText, Answer::Ok);
+    w.Command4->click();
+    ASSERT_EQ(onDisk().size(), 2u);
+    EXPECT_FALSE(w.inAddMode());
+    EXPECT_TRUE(w.Command1->isHidden());
+    EXPECT_FALSE(w.Command7->isHidden());
+    EXPECT_TRUE(w.lstSchedule->isEnabled());
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("May. 01, 2004"));
+
+    w.comteam->setEditText(QStringLiteral("Falcons"));
+    w.Command7->click();
+    ASSERT_EQ(onDisk().size(), 2u) << "no copy of the entry shown is added";
+    EXPECT_EQ(onDisk()[0].Opponent.trimmed(), QStringLiteral("Falcons"));
 }
 
 TEST_F(ScheduleWindow, CalendarF1OpensTheMainWindowsTopic) {
