@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 
 namespace dv {
 
@@ -42,7 +43,24 @@ bool PainterPageSurface::ensurePainter() {
         fail(QStringLiteral("The printer could not be opened."));
         return false;
     }
+    const double scale = fitScale();
+    m_painter.scale(scale, scale);
     return true;
+}
+
+double PainterPageSurface::fitScale() const {
+    // The printouts were laid out on US Letter: on narrower paper (A4) the
+    // page is drawn smaller as a whole so that its right column still fits.
+    const QPageLayout layout = m_device->pageLayout();
+    QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
+    if (layout.orientation() == QPageLayout::Landscape)
+        letter.transpose();
+    const QRectF paper = layout.fullRect(QPageLayout::Inch);
+    const QRectF printable = layout.paintRect(QPageLayout::Inch);
+    const double letterPrintable = letter.width() - (paper.width() - printable.width());
+    if (printable.width() <= 0 || letterPrintable <= printable.width())
+        return 1.0;
+    return printable.width() / letterPrintable;
 }
 
 double PainterPageSurface::toDeviceX(double twips) const {
@@ -109,11 +127,11 @@ void PainterPageSurface::applyOrientation(Orientation orientation) {
 }
 
 double PainterPageSurface::printableWidth() const {
-    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX();
+    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX() / fitScale();
 }
 
 double PainterPageSurface::printableHeight() const {
-    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY();
+    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY() / fitScale();
 }
 
 double PainterPageSurface::measureWidth(const QString& text) const {

@@ -24,6 +24,11 @@ public:
 
     QPagedPaintDevice& device() { return *m_device; }
 
+    // Below 1 on paper narrower than US Letter, the paper the printouts were
+    // laid out for: every drawing is scaled by it and the page reports its
+    // size in the layout's twips.
+    double fitScale() const;
+
 protected:
     void drawText(double x, double y, const QString& text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;

@@ -12,10 +12,11 @@ using dv::PainterPageSurface;
 
 namespace {
 
-std::unique_ptr<PainterPageSurface> pdfPage(const QString& path) {
+std::unique_ptr<PainterPageSurface> pdfPage(const QString& path,
+                                            QPageSize::PageSizeId paper = QPageSize::Letter) {
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(1200);
-    writer->setPageSize(QPageSize(QPageSize::Letter));
+    writer->setPageSize(QPageSize(paper));
     return std::make_unique<PainterPageSurface>(std::move(writer));
 }
 
@@ -85,4 +86,22 @@ TEST(PainterPageSurface, NothingDrawnWritesNothing) {
     page->endDoc();
     EXPECT_TRUE(page->status().ok());
     EXPECT_FALSE(QFileInfo::exists(path) && QFileInfo(path).size() > 0);
+}
+
+TEST(PainterPageSurface, PaperNarrowerThanLetterIsDrawnSmallerSoTheLayoutFits) {
+    QTemporaryDir dir;
+    auto letter = pdfPage(dir.filePath(QStringLiteral("letter.pdf")));
+    auto a4 = pdfPage(dir.filePath(QStringLiteral("a4.pdf")), QPageSize::A4);
+    auto legal = pdfPage(dir.filePath(QStringLiteral("legal.pdf")), QPageSize::Legal);
+    EXPECT_EQ(letter->fitScale(), 1.0);
+    EXPECT_EQ(legal->fitScale(), 1.0) << "as wide as Letter";
+    EXPECT_NEAR(a4->fitScale(), 0.97, 0.005); // 8.27 inches against 8.5, inside the same margins
+    // In the layout's twips A4 is as wide as Letter, so a right column
+    // placed for Letter stays on the paper; text keeps its measure.
+    EXPECT_NEAR(a4->pageWidth(), letter->pageWidth(), 12); // whole device pixels
+    EXPECT_NEAR(a4->textWidth(QStringLiteral("LOSS")), letter->textWidth(QStringLiteral("LOSS")), 1);
+
+    // Turned, A4 is wider than Letter: nothing to fit.
+    a4->setOrientation(PageSurface::Orientation::Landscape);
+    EXPECT_EQ(a4->fitScale(), 1.0);
 }
