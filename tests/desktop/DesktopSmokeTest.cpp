@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,7 +69,8 @@ class Desktop {
 public:
     Desktop() {
         hawks.withPlayers({aPlayer().named(QStringLiteral("Ann"), QStringLiteral("Lee")).id(1)});
-        hawks.withSchedule({aGame(1).on(2004, 5, 4).against(QStringLiteral("Owls"))});
+        hawks.withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Memorial Park").score(7, 3),
+                            aGame(2).on(2004, 5, 11).team("Hawks").against("Eagles").at("7 pm", "Elm Field").home()});
         // The program's own screen is the display, so windows land on it.
         *fakes.screen = FixedScreen{};
         const QRect real = QGuiApplication::primaryScreen()->geometry();
@@ -258,6 +260,9 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
     ASSERT_NE(w, nullptr) << row.window << " closed after it opened";
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->window()->isActiveWindow()) << row.window << " is not the window in front";
+    // To look at every window as a user sees it: DUGVANE_DESKTOP_SHOTS=<folder>.
+    if (const QString shots = qEnvironmentVariable("DUGVANE_DESKTOP_SHOTS"); !shots.isEmpty())
+        w->window()->grab().save(QDir(shots).filePath(QLatin1String(row.how) + QStringLiteral(".png")));
 
     if (row.deactivation == OnDeactivation::Closes) {
         desktop.clickMainWindowAwayFrom(w);

@@ -13,17 +13,20 @@
 #include "gui/windows/WindowHelpers.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/FitText.h"
 #include "render/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 using dv::twipsToPixels;
@@ -95,6 +98,7 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
         ->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     txtAScore = make<QLineEdit>(this, "txtAScore", 4860, 780, 375, 315);
     txtAScore->setAlignment(Qt::AlignCenter);
+    FitText::install(*txtAScore);
     homeopt = make<QCheckBox>(this, "homeopt", 3870, 600, 255, 255);
     caption(this, "lblpp(5)", QStringLiteral("Home"), 4140, 630, 600);
     awayopt = make<QCheckBox>(this, "awayopt", 3870, 870, 255, 255);
@@ -103,6 +107,7 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     comteam = sortedCombo(this, "comteam", 990, 1410, 2775, 315);
     txtHScore = make<QLineEdit>(this, "txtHScore", 4860, 1470, 375, 315);
     txtHScore->setAlignment(Qt::AlignCenter);
+    FitText::install(*txtHScore);
     caption(this, "Label2(0)", QStringLiteral("Date"), 6750, 540);
     txtdate = boxed(this, "txtdate", 6750, 810, 1725, 315);
     Command5 = make<QPushButton>(this, "Command5", 6390, 840, 255, 255);
@@ -126,18 +131,14 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
         gstate[std::size_t(i)]->setObjectName(QStringLiteral("gstate(%1)").arg(i));
         caption(this, optionLabel[i], optionText[i], optionLeft[i] + 240, 2070, 1400);
     }
-    Label6 = caption(this, "Label6",
-                     QStringLiteral("  Date") + QString(13, QLatin1Char(' ')) + QStringLiteral("Time") +
-                         QString(82, QLatin1Char(' ')) + QStringLiteral("Location") +
-                         QString(25, QLatin1Char(' ')) + QStringLiteral("Result"),
-                     510, 2760, 10065, 225);
+    Label6 = caption(this, "Label6", QString(), 510, 2760, 10065, 225);
     Label6->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     lstSchedule = make<QListWidget>(this, "lstSchedule", 540, 3060, 10185, 3210);
-    QFont fixed(QStringLiteral("Courier New"), 9);
-    fixed.setStyleHint(QFont::TypeWriter);
-    lstSchedule->setFont(fixed);
-    // Rows are cut at the list's edge, never scrolled sideways.
+    // Rows are cut at the list's edge, never scrolled sideways, and never
+    // end in an ellipsis.
     lstSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSchedule->setTextElideMode(Qt::ElideNone);
+    fitListAndHeader();
 
     Command7 = make<QPushButton>(this, "Command7", 600, 7080, 1245, 465);
     Command7->setText(QStringLiteral("Save"));
@@ -146,7 +147,8 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     Command1->hide();
     Cmdadd = make<QPushButton>(this, "Cmdadd", 2310, 7080, 1245, 465);
     Cmdadd->setText(QStringLiteral("Add New"));
-    ccancel = make<QPushButton>(this, "ccancel", 2310, 7080, 1245, 465);
+    // Wider than Add New, whose place it takes: its caption would fill it.
+    ccancel = make<QPushButton>(this, "ccancel", 2310, 7080, 1545, 465);
     ccancel->setText(QStringLiteral("&Cancel Add New"));
     ccancel->hide();
     Command4 = make<QPushButton>(this, "Command4", 4080, 7080, 1545, 465);
@@ -198,6 +200,38 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     Form_Load();
+}
+
+void frmSchedule::fitListAndHeader() {
+    // The rows' columns were measured for a fixed font a little narrower than
+    // ours: a whole row must fit the list, a point smaller if need be.
+    int rowLength = 0;
+    for (int w : dv::kScheduleColumnWidths)
+        rowLength += w;
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstSchedule) + 1;
+    const int room = lstSchedule->width() - 2 * lstSchedule->frameWidth() - 2 * textMargin;
+    QFont fixed(QStringLiteral("Courier New"), 9);
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed = FitText::fittingFont(fixed, QString(rowLength, QLatin1Char('0')), room);
+    lstSchedule->setFont(fixed);
+
+    // The header's captions are spaced to stand over their columns in this
+    // font, as the spaces of the old caption did in the old one.
+    const double advance = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
+    const double firstColumn = lstSchedule->x() + lstSchedule->frameWidth() + textMargin - Label6->x();
+    const QFontMetricsF header(Label6->font());
+    const std::pair<QString, int> captions[] = {{QStringLiteral("Date"), 0},
+                                                {QStringLiteral("Time"), 12},
+                                                {QStringLiteral("Location"), 62},
+                                                {QStringLiteral("Result"), 87}};
+    QString text;
+    for (const auto& [caption, column] : captions) {
+        const double x = firstColumn + column * advance;
+        while (header.horizontalAdvance(text + QLatin1Char(' ')) <= x)
+            text += QLatin1Char(' ');
+        text += caption;
+    }
+    Label6->setText(text);
 }
 
 void frmSchedule::Form_Load() {

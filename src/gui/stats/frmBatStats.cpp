@@ -13,6 +13,7 @@
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
 #include "render/Twips.h"
 
@@ -93,7 +94,9 @@ constexpr std::array<HeaderPlace, 10> kPitchingHeaders = {{{"ip", 5850, 500},
                                                            {"W", 8520, 495},
                                                            {"L", 8970, 495},
                                                            {"S", 9450, 495},
-                                                           {"PITCHING", 9900, 1185}}};
+                                                           // Ends where the buttons begin, which cover
+                                                           // the second header row's right end.
+                                                           {"PITCHING", 9900, 930}}};
 
 constexpr int kHeaderTop = 1068;
 constexpr int kLplayerZeroHeight = 255;
@@ -260,6 +263,7 @@ void frmBatStats::buildTopBand() {
             // Like the grid, usable once a game is chosen: a score typed with
             // no game shown would have no record to go to.
             box->setEnabled(false);
+            FitText::install(*box);
             if (k == 0)
                 box->hide();
             (home ? Thome : taway)[std::size_t(k)] = box;
@@ -310,6 +314,8 @@ void frmBatStats::buildGrid() {
             }
             box->hide();
             box->setEnabled(false);
+            // Five digits and season totals show whole in cells laid out for three.
+            FitText::install(*box);
             m_cells[std::size_t(dv::index(col.column))][std::size_t(row)] = box;
             if (row == 0)
                 continue;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,6 +100,41 @@ TEST_F(ScheduleWindow, OpensWithEntriesShowingTheFirst) {
     EXPECT_EQ(w.comteam->count(), 2);
     EXPECT_TRUE(w.cmdprint->isEnabled());
     EXPECT_TRUE(w.Label14->isHidden());
+}
+
+TEST_F(ScheduleWindow, WholeRowsFitTheListUnderAHeaderOverTheirColumnsAndCaptionsFitTheirButtons) {
+    load(twoGames());
+    frmSchedule& w = open();
+    ASSERT_EQ(w.lstSchedule->count(), 2);
+    const QFontMetricsF rows(w.lstSchedule->font());
+    const QString row = w.lstSchedule->item(0)->text();
+    EXPECT_LE(rows.horizontalAdvance(row), w.lstSchedule->contentsRect().width() - 4);
+    EXPECT_EQ(w.lstSchedule->textElideMode(), Qt::ElideNone);
+
+    // Each caption starts within a character of its column's first letter.
+    const double advance = rows.horizontalAdvance(QLatin1Char('0'));
+    const QFontMetricsF header(w.Label6->font());
+    const QString captions = w.Label6->text();
+    const std::pair<const char*, QString> columns[] = {
+        {"Date", QStringLiteral("01-May-04")}, {"Time", QStringLiteral("6 pm")},
+        {"Location", QStringLiteral("Park")}, {"Result", QStringLiteral("WIN")}};
+    for (const auto& [caption, cell] : columns) {
+        SCOPED_TRACE(caption);
+        const qsizetype at = captions.indexOf(QLatin1String(caption));
+        ASSERT_GE(at, 0);
+        const double captionX = w.Label6->x() + header.horizontalAdvance(captions.left(at));
+        const double cellX = w.lstSchedule->x() + rows.horizontalAdvance(row.left(row.indexOf(cell)));
+        EXPECT_NEAR(captionX, cellX, 2 * advance);
+    }
+
+    // Captions keep a margin inside their buttons (the date picker's ":::"
+    // is a glyph, not a caption).
+    for (QPushButton* b : w.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        if (b != w.Command5) {
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12, b->width());
+        }
+    }
 }
 
 TEST_F(ScheduleWindow, AddNeedsADateThenSavesAndAsksForAnother) {

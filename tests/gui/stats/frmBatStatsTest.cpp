@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -187,6 +188,13 @@ TEST_F(StatsManager, OpensWithARowPerPlayerTheTotalsRowAndTheSecondHeaderRowBelo
         EXPECT_FALSE(w.Thome[1]->isEnabled());
         EXPECT_FALSE(w.taway[13]->isEnabled());
         EXPECT_EQ(ctx.session.ChangesPending, 0);
+        // Every header caption shows whole, the second row's beside the
+        // buttons included.
+        for (QLabel* l : w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label[248]\\(")))) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()), l->width());
+            EXPECT_LE(l->geometry().right(), w.Command3->x());
+        }
         delete &w;
     }
 }

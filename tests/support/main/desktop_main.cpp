@@ -1,3 +1,5 @@
+#include "gui/widgets/ProgramStyle.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,5 +17,7 @@ int main(int argc, char** argv) {
     }
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
+    // As the program starts: what is cut off here is cut off for a user.
+    applyProgramLook();
     return RUN_ALL_TESTS();
 }
