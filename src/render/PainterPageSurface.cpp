@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPen>
+
+#include <numbers>
 
 namespace dv {
 
@@ -94,17 +97,32 @@ void PainterPageSurface::drawText(double x, double y, const QString& text) {
 void PainterPageSurface::drawLine(double x1, double y1, double x2, double y2) {
     if (!ensurePainter())
         return;
-    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setPen(pen());
     m_painter.drawLine(QPointF(toDeviceX(x1), toDeviceY(y1)), QPointF(toDeviceX(x2), toDeviceY(y2)));
 }
 
 void PainterPageSurface::drawCircle(double x, double y, double radius) {
     if (!ensurePainter())
         return;
-    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setPen(pen());
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawEllipse(QPointF(toDeviceX(x), toDeviceY(y)), toDeviceX(radius), toDeviceY(radius));
 }
+
+void PainterPageSurface::drawArc(double x, double y, double radius, double startAngle, double endAngle) {
+    if (!ensurePainter())
+        return;
+    m_painter.setPen(pen());
+    m_painter.setBrush(Qt::NoBrush);
+    const double rx = toDeviceX(radius);
+    const double ry = toDeviceY(radius);
+    const QRectF box(toDeviceX(x) - rx, toDeviceY(y) - ry, 2 * rx, 2 * ry);
+    // Qt counts sixteenths of a degree, anticlockwise as seen on the page.
+    const auto sixteenths = [](double radians) { return qRound(radians * 180.0 / std::numbers::pi * 16.0); };
+    m_painter.drawArc(box, sixteenths(startAngle), sixteenths(endAngle - startAngle));
+}
+
+QPen PainterPageSurface::pen() const { return QPen(Qt::black, drawWidth()); }
 
 void PainterPageSurface::startNewPage(bool) {
     // A page break before anything was drawn still makes a page.

@@ -33,6 +33,7 @@ protected:
     void drawText(double x, double y, const QString& text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawCircle(double x, double y, double radius) override;
+    void drawArc(double x, double y, double radius, double startAngle, double endAngle) override;
     void startNewPage(bool automatic) override;
     void finishDocument() override;
     void applyOrientation(Orientation orientation) override;
@@ -44,6 +45,7 @@ protected:
 
 private:
     QFont qtFont() const;
+    QPen pen() const;
     bool ensurePainter();
     double toDeviceX(double twips) const;
     double toDeviceY(double twips) const;

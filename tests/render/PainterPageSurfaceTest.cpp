@@ -52,6 +52,16 @@ TEST(PainterPageSurface, TwipsMapOntoTheDevice) {
     EXPECT_NEAR(page->textWidth(QStringLiteral("01234") + QString(20, QChar(0)) + QStringLiteral("56789")), 1200, 12);
     EXPECT_GT(page->textHeight(), 200);
     EXPECT_LT(page->textHeight(), 300);
+    // Character columns are as wide as the font's average character: 0.6 em
+    // here, so column 11 stands 10 characters from the edge.
+    page->tab(11);
+    EXPECT_NEAR(page->currentX(), 1200, 12);
+    // In Arial 10 column 11 lies left of x 1200, where the sheet's notes start.
+    page->setFontName(QStringLiteral("arial"));
+    page->setCurrentX(0);
+    page->tab(11);
+    EXPECT_GT(page->currentX(), 800);
+    EXPECT_LT(page->currentX(), 1200);
 
     // Letter inside the writer's margins, turned on its side.
     EXPECT_GT(page->pageHeight(), page->pageWidth());

@@ -38,11 +38,16 @@ void RecordingPageSurface::drawText(double x, double y, const QString& text) {
 }
 
 void RecordingPageSurface::drawLine(double x1, double y1, double x2, double y2) {
-    m_recording->lines.push_back({pageNumber(), x1, y1, x2, y2});
+    m_recording->lines.push_back({pageNumber(), x1, y1, x2, y2, drawWidth(), m_recording->figures++});
+}
+
+void RecordingPageSurface::drawArc(double x, double y, double radius, double startAngle, double endAngle) {
+    m_recording->arcs.push_back({pageNumber(), x, y, radius, startAngle, endAngle, drawWidth(), m_recording->figures++});
 }
 
 void RecordingPageSurface::drawCircle(double x, double y, double radius) {
     m_recording->circles.push_back({pageNumber(), x, y, radius});
+    ++m_recording->figures;
 }
 
 void RecordingPageSurface::startNewPage(bool automatic) {

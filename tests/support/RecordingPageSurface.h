@@ -26,6 +26,14 @@ struct PageRecording {
     struct Line {
         int page;
         double x1, y1, x2, y2;
+        int width = 0;
+        int figure = 0; // lines, arcs and circles counted together, from 0
+    };
+    struct Arc {
+        int page;
+        double x, y, radius, startAngle, endAngle;
+        int width = 0;
+        int figure = 0;
     };
     struct Circle {
         int page;
@@ -39,9 +47,11 @@ struct PageRecording {
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Circle> circles;
+    std::vector<Arc> arcs;
     std::vector<PageBreak> pageBreaks;
     std::vector<PageSurface::Orientation> orientations;
     int documentsEnded = 0;
+    int figures = 0;
 
     // Every text, in order.
     QStringList textList() const;
@@ -77,6 +87,7 @@ protected:
     void drawText(double x, double y, const QString& text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawCircle(double x, double y, double radius) override;
+    void drawArc(double x, double y, double radius, double startAngle, double endAngle) override;
     void startNewPage(bool automatic) override;
     void finishDocument() override;
     void applyOrientation(Orientation orientation) override;

@@ -37,9 +37,12 @@ StartupTeam loadLastTeam(AppContext& context) {
         team.TeamFolder.clear();
         return {};
     }
-    if (!LoadTeam(team, context.clock().now()))
-        return {};
-    return {true, startupCaption(setting)};
+    if (Status loaded = LoadTeam(team, context.clock().now()); !loaded) {
+        if (loaded.error() == kTeamFolderGone)
+            return {};
+        return {false, QString(), couldNotOpen(name, loaded.error())};
+    }
+    return {true, startupCaption(setting), QString()};
 }
 
 } // namespace dv

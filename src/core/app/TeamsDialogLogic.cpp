@@ -3,6 +3,7 @@
 #include "core/store/AtomicFile.h"
 #include "core/store/FixedText.h"
 #include "core/store/LoadTeam.h"
+#include "core/store/RegularFile.h"
 #include "core/store/TeamFolders.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ Status addTeamFolder(const QString& programFolder, const QString& typedName) {
                 "The folder of the team \"%1\" could not be made. The name may be too long or hold "
                 "characters the disk does not accept.")
                 .arg(name));
-    if (!ensureFileExists(folder + QLatin1Char('/') + kAdminFile)) {
+    if (!createIfMissing(folder + QLatin1Char('/') + kAdminFile)) {
         QDir(programFolder).rmdir(name); // only when it is still empty
         return Status::failure(QStringLiteral("The files of the team \"%1\" could not be made.").arg(name));
     }
@@ -53,10 +54,8 @@ Status applyTeam(AppContext& context, const QString& name) {
     const QString trimmed = trimBlanks(name);
     team.TeamFolder =
         isPlainFolderName(trimmed) ? teamFolderPath(context.paths.programFolder(), trimmed) : QString();
-    if (!LoadTeam(team, context.clock().now()))
-        return Status::failure(
-            QStringLiteral("The team \"%1\" could not be opened: its folder is no longer there.")
-                .arg(trimmed));
+    if (Status loaded = LoadTeam(team, context.clock().now()); !loaded)
+        return Status::failure(couldNotOpen(trimmed, loaded.error()));
     context.settings.WriteIni(kTeamsSection, kTeamNameKey, teamSettingValue(trimmed),
                               context.paths.teamsIni());
     team.NoTeam = 0;

@@ -29,6 +29,12 @@ bool hasAdminFile(const QString& folder) {
     return false;
 }
 
+TeamCopy failedCopy(QString* why, const QString& reason) {
+    if (why)
+        *why = reason;
+    return TeamCopy::Failed;
+}
+
 bool makeFolder(const QString& path) {
     QDir dir;
     return dir.mkdir(path) || QFileInfo(path).isDir();
@@ -68,28 +74,28 @@ bool isSameFolder(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == cb;
 }
 
-TeamCopy backupTeamFolder(const QString& source, const QString& target) {
+TeamCopy backupTeamFolder(const QString& source, const QString& target, QString* why) {
     const QDir from(source);
     if (!from.exists())
-        return TeamCopy::Failed;
+        return failedCopy(why, QStringLiteral("The folder %1 is not there.").arg(source));
     (void)makeFolder(target); // a missing destination shows as the first copy failing
     if (isSameFolder(source, target))
         return TeamCopy::SameFolder;
     for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        if (!copyFileAtomically(from.filePath(name), joinPath(target, name)))
-            return TeamCopy::Failed;
+        if (Status s = copyFileAtomically(from.filePath(name), joinPath(target, name)); !s)
+            return failedCopy(why, s.error());
     }
     return TeamCopy::Copied;
 }
 
-TeamCopy restoreTeamFolder(const QString& source, const QString& target) {
+TeamCopy restoreTeamFolder(const QString& source, const QString& target, QString* why) {
     if (!makeFolder(target))
-        return TeamCopy::Failed;
+        return failedCopy(why, QStringLiteral("The folder %1 could not be made.").arg(target));
     if (isSameFolder(source, target))
         return TeamCopy::SameFolder;
     const QDir from(source);
     if (!from.exists())
-        return TeamCopy::Failed;
+        return failedCopy(why, QStringLiteral("The folder %1 is not there.").arg(source));
     std::map<QString, QString> byTargetName; // target name -> source name
     for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         if (!name.endsWith(kDaxSuffix, Qt::CaseInsensitive))
@@ -102,8 +108,8 @@ TeamCopy restoreTeamFolder(const QString& source, const QString& target) {
             it->second = name;
     }
     for (const auto& [targetName, sourceName] : byTargetName) {
-        if (!copyFileAtomically(from.filePath(sourceName), joinPath(target, targetName)))
-            return TeamCopy::Failed;
+        if (Status s = copyFileAtomically(from.filePath(sourceName), joinPath(target, targetName)); !s)
+            return failedCopy(why, s.error());
     }
     return TeamCopy::Copied;
 }
@@ -122,7 +128,8 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
         const QString base = backupBaseFolder(request.folder, request.items);
         context.session.LastBackupFolder = base;
         const QString source = teamFolderPath(context.paths.programFolder(), item);
-        switch (backupTeamFolder(source, teamTargetFolder(base, item))) {
+        QString why;
+        switch (backupTeamFolder(source, teamTargetFolder(base, item), &why)) {
         case TeamCopy::Copied:
             break;
         case TeamCopy::SameFolder:
@@ -134,7 +141,7 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
             context.prompts().beep();
             context.prompts().tell(Prompts::Icon::Question, kDiskFullTitle,
                                    kDiskFullText +
-                                       QStringLiteral("\n\nThe backup stopped at the team %1.").arg(item));
+                                       QStringLiteral("\n\nThe backup stopped at the team %1.\n%2").arg(item, why));
             return false;
         }
     }
@@ -169,17 +176,19 @@ void runRestore(AppContext& context, const TransferRequest& request, TransferPro
             continue;
         progress.status(QStringLiteral("  Copying from ") + request.folder + QLatin1Char(' ') + item);
         TeamCopy result = TeamCopy::Failed;
+        QString why;
         if (isPlainFolderName(team)) {
             const QString target = teamFolderPath(context.paths.programFolder(), team);
             const bool intoLoadedTeam = isLoadedTeamFolder(context.team, target);
-            result = restoreTeamFolder(joinPath(request.folder, team), target);
+            result = restoreTeamFolder(joinPath(request.folder, team), target, &why);
             // Even a failed copy may have replaced some of the files.
             if (result != TeamCopy::SameFolder &&
                 (intoLoadedTeam || isLoadedTeamFolder(context.team, target)))
                 context.team.unload();
         }
         if (result == TeamCopy::Failed)
-            context.prompts().tell(Prompts::Icon::None, QString(), kOperationFailed);
+            context.prompts().tell(Prompts::Icon::None, QString(),
+                                   why.isEmpty() ? kOperationFailed : kOperationFailed + QStringLiteral("\n\n") + why);
         else if (result == TeamCopy::SameFolder)
             context.prompts().tell(
                 Prompts::Icon::Information, QString(),

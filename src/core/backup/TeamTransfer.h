@@ -45,15 +45,16 @@ enum class TeamCopy { Copied, SameFolder, Failed };
 
 // Every plain, visible file of the team folder `source` (no subfolders, no
 // hidden files) into `target`, which is made when missing (one level only);
-// files of the same name are replaced. Stops at the first failure.
-TeamCopy backupTeamFolder(const QString& source, const QString& target);
+// files of the same name are replaced. Stops at the first failure, whose
+// cause goes to `why` when given.
+TeamCopy backupTeamFolder(const QString& source, const QString& target, QString* why = nullptr);
 
 // Every file of `source` whose name ends in ".dax", in any case, into
 // `target` (made when missing) under its name in lower case, the name the
 // program opens; when the source holds a name in both cases, the lower-case
 // file wins. Files only the target holds are kept. Stops at the first
-// failure.
-TeamCopy restoreTeamFolder(const QString& source, const QString& target);
+// failure, whose cause goes to `why` when given.
+TeamCopy restoreTeamFolder(const QString& source, const QString& target, QString* why = nullptr);
 
 // What a running transfer tells its window.
 class TransferProgress {
@@ -75,14 +76,16 @@ struct TransferRequest {
 // Backs up the selected teams of the program folder. Sets the session's
 // LastBackupFolder for each team it copies. A team whose target is its own
 // folder is skipped with a message; a failed copy ends the run with the
-// Disk Full box naming the team (false). Files copied before stay whole.
+// Disk Full box naming the team and the cause (false). Files copied before
+// stay whole.
 bool runBackup(AppContext& context, const TransferRequest& request, TransferProgress& progress);
 
 // Restores the selected teams into the program folder; every failed team
-// shows "Operation Failed" and the run goes on. An empty list gives "No Data
-// Found..". No team counts as loaded afterwards, and when a team's files went
-// into the folder of the loaded team, that team is forgotten (TeamStore::unload)
-// so that no manager can write the old tables back over the restored files.
+// shows "Operation Failed", with the cause below it, and the run goes on. An
+// empty list gives "No Data Found..". No team counts as loaded afterwards,
+// and when a team's files went into the folder of the loaded team, that team
+// is forgotten (TeamStore::unload) so that no manager can write the old
+// tables back over the restored files.
 void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress);
 
 // The folder both dialogs open on next (LASE of Teams.ini); empty when not

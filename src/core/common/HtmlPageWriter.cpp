@@ -24,7 +24,7 @@ QString CleanFileName(const QString& text) {
 
 std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& settings,
                                          const QString& programFolder, const QString& dialogTitle,
-                                         const QString& proposedName) {
+                                         const QString& proposedName, bool confirmOverwrite) {
     FileDialogRequest request;
     request.title = dialogTitle;
     request.initialFolder = ReadOutputFolder(settings, programFolder);
@@ -35,12 +35,23 @@ std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& s
     request.fileName = proposedName + QStringLiteral(".htm");
     request.filter = QStringLiteral(" Files (*.htm)");
     request.defaultSuffix = QStringLiteral("htm");
+    request.confirmOverwrite = confirmOverwrite;
     return dialogs.saveFile(request);
+}
+
+QString htmPageFileName(const QString& chosen) {
+    const qsizetype n = chosen.size();
+    const bool threeLetterExtension = n >= 4 && chosen.at(n - 4) == QLatin1Char('.') &&
+                                      !chosen.right(3).contains(QLatin1Char('/')) &&
+                                      !chosen.right(3).contains(QLatin1Char('\\'));
+    if (threeLetterExtension)
+        return chosen.left(n - 3) + QStringLiteral("htm");
+    return chosen + QStringLiteral(".htm");
 }
 
 void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
                         const std::optional<QString>& teamHeading, const QString& headingCellPrefix,
-                        const QString& headingSubject, const QDateTime& now) {
+                        const QString& headingSubject, const QDateTime& now, HtmlPageVariant variant) {
     file.line(QStringLiteral("<!doctype html public ") + kQ +
               QStringLiteral("-//w3c//dtd html 4.0 transitional//en") + kQ + QStringLiteral(">"));
     file.line(QStringLiteral("<html>"));
@@ -63,17 +74,23 @@ void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
     file.line(QStringLiteral("<td ALIGN=CENTER><b>Created by <a href=") + kQ + kProgramAddress + kQ +
               QStringLiteral(" target=\"_blank\">Dugvane for Baseball</a> ") + generalDateText(now) +
               QStringLiteral("</b></td>"));
+    if (variant == HtmlPageVariant::Statistics) {
+        file.line(QStringLiteral("</table></center>"));
+        return;
+    }
     file.line(QStringLiteral("</tr>"));
     file.line(QStringLiteral("</table></center>"));
     file.line(QStringLiteral("<br>"));
 }
 
 void WriteWinLossTable(HtmlPageFile& file, const QString& wins, const QString& losses, const QString& ties,
-                       const QString& winPercent) {
+                       const QString& winPercent, HtmlPageVariant variant) {
     const auto cell = [&](const QString& caption, const QString& value) {
         file.line(QStringLiteral("<td ALIGN=CENTER><font size=+1>") + caption + htmlText(value) +
                   QStringLiteral("</font></td>"));
     };
+    if (variant == HtmlPageVariant::Statistics)
+        file.line(QStringLiteral("<br>"));
     file.line(QStringLiteral("<center><table BORDER=0  WIDTH=\"60%\" >"));
     file.line(QStringLiteral("<tr>"));
     cell(QStringLiteral("Wins "), wins);
@@ -82,7 +99,8 @@ void WriteWinLossTable(HtmlPageFile& file, const QString& wins, const QString& l
     cell(QStringLiteral("Win%  "), winPercent);
     file.line(QStringLiteral("</tr>"));
     file.line(QStringLiteral("</table></center>"));
-    file.line(QStringLiteral("<br>"));
+    if (variant == HtmlPageVariant::Schedule)
+        file.line(QStringLiteral("<br>"));
 }
 
 Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& session) {

@@ -1,9 +1,9 @@
 #include "core/common/IniFile.h"
 
 #include "core/store/AtomicFile.h"
+#include "core/store/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace dv {
@@ -142,11 +142,19 @@ QString IniFile::withValue(const QString& content, const QString& section, const
     return out;
 }
 
+namespace {
+
+// A settings file is read only when it is a regular file (a pipe in its
+// place would hang the start) and of a size a settings file can have.
+constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+
+} // namespace
+
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContent content = readRegularFile(m_path, kMaxSettingsBytes);
+    if (!content.ok())
         return std::nullopt;
-    return find(QString::fromUtf8(file.readAll()), section, key);
+    return find(QString::fromUtf8(content.bytes), section, key);
 }
 
 Status IniFile::setValue(const QString& section, const QString& key, const QString& value) {
@@ -154,11 +162,13 @@ Status IniFile::setValue(const QString& section, const QString& key, const QStri
         return Status::failure(
             QStringLiteral("The setting %1 was not saved in %2: a setting cannot hold a line break.")
                 .arg(key, QFileInfo(m_path).fileName()));
-    QString content;
-    QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly))
-        content = QString::fromUtf8(file.readAll());
-    file.close();
+    const FileContent old = readRegularFile(m_path, kMaxSettingsBytes);
+    // Rewriting a file that could not be read would lose every other value.
+    if (old.problem == FileContent::Problem::TooLarge)
+        return Status::failure(QStringLiteral("Cannot write %1: it is larger than a settings file can be.").arg(m_path));
+    if (old.problem == FileContent::Problem::Unreadable)
+        return Status::failure(QStringLiteral("Cannot write %1: it could not be read first (%2).").arg(m_path, old.reason));
+    const QString content = QString::fromUtf8(old.bytes);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     return writeFileAtomically(m_path, withValue(content, section, key, value).toUtf8());
 }

@@ -12,6 +12,9 @@ struct FileDialogRequest {
     QString fileName;   // proposed name (Save)
     QString filter;     // Qt filter text, "HTML (*.htm *.html)"
     QString defaultSuffix;
+    // Save: the dialog asks before a chosen file is replaced; false when the
+    // caller settles the name afterwards and asks itself.
+    bool confirmOverwrite = true;
 };
 
 // The Open, Save and folder dialogs. Nothing means the user cancelled.
@@ -19,7 +22,7 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
-    // Asks before it overwrites an existing file.
+    // Asks before it overwrites an existing file, unless the request says not.
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const FileDialogRequest& request) = 0;
 };

@@ -48,6 +48,11 @@ void PageSurface::circle(double x, double y, double radius) {
         drawCircle(x, y, radius);
 }
 
+void PageSurface::arc(double x, double y, double radius, double startAngle, double endAngle) {
+    if (usable())
+        drawArc(x, y, radius, startAngle, endAngle);
+}
+
 void PageSurface::newPage() {
     if (!usable())
         return;

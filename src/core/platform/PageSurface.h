@@ -73,6 +73,13 @@ public:
 
     void line(double x1, double y1, double x2, double y2);
     void circle(double x, double y, double radius);
+    // Part of a circle, from one angle to another in radians, counted
+    // anticlockwise on the page from the direction of growing x.
+    void arc(double x, double y, double radius, double startAngle, double endAngle);
+    // The width of lines, arcs and circles in printer pixels; 0 is the
+    // thinnest line the device draws.
+    void setDrawWidth(int pixels) { m_drawWidth = pixels; }
+    int drawWidth() const { return m_drawWidth; }
 
     // Ends the page; the next text starts at the top of the next one.
     void newPage();
@@ -91,6 +98,7 @@ protected:
     virtual void drawText(double x, double y, const QString& text) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void drawCircle(double x, double y, double radius) = 0;
+    virtual void drawArc(double x, double y, double radius, double startAngle, double endAngle) = 0;
     // automatic: the surface's own advance when a line did not fit.
     virtual void startNewPage(bool automatic) = 0;
     virtual void finishDocument() = 0;
@@ -113,6 +121,7 @@ private:
     double m_x = 0;
     double m_y = 0;
     int m_page = 1;
+    int m_drawWidth = 0;
     bool m_ended = false;
     bool m_onePage = false;
     Status m_status = Status::success();

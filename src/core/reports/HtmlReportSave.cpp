@@ -2,6 +2,9 @@
 
 #include "core/common/HtmlPageWriter.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace dv {
 
 namespace {
@@ -11,26 +14,46 @@ constexpr qint16 kScheduleManager = 2;
 constexpr qint16 kStatsManager = 4;
 } // namespace
 
-bool saveHtmlReport(AppContext& context, const HtmlReportRequest& request, const HtmlPageBody& body) {
+HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& request,
+                               const HtmlPageBody& body) {
     Session& session = context.session;
-    const auto path = AskReportFileName(context.files(), context.settings, context.paths.programFolder(),
-                                        request.dialogTitle, request.proposedName);
-    if (!path) {
+    const bool statistics = request.variant == HtmlPageVariant::Statistics;
+    const auto chosen = AskReportFileName(context.files(), context.settings, context.paths.programFolder(),
+                                          request.dialogTitle, request.proposedName, !statistics);
+    if (!chosen) {
         session.ReportFile.clear();
-        return false;
+        return HtmlSaveOutcome::Cancelled;
+    }
+    QString path = *chosen;
+    if (statistics) {
+        // The question is about the file that will be written, ".htm" and all.
+        path = htmPageFileName(path);
+        if (QFileInfo::exists(path) &&
+            context.prompts().ask(Prompts::Icon::Warning, request.dialogTitle,
+                                  QDir::toNativeSeparators(path) +
+                                      QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                  Prompts::Buttons::YesNoDefaultNo) != Prompts::Answer::Yes) {
+            session.ReportFile.clear();
+            return HtmlSaveOutcome::Cancelled;
+        }
     }
     HtmlPageFile file;
     body(file, context.clock().now());
-    if (Status written = WriteHtmlPageEnd(file, *path, session); !written) {
+    if (Status written = WriteHtmlPageEnd(file, path, session); !written) {
         context.prompts().tell(
             Prompts::Icon::Stop, QString(),
-            QStringLiteral("The page could not be saved as ") + *path +
+            QStringLiteral("The page could not be saved as ") + path +
                 QStringLiteral(". Check that the folder exists and that there is room on the disk."));
-        return false;
+        return HtmlSaveOutcome::Failed;
     }
-    OfferToViewReport(session, context.prompts(), context.shell(), session.ReportFile);
-    RememberOutputFolder(context.settings, session.ReportFile);
-    return true;
+    if (statistics) {
+        RememberOutputFolder(context.settings, session.ReportFile);
+        OfferToViewReport(session, context.prompts(), context.shell(), session.ReportFile);
+    } else {
+        OfferToViewReport(session, context.prompts(), context.shell(), session.ReportFile);
+        RememberOutputFolder(context.settings, session.ReportFile);
+    }
+    return HtmlSaveOutcome::Written;
 }
 
 bool emailHandOff(Session& session, qint16 manager) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/HtmlPageFile.h"
+#include "core/common/HtmlPageWriter.h"
 #include "core/session/AppContext.h"
 
 #include <QDateTime>
@@ -14,7 +15,12 @@ namespace dv {
 struct HtmlReportRequest {
     QString dialogTitle;  // "Save Schedule As"
     QString proposedName; // already cleaned, without extension
+    // The statistics page settles its ".htm" after the dialog, asks before
+    // replacing that file, and remembers the folder before the view offer.
+    HtmlPageVariant variant = HtmlPageVariant::Schedule;
 };
+
+enum class HtmlSaveOutcome { Written, Cancelled, Failed };
 
 // Writes the page's start and tables (everything before its end).
 using HtmlPageBody = std::function<void(HtmlPageFile& file, const QDateTime& now)>;
@@ -23,9 +29,9 @@ using HtmlPageBody = std::function<void(HtmlPageFile& file, const QDateTime& now
 // the offer to view it and the remembering of its folder. A cancelled dialog
 // leaves ReportFile empty and the output folder as it was. A page that cannot
 // be written is reported with its file name and then ends the same way as a
-// cancel: nothing is offered and the folder is not remembered. True when the
-// page was written.
-bool saveHtmlReport(AppContext& context, const HtmlReportRequest& request, const HtmlPageBody& body);
+// cancel: nothing is offered and the folder is not remembered.
+HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& request,
+                               const HtmlPageBody& body);
 
 // After a page save that the e-mail command asked for: true when the e-mail
 // dialog is to be shown for the manager (2 schedule, 4 statistics), which

@@ -87,7 +87,7 @@ int viewCalendarRow(const std::vector<ScheduleRecord>& schedule, QDate picked) {
     return int(schedule.size()) - 1;
 }
 
-CalendarPickAction calendarPickAction(qint16 formState, int scheduleCount) {
+CalendarPickAction calendarPickAction(qint16 formState, int scheduleCount, qint16 calendarTarget) {
     switch (formState) {
     case CalendarPrintSchedule:
         return CalendarPickAction::Ignore;
@@ -97,6 +97,11 @@ CalendarPickAction calendarPickAction(qint16 formState, int scheduleCount) {
         return CalendarPickAction::GameDate;
     case CalendarForBirthDate:
         return CalendarPickAction::BirthDate;
+    case Offensive:
+    case Defensive:
+        if (calendarTarget == 1 || calendarTarget == 2)
+            return CalendarPickAction::FilterDate;
+        return CalendarPickAction::CloseOnly;
     default:
         return CalendarPickAction::CloseOnly;
     }

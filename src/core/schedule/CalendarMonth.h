@@ -56,8 +56,11 @@ enum class CalendarPickAction {
     JumpInSchedule, // select a row of the schedule list, then hide
     GameDate,       // write the Schedule Manager's date box, then close
     BirthDate,      // write the Team Manager's birth date and age, then close
+    FilterDate,     // write the Game Filter's From or To date, then close
     CloseOnly,      // remember the date and close
 };
-CalendarPickAction calendarPickAction(qint16 formState, int scheduleCount);
+// calendarTarget: the Game Filter's date label the calendar was opened for
+// (1 From, 2 To), which counts while the stats mode is in FormState.
+CalendarPickAction calendarPickAction(qint16 formState, int scheduleCount, qint16 calendarTarget = 0);
 
 } // namespace dv

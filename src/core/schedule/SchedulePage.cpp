@@ -72,8 +72,8 @@ void writeSchedulePage(HtmlPageFile& file, const SchedulePage& page, const QDate
 bool SaveScheduleHtml(AppContext& context, const SchedulePage& page) {
     const HtmlReportRequest request{QStringLiteral("Save Schedule As"), scheduleProposedName(page.TeamName)};
     return saveHtmlReport(context, request, [&](HtmlPageFile& file, const QDateTime& now) {
-        writeSchedulePage(file, page, now);
-    });
+               writeSchedulePage(file, page, now);
+           }) == HtmlSaveOutcome::Written;
 }
 
 bool EmailReport(AppContext& context, const SchedulePage& page) {

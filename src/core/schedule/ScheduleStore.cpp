@@ -10,8 +10,6 @@ namespace dv {
 
 namespace {
 
-const QString kScheduleTemp = QStringLiteral("schedule.dap");
-const QString kStatsTemp = QStringLiteral("statso.dap");
 const QString kSaveFailedText = QStringLiteral("The schedule could not be saved.\n");
 
 int lastRowOf(const std::vector<ScheduleRecord>& table, qint16 gameNumber) {
@@ -110,34 +108,26 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     sortByDate(schedule);
 
     // Both temporary files are written before either replaces its original,
-    // so a full disk leaves the game with its statistics, on disk and in
-    // memory. Statistics left behind without their game could otherwise pass
-    // to a later game that gets the same number after a reload.
-    const QString statsTemp = m_team.file(kStatsTemp);
-    const QString scheduleTemp = m_team.file(kScheduleTemp);
+    // and the schedule is replaced first: a failure in between leaves the
+    // game's statistics behind without their game, where nothing shows them
+    // and no later game takes them over (the load counts their numbers as
+    // given out), never a game without its statistics.
+    const QString statsTemp = m_team.file(kStatsTempFile);
+    const QString scheduleTemp = m_team.file(kScheduleTempFile);
     auto discardTemps = [&] {
         (void)removeFile(statsTemp);
         (void)removeFile(scheduleTemp);
     };
     const QString failed = QStringLiteral("The game could not be deleted.\n");
     if (statsChanged) {
-        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats));
-            !s.ok()) {
+        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats)); !s.ok()) {
             discardTemps();
             return Status::failure(failed + s.error());
         }
     }
-    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule));
-        !s.ok()) {
+    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule)); !s.ok()) {
         discardTemps();
         return Status::failure(failed + s.error());
-    }
-    if (statsChanged) {
-        if (Status s = replaceFile(statsTemp, m_team.file(kStatsFile)); !s.ok()) {
-            discardTemps();
-            return Status::failure(failed + s.error());
-        }
-        m_team.StatsRecords = std::move(stats);
     }
     if (Status s = replaceFile(scheduleTemp, m_team.file(kScheduleFile)); !s.ok()) {
         discardTemps();
@@ -145,16 +135,35 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     }
     m_team.ScheduleRecs = std::move(schedule);
 
+    // From here on the game is gone; what else fails is said, and the rest
+    // is still done.
+    QStringList problems;
+    if (statsChanged) {
+        if (Status s = replaceFile(statsTemp, m_team.file(kStatsFile)); s.ok()) {
+            m_team.StatsRecords = std::move(stats);
+        } else {
+            discardTemps();
+            problems << QStringLiteral("The game was deleted, but its statistics could not be removed; they stay in "
+                                       "the statistics file, where no game shows them.\n") +
+                            s.error();
+        }
+    }
     // Most games have no lineup file: its absence is no failure.
-    (void)removeFile(m_team.file(GameLineupFile(number)));
+    if (Status s = removeFile(m_team.file(GameLineupFile(number))); !s.ok())
+        problems << QStringLiteral("The game was deleted, but its lineup file could not be removed.\n") + s.error();
 
-    if (!m_team.ScheduleRecs.empty())
+    if (m_team.ScheduleRecs.empty()) {
+        m_team.StatsRecords.clear();
+        session.CurrentGameNo = 0;
+        for (const QString& name : {kScheduleFile, kStatsFile}) {
+            if (Status s = removeFile(m_team.file(name)); !s.ok())
+                problems << QStringLiteral("The last game was deleted, but its emptied file could not be removed.\n") +
+                                s.error();
+        }
+    }
+    if (problems.isEmpty())
         return Status::success();
-    m_team.StatsRecords.clear();
-    session.CurrentGameNo = 0;
-    const Status statsRemoved = removeFile(m_team.file(kStatsFile));
-    const Status scheduleRemoved = removeFile(m_team.file(kScheduleFile));
-    return statsRemoved.ok() ? scheduleRemoved : statsRemoved;
+    return Status::failure(problems.join(QLatin1Char('\n')));
 }
 
 SchedulePickLists RefreshPickLists(const std::vector<ScheduleRecord>& schedule) {

@@ -36,10 +36,12 @@ public:
     ScheduleSaveOutcome saveExistingEntry(int index, const ScheduleEditorInput& input);
 
     // Removes entry `index` (from 0) with its statistics record and its
-    // lineup file. The statistics and schedule files are replaced by renaming
-    // freshly written temporary files over them. When the last entry goes,
-    // both files are deleted and the chosen lineup game is forgotten. An
-    // index outside the table does nothing.
+    // lineup file. The schedule and then the statistics file are replaced by
+    // renaming freshly written temporary files over them. When the last
+    // entry goes, both files are deleted and the chosen lineup game is
+    // forgotten. An index outside the table does nothing. A failure before
+    // the schedule is replaced changes nothing; one after it (statistics,
+    // lineup file, the emptied files) is reported with the game deleted.
     Status deleteEntry(int index, Session& session);
 
     // Date order; equal dates in no defined order.

@@ -48,8 +48,27 @@ struct Session {
     qint16 SelectedGameIndex = 0;
     // The Stats Manager's game list item before the Filter button chose "Game Filter".
     qint16 SavedGameIndex = 0;
+    // The Game Filter's choices that outlive its dialog: the game type (0 all,
+    // 2 regular, 3 playoff, 4 tournament), a recount owed to the next
+    // activation, which date label the calendar sets (1 From, 2 To, else
+    // none), the date the calendar picked last (5 From, 10 To, 0 checked),
+    // and the description of the last Apply.
+    qint16 FilterGameType = 0;
+    qint16 FilterRecountPending = 0;
+    qint16 CalendarTarget = 0;
+    qint16 FilterDateChanged = 0;
+    QString FilterDescription;
     // Title (50 characters) of each item of the Stats Manager's game list; element 0 blank.
     std::vector<QString> GameTitles;
+    // The inning the Lineup Manager moves to once the saves of an inning change have run.
+    qint16 PendingInning = 0;
+    // Handed from the Lineup Manager to the lineup summary when it opens.
+    QString SummaryGame;
+    QString SummaryDate;
+    QString SummaryTime;
+    qint16 SummaryReturnInning = 1;
+    // 1 from the summary's Close until the Lineup Manager has read its game again.
+    qint16 LineupReloadPending = 0;
 };
 
 constexpr qint16 Offensive = 490;

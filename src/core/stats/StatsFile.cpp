@@ -16,7 +16,6 @@ namespace dv {
 
 namespace {
 
-const QString kRemovalFile = QStringLiteral("stats0.dax");
 
 QString gameName(const StatsGrid& grid) {
     QString name = QStringLiteral("the game");
@@ -267,7 +266,7 @@ Status DeleteStatsRecord(StatsGrid& grid, TeamStore& team, int index) {
         return notSaved(grid, QStringLiteral("its record was not found."));
     // The remaining records go to a file of their own, which then takes the
     // place of stats.dax in one rename: the old file is never deleted first.
-    if (Status s = saveRecords(team.StatsRecords, {team.file(kStatsFile), team.file(kRemovalFile)},
+    if (Status s = saveRecords(team.StatsRecords, {team.file(kStatsFile), team.file(kStatsRemovalFile)},
                                [&](std::vector<GameStatsRecord>& table) {
                                    table[std::size_t(index)] = table.back();
                                    table.pop_back();

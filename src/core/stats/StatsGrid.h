@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/Session.h"
+#include "core/stats/GameFilter.h"
 #include "core/stats/StatColumn.h"
 
 #include <QString>
@@ -98,6 +99,16 @@ public:
     QString Ltime;
     QString Lhome;
     QString Laway;
+
+    // The Game Filter's hidden hand-over labels (pnlfrom, pnlto, pnlCall,
+    // Lgametype), written by its Apply; empty until the first.
+    FilterHandOver filter;
+    // The games won, lost and tied among those the last totals passed.
+    qint16 FilterWins = 0;
+    qint16 FilterLosses = 0;
+    qint16 FilterTies = 0;
+    // The description of the filter whose totals are shown (Label7).
+    QString Label7;
 
     // txtGNotes; a change of the notes marks the game as changed.
     const QString& notes() const { return m_notes; }

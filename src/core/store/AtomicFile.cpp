@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -124,18 +123,6 @@ Status removeFile(const QString& path) {
     if (files::unlink(path) != 0 && errno != ENOENT)
         return Status::failure(QStringLiteral("Cannot delete %1: %2").arg(path, files::reason(errno)));
     return Status::success();
-}
-
-bool isAtomicWriterTemp(const QString& fileName) {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
-    return pattern.match(fileName).hasMatch();
-}
-
-bool ensureFileExists(const QString& path) {
-    if (QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly);
 }
 
 } // namespace dv

@@ -24,11 +24,4 @@ Status replaceFile(const QString& from, const QString& to);
 // Deletes a file; one that is not there counts as deleted.
 Status removeFile(const QString& path);
 
-// True for the names the writer gives its temporary files.
-bool isAtomicWriterTemp(const QString& fileName);
-
-// Creates an empty file when none exists (a team's missing record files are
-// created by the load); an existing file is left untouched.
-bool ensureFileExists(const QString& path);
-
 } // namespace dv

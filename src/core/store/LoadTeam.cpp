@@ -2,7 +2,11 @@
 
 #include "core/store/AtomicFile.h"
 #include "core/store/RecordFile.h"
+#include "core/store/RegularFile.h"
 #include "core/store/TeamFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 
 namespace dv {
@@ -114,17 +118,60 @@ QString ageText(int age) { return QString::number(age).left(2); }
 
 namespace {
 
+// Reads one record file of the team folder into its table, creating it
+// empty when it is missing. A file that cannot be opened leaves its table
+// empty, as it always has; one that is no record file at all (something
+// else in its place, a link out of the folder, more bytes than a table
+// holds) stops the load with the reason, naming the file.
 template <typename T>
-RecordRead<T> readTeamFile(const TeamStore& team, const QString& name, CountRule rule) {
+Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, std::vector<T>& records,
+                    bool mustOpen = false) {
     const QString path = team.file(name);
-    ensureFileExists(path);
-    return RecordFile<T>::readAll(path, rule);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !staysInFolder(path, team.TeamFolder)) {
+        return Status::failure(info.exists() ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
+                                             : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
+    }
+    (void)createIfMissing(path);
+    const FileContent content = readRegularFile(path, RecordFile<T>::MaxBytes);
+    switch (content.problem) {
+    case FileContent::Problem::None:
+        records = RecordFile<T>::decodeAll(content.bytes, rule);
+        return Status::success();
+    case FileContent::Problem::NotRegular:
+        return Status::failure(QStringLiteral("%1 is %2, not a record file.").arg(path, content.reason));
+    case FileContent::Problem::TooLarge:
+        return Status::failure(QStringLiteral("%1 is larger than its format can hold (%2 bytes; at most %3).")
+                                   .arg(path, content.reason, QString::number(RecordFile<T>::MaxBytes)));
+    case FileContent::Problem::Missing:
+    case FileContent::Problem::Unreadable:
+        break;
+    }
+    if (mustOpen)
+        return Status::failure(QStringLiteral("%1 cannot be read: %2").arg(path, content.reason));
+    return Status::success();
 }
 
-} // namespace
+template <typename T>
+Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
+    std::vector<T> records;
+    Status read = readTeamFile(team, name, CountRule::FirstOnly, records);
+    if (read && !records.empty())
+        record = records.front();
+    return read;
+}
 
-bool LoadTeam(TeamStore& team, const QDateTime& now) {
-    team.CalendarDate = now;
+// An interrupted save leaves its temporary file behind; only the names the
+// program itself gives them are removed, and a link is removed as a link.
+void removeLeftoverTempFiles(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (isLeftoverTempFile(name))
+            (void)removeFile(dir.filePath(name));
+    }
+}
+
+void clearTables(TeamStore& team) {
     team.ScheduleRecs.clear();
     team.StatsRecords.clear();
     team.Players.clear();
@@ -133,25 +180,45 @@ bool LoadTeam(TeamStore& team, const QDateTime& now) {
     team.AdminRecs = AdminRecord();
     team.PlayerCounterRecs = PlayerCounterRecord();
     team.LastPlayerId = 0;
+}
+
+Status noTeam(TeamStore& team, const Status& why) {
+    clearTables(team);
+    team.NoTeam = 1;
+    team.TeamFolder.clear();
+    return why;
+}
+
+} // namespace
+
+QString couldNotOpen(const QString& teamName, const QString& reason) {
+    return QStringLiteral("The team \"%1\" could not be opened: %2").arg(teamName, reason);
+}
+
+Status LoadTeam(TeamStore& team, const QDateTime& now) {
+    team.CalendarDate = now;
+    clearTables(team);
 
     // The schedule decides whether there is a team at all: a folder that is
     // gone must not be recreated by the load.
-    const QString schedulePath = team.file(kScheduleFile);
-    auto schedule = RecordRead<ScheduleRecord>();
-    if (!team.TeamFolder.isEmpty() && ensureFileExists(schedulePath))
-        schedule = RecordFile<ScheduleRecord>::readAll(schedulePath, CountRule::RoundUp);
-    if (!schedule.opened) {
-        team.NoTeam = 1;
-        team.TeamFolder.clear();
-        return false;
-    }
-    team.ScheduleRecs = std::move(schedule.records);
+    if (team.TeamFolder.isEmpty() || !QFileInfo(team.TeamFolder).isDir())
+        return noTeam(team, Status::failure(kTeamFolderGone));
+    removeLeftoverTempFiles(team.TeamFolder);
+
+    if (Status s = readTeamFile(team, kScheduleFile, CountRule::RoundUp, team.ScheduleRecs, true); !s)
+        return noTeam(team, s);
     for (const ScheduleRecord& r : team.ScheduleRecs)
         team.LastGameId = std::max(team.LastGameId, r.GameNumber);
 
-    team.StatsRecords = readTeamFile<GameStatsRecord>(team, kStatsFile, CountRule::Nearest).records;
+    if (Status s = readTeamFile(team, kStatsFile, CountRule::Nearest, team.StatsRecords); !s)
+        return noTeam(team, s);
+    // Statistics whose game is gone keep their number from being given out
+    // again, so that they never pass to a new game.
+    for (const GameStatsRecord& r : team.StatsRecords)
+        team.LastGameId = std::max(team.LastGameId, r.GameNumber);
 
-    team.Players = readTeamFile<PlayerRecord>(team, kRosterFile, CountRule::Nearest).records;
+    if (Status s = readTeamFile(team, kRosterFile, CountRule::Nearest, team.Players); !s)
+        return noTeam(team, s);
     for (PlayerRecord& p : team.Players) {
         if (trimBlanks(p.BirthDate).isEmpty())
             continue;
@@ -159,20 +226,19 @@ bool LoadTeam(TeamStore& team, const QDateTime& now) {
             p.Age = ageText(*age);
     }
 
-    team.FieldNames = readTeamFile<FieldNameRecord>(team, kFieldsFile, CountRule::Nearest).records;
+    if (Status s = readTeamFile(team, kFieldsFile, CountRule::Nearest, team.FieldNames); !s)
+        return noTeam(team, s);
 
-    const auto admin = readTeamFile<AdminRecord>(team, kAdminFile, CountRule::FirstOnly);
-    if (!admin.records.empty())
-        team.AdminRecs = admin.records.front();
+    if (Status s = readFirstRecord(team, kAdminFile, team.AdminRecs); !s)
+        return noTeam(team, s);
     team.TeamName = team.AdminRecs.Team.trimmed();
     team.FloatAllowed = team.AdminRecs.AllowFloat;
     team.InningsPerGame = team.AdminRecs.Innings == 0 ? 9 : team.AdminRecs.Innings;
 
-    const auto counter = readTeamFile<PlayerCounterRecord>(team, kPlayerCounterFile, CountRule::FirstOnly);
-    if (!counter.records.empty())
-        team.PlayerCounterRecs = counter.records.front();
+    if (Status s = readFirstRecord(team, kPlayerCounterFile, team.PlayerCounterRecs); !s)
+        return noTeam(team, s);
     team.LastPlayerId = team.PlayerCounterRecs.LastId;
-    return true;
+    return Status::success();
 }
 
 } // namespace dv

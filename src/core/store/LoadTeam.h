@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Status.h"
 #include "core/store/TeamStore.h"
 
 #include <QDate>
@@ -9,11 +10,22 @@
 
 namespace dv {
 
-// Loads the team whose folder is team.TeamFolder into the store. Returns
-// false, with NoTeam 1 and TeamFolder "", when the folder's schedule cannot
-// be opened (above all: the folder is gone). Later failures are passed over.
-// Missing record files are created empty.
-bool LoadTeam(TeamStore& team, const QDateTime& now);
+// Why a team did not load when its folder is gone.
+inline const QString kTeamFolderGone = QStringLiteral("its folder is no longer there.");
+
+// Loads the team whose folder is team.TeamFolder into the store, after
+// removing the temporary files of interrupted saves. Fails, with NoTeam 1,
+// TeamFolder "" and every table empty, when the folder is gone, its schedule
+// cannot be read, or a record file is no record file (a folder, pipe or
+// device in its place, a link out of the team folder, more bytes than its
+// table can hold); the failure says why, naming the file. A record file
+// other than the schedule that cannot be opened is passed over. Missing
+// record files are created empty, never through a link. LastGameId is the
+// largest game number of the schedule and of the statistics.
+Status LoadTeam(TeamStore& team, const QDateTime& now);
+
+// What the user is told when a team did not load.
+QString couldNotOpen(const QString& teamName, const QString& reason);
 
 // Age in whole years on `today` from a birth date text ("June 10, 1990");
 // nothing when the text does not read as a date. A birthday that falls today

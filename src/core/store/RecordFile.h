@@ -2,9 +2,9 @@
 
 #include "core/common/Status.h"
 #include "core/store/AtomicFile.h"
+#include "core/store/RegularFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <vector>
@@ -17,6 +17,9 @@ enum class CountRule {
     RoundUp,   // a last slot that ends early still counts
     FirstOnly, // only record 1 is used
 };
+
+// The most records a table holds: its count is a 16-bit number.
+constexpr qint64 kMaxRecords = 32767;
 
 // The number of records a file of this length holds under the rule.
 qint64 recordCount(qint64 fileLength, int recordSize, CountRule rule);
@@ -36,25 +39,32 @@ class RecordFile {
     };
 
 public:
+    // A table is counted in 16 bits: a longer file is no file of ours.
+    static constexpr qint64 MaxBytes = qint64(kMaxRecords) * T::Size;
+
     // Reads every record the count rule finds; a partial last record reads as
-    // zero-filled past the end of the file.
+    // zero-filled past the end of the file. Only a regular file of at most
+    // MaxBytes is read.
     static RecordRead<T> readAll(const QString& path, CountRule rule) {
         RecordRead<T> result;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return result;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+        const FileContent content = readRegularFile(path, MaxBytes);
+        if (!content.ok())
             return result;
         result.opened = true;
+        result.records = decodeAll(content.bytes, rule);
+        return result;
+    }
+
+    static std::vector<T> decodeAll(const QByteArray& bytes, CountRule rule) {
+        std::vector<T> records;
         const qint64 n = recordCount(bytes.size(), T::Size, rule);
-        result.records.reserve(static_cast<std::size_t>(n));
+        records.reserve(static_cast<std::size_t>(n));
         for (qint64 k = 0; k < n; ++k) {
             const qint64 begin = k * T::Size;
             const qint64 len = std::max<qint64>(0, std::min<qint64>(T::Size, bytes.size() - begin));
-            result.records.emplace_back(Decoded{QByteArrayView(bytes.constData() + begin, len)});
+            records.emplace_back(Decoded{QByteArrayView(bytes.constData() + begin, len)});
         }
-        return result;
+        return records;
     }
 
     static QByteArray encodeAll(const std::vector<T>& records) {

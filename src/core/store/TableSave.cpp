@@ -1,6 +1,6 @@
 #include "core/store/TableSave.h"
 
-#include <QFile>
+#include "core/store/RegularFile.h"
 
 namespace dv {
 
@@ -17,12 +17,9 @@ Status writeSaveTarget(const SaveTarget& target, const QByteArray& bytes) {
 
 QByteArray withFirstRecord(const QString& path, const QByteArray& record) {
     QByteArray content = record;
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const QByteArray old = existing.readAll();
-        if (old.size() > record.size())
-            content.append(old.mid(record.size()));
-    }
+    const FileContent old = readRegularFile(path, kMaxRecords * record.size());
+    if (old.bytes.size() > record.size())
+        content.append(old.bytes.mid(record.size()));
     return content;
 }
 

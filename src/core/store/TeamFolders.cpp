@@ -3,11 +3,19 @@
 #include "core/store/FixedText.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace dv {
 
 QString GameLineupFile(qint16 gameNumber) {
     return QLatin1Char(' ') + QString::number(gameNumber) + QStringLiteral(".dax");
+}
+
+bool isLeftoverTempFile(const QString& name) {
+    if (name == kRosterTempFile || name == kStatsRemovalFile || name == kScheduleTempFile || name == kStatsTempFile)
+        return true;
+    static const QRegularExpression writerTemp(QStringLiteral("^\\..+\\.(dax|dap)\\.[A-Za-z0-9]{6}$"));
+    return writerTemp.match(name).hasMatch();
 }
 
 bool isPlainFolderName(const QString& name) {

@@ -12,6 +12,18 @@ inline const QString kScheduleFile = QStringLiteral("schedule.dax");
 inline const QString kStatsFile = QStringLiteral("stats.dax");
 inline const QString kFieldsFile = QStringLiteral("fields.dax");
 
+// The files a deletion writes the remaining records to before it renames
+// them over the originals.
+inline const QString kRosterTempFile = QStringLiteral("teammem0.dax");
+inline const QString kStatsRemovalFile = QStringLiteral("stats0.dax");
+inline const QString kScheduleTempFile = QStringLiteral("schedule.dap");
+inline const QString kStatsTempFile = QStringLiteral("statso.dap");
+
+// True for a file the program's own saves leave behind only when they are
+// cut off: one of the names above, or the atomic writer's ".<file>.XXXXXX"
+// of a record file.
+bool isLeftoverTempFile(const QString& name);
+
 // The lineup file of one game: a blank, the game number, ".dax".
 QString GameLineupFile(qint16 gameNumber);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Status.h"
+#include "core/store/TeamFolders.h"
 #include "core/store/TeamStore.h"
 
 #include <QString>
@@ -57,10 +58,6 @@ struct [[nodiscard]] RosterResult {
     Status status = Status::success();
     int row = 0;
 };
-
-// The file a removal writes the remaining roster to before it replaces
-// teammem.dax with it.
-inline const QString kRosterTempFile = QStringLiteral("teammem0.dax");
 
 // Ids are 16-bit; once the last one is given out no player can be added.
 constexpr qint16 kLastPossiblePlayerId = 32767;

@@ -54,6 +54,8 @@ void Form2::Timer2_Timer() {
     writeDefaultOutputFolder(m_context.settings, m_context.paths.programFolder());
     setVisible(true);
     const dv::StartupTeam team = dv::loadLastTeam(m_context);
+    if (!team.problem.isEmpty())
+        m_context.prompts().tell(dv::Prompts::Icon::Warning, QString(), team.problem);
     if (!team.loaded)
         return;
     resize(Image1->size() + QSize(twipsToPixels(7), twipsToPixels(7)));

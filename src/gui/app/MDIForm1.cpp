@@ -7,9 +7,10 @@
 #include <QListWidget>
 
 #include "gui/app/Orvel.h"
-#include "gui/reports/ViewReports.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
+#include "gui/lineup/frmLineup.h"
+#include "gui/reports/ViewReports.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -17,14 +18,15 @@
 
 #include "core/app/Captions.h"
 #include "gui/app/Artwork.h"
+#include "gui/app/filefrm.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
-#include "gui/app/filefrm.h"
 #include "render/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -198,6 +200,7 @@ frmSchedule& MDIForm1::scheduleManager() {
 void MDIForm1::wireCommandWindows() {
     m_commands.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
     m_commands.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
+    m_commands.lineupManager = [this] { Forms::show(m_forms.get<frmLineup>()); };
     m_commands.statsManager = [this] {
         frmBatStats& stats = m_forms.get<frmBatStats>();
         Forms::show(stats);
@@ -221,6 +224,13 @@ void MDIForm1::wireCommandWindows() {
     m_commands.scheduleRows = [this] { return scheduleManager().lstSchedule->count(); };
     m_commands.scheduleSavePage = [this] { scheduleManager().Label14_Change(); };
     m_commands.scheduleEmailPage = [this] { scheduleManager().Label12_Change(); };
+    // A Stats Manager that is not open has chosen nothing.
+    m_commands.statsNoGameChosen = [this] {
+        const frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
+        return !stats || !stats->tclick->isHidden();
+    };
+    m_commands.statsSavePage = [this] { m_forms.get<frmBatStats>().Label9_Change(); };
+    m_commands.statsEmailPage = [this] { m_forms.get<frmBatStats>().Label10_Change(); };
 }
 
 void MDIForm1::setCommandWindows(CommandWindows commands) {

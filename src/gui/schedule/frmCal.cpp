@@ -1,11 +1,12 @@
 #include "gui/schedule/frmCal.h"
 
-#include "gui/windows/TwipsLayout.h"
 #include "core/schedule/ScheduleDates.h"
 #include "core/store/LoadTeam.h"
-#include "gui/windows/Forms.h"
-#include "gui/windows/BirthDateTarget.h"
 #include "gui/schedule/frmSchedule.h"
+#include "gui/windows/BirthDateTarget.h"
+#include "gui/windows/FilterDateTarget.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
 #include <QCloseEvent>
@@ -143,7 +144,8 @@ void frmCal::pnlDay_Click(int Index) {
         return;
     dv::Session& s = m_context.session;
     dv::TeamStore& team = m_context.team;
-    const dv::CalendarPickAction action = dv::calendarPickAction(s.FormState, team.ScheduleCount());
+    const dv::CalendarPickAction action =
+        dv::calendarPickAction(s.FormState, team.ScheduleCount(), s.CalendarTarget);
     if (action == dv::CalendarPickAction::Ignore)
         return;
     const QDate picked = m_month.dateOfCell(Index);
@@ -177,6 +179,18 @@ void frmCal::pnlDay_Click(int Index) {
         }
         break;
     }
+    case dv::CalendarPickAction::FilterDate: {
+        const int target = s.CalendarTarget;
+        s.FilterDateChanged = target == 1 ? 5 : 10;
+        s.CalendarTarget = 0;
+        for (QWidget* w : m_forms.loaded()) {
+            if (auto* filter = dynamic_cast<FilterDateTarget*>(w)) {
+                filter->calendarFilterDatePicked(target, dv::formatScheduleDate(picked));
+                break;
+            }
+        }
+        break;
+    }
     case dv::CalendarPickAction::CloseOnly:
         break;
     }
@@ -199,9 +213,8 @@ dv::CalendarSheet frmCal::shownSheet() const {
 dv::PrintJob::Result frmCal::cmdPrint_Click() {
     // The printer dialog takes the activation; the calendar stays open for it.
     m_printing = true;
-    const dv::PrintJob::Result result =
-        dv::PrintMonthCalendar(m_context.platform, shownSheet(), m_context.team.AdminRecs,
-                               m_context.team.ScheduleRecs);
+    const dv::PrintJob::Result result = dv::PrintMonthCalendar(
+        m_context.platform, shownSheet(), m_context.team.AdminRecs, m_context.team.ScheduleRecs);
     m_printing = false;
     return result;
 }

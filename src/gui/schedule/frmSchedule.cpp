@@ -485,6 +485,8 @@ void frmSchedule::ccancel_Click() {
 }
 
 void frmSchedule::Command1_Click() {
+    // The Game Filter counts games of the schedule as it was: it goes first.
+    unloadNamed(m_forms, QStringLiteral("frmFilter"));
     ccancel->setEnabled(true);
     const bool fromPrompt = SaveFromPrompt == 1;
     SaveFromPrompt = 0;
@@ -542,6 +544,7 @@ bool frmSchedule::Command7_Click() {
 }
 
 void frmSchedule::Command4_Click() {
+    unloadNamed(m_forms, QStringLiteral("frmFilter"));
     if (m_context.team.ScheduleCount() == 0)
         return;
     const int row = lstSchedule->currentRow();

@@ -1,20 +1,24 @@
 #include "gui/stats/frmBatStats.h"
 
+#include "core/common/LineBreaks.h"
 #include "gui/stats/statprint.h"
 #include "gui/windows/TwipsLayout.h"
-#include "core/common/LineBreaks.h"
 
 #include "core/session/SavePrompts.h"
+#include "core/stats/CellValue.h"
+#include "core/stats/FilterTotals.h"
 #include "core/stats/GamesList.h"
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
 #include "core/store/FixedText.h"
-#include "gui/windows/Forms.h"
-#include "gui/windows/WindowHelpers.h"
+#include "gui/stats/frmFilter.h"
+#include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
 #include <QApplication>
@@ -26,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QTimer>
 
 using dv::LineRow;
@@ -292,6 +295,10 @@ void frmBatStats::buildTopBand() {
     pnlCall = hidden("pnlCall", QString());
     Lgametype = hidden("Lgametype", QString());
     connect(Lc3, &CaptionLabel::Change, this, [this] { Lc3_Change(); });
+    connect(Label6, &CaptionLabel::Change, this, [this] { Label6_Change(); });
+    connect(Label9, &CaptionLabel::Change, this, [this] { Label9_Change(); });
+    connect(Label10, &CaptionLabel::Change, this, [this] { Label10_Change(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(cboGame, &QComboBox::activated, this, [this] { cboGame_Click(); });
 }
 
@@ -446,11 +453,9 @@ void frmBatStats::buildButtonsAndNotes() {
 }
 
 // Everything here waits for the windows of later work: the team and player
-// graphs, the Game Filter (its button and its list item) and the
-// statistics HTML page with its e-mail (the trigger labels Label9 and
-// Label10, and Label6 of the Game Filter totals, are never connected).
+// graphs.
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {Command5, cpgraph, Command6};
+    m_laterWork = {Command5, cpgraph};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -499,9 +504,6 @@ void frmBatStats::Form_Load() {
     {
         const QSignalBlocker block(cboGame);
         cboGame->addItems(m_choices.items);
-        // "Game Filter" waits for the Game Filter dialog.
-        if (auto* model = qobject_cast<QStandardItemModel*>(cboGame->model()); model && model->rowCount() > 0)
-            model->item(0)->setEnabled(false);
         cboGame->setCurrentIndex(-1);
     }
     // The line score's design text, as the model's, so that a load empties both.
@@ -586,12 +588,15 @@ void frmBatStats::cboGame_Click() {
     const int item = cboGame->currentIndex();
     if (item < 0 || std::size_t(item) >= m_choices.ListedGameId.size())
         return;
+    if (item == 0) {
+        openGameFilter();
+        return;
+    }
     tclick->hide();
     s.GridLoading = 1;
-    if (item == 0)
-        return; // the Game Filter dialog opens here once it exists
     Label7->hide();
     Label7->clear();
+    m_grid.Label7.clear();
     if (!askToSave()) {
         // The save failed: the game stays on screen with what was typed.
         const QSignalBlocker block(cboGame);
@@ -637,6 +642,7 @@ void frmBatStats::EnableFormControls() {
 }
 
 bool frmBatStats::Command1_Click() {
+    closeGameFilter();
     dv::TeamStore& team = m_context.team;
     const int before = team.StatsRecordCount();
     const dv::Status saved = dv::AppendStatsRecord(m_grid, team);
@@ -658,6 +664,7 @@ bool frmBatStats::Command1_Click() {
 }
 
 bool frmBatStats::Command4_Click() {
+    closeGameFilter();
     const dv::Status saved = dv::UpdateStatsRecord(m_grid, m_context.team);
     if (!saved) {
         tellSaveFailure(saved);
@@ -702,10 +709,10 @@ void frmBatStats::Command3_Click() {
         const bool defensive = dv::switchStatsMode(m_grid, m_look);
         Command3->setText(defensive ? kToBatting : kToFielding);
         applyModeLayout(defensive);
-        // On "Game Filter" the totals of the last filter are shown here once
-        // the Game Filter exists.
         if (cboGame->currentIndex() > 0)
             cboGame_Click();
+        else if (cboGame->currentIndex() == 0)
+            Label6_Change(); // the totals of the last filter, in the new mode
     }
     s.GridLoading = 0;
     setWindowTitle(s.FormState == dv::Offensive ? kOffensiveCaption : kDefensiveCaption);
@@ -771,6 +778,8 @@ bool frmBatStats::Form_Unload() {
     s.ChangesPending = 0;
     if (MainWindowServices* main = m_forms.mainWindow())
         main->setWindowItemChecked(MainWindowServices::WindowItem::Stats, false);
+    // The filter has nowhere to hand its totals once this window is gone.
+    closeGameFilter();
     s.KeepStatIndex = 0;
     s.StatIndex = 0;
     s.GraphPlayerIndex = 0;
@@ -848,4 +857,122 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- the Game Filter ------------------------------------------------------
+
+void frmBatStats::openGameFilter() {
+    dv::Session& s = m_context.session;
+    if (s.ChangesPending == 1) {
+        // Typed entries are offered for saving before the filter can replace
+        // them; the save reloads the game they belong to.
+        {
+            const QSignalBlocker block(cboGame);
+            cboGame->setCurrentIndex(m_shownItem);
+        }
+        if (!askToSave())
+            return; // the save failed: the game stays on screen with what was typed
+        const QSignalBlocker block(cboGame);
+        cboGame->setCurrentIndex(0);
+    }
+    s.ChangesPending = 0;
+    s.SavedGameIndex = qint16(std::max(m_shownItem, 0));
+    tclick->hide();
+    s.GridLoading = 1;
+    Forms::show(m_forms.get<frmFilter>());
+}
+
+void frmBatStats::closeGameFilter() {
+    unloadNamed(m_forms, QStringLiteral("frmFilter"));
+}
+
+void frmBatStats::Command6_Click() {
+    dv::Session& s = m_context.session;
+    if (m_shownItem == 0)
+        s.ChangesPending = 0; // totals shown: read-only, nothing of a game to save
+    if (!askToSave())
+        return;
+    s.ChangesPending = 0;
+    s.SavedGameIndex = qint16(std::max(cboGame->currentIndex(), 0));
+    if (cboGame->currentIndex() != 0)
+        setListIndex(0);
+    // Open and in front, whether or not the choice above opened it.
+    frmFilter& filter = m_forms.get<frmFilter>();
+    filter.hide();
+    Forms::show(filter);
+    filter.raise();
+    filter.activateWindow();
+}
+
+void frmBatStats::applyGameFilter(const dv::FilterHandOver& filter) {
+    m_grid.filter = filter;
+    pnlfrom->setText(filter.pnlfrom);
+    pnlto->setText(filter.pnlto);
+    pnlCall->setText(filter.pnlCall);
+    Lgametype->setText(filter.Lgametype);
+    Label6->setCaption(QString::number(qint64(dv::CellValue(Label6->caption())) + 1));
+}
+
+void frmBatStats::showFilterDescription(const QString& description) {
+    m_grid.Label7 = description;
+    Label7->setText(description);
+    Label7->show();
+    Label7->raise();
+}
+
+void frmBatStats::Label6_Change() {
+    const BusyCursor busy;
+    dv::ShowFilterTotals(m_grid, m_context.team);
+    // Every button usable and every box read-only: totals are not typed into.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (std::find(m_laterWork.begin(), m_laterWork.end(), b) == m_laterWork.end())
+            b->setEnabled(true);
+    }
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->setEnabled(true);
+        box->setReadOnly(true);
+    }
+    txtGNotes->setEnabled(true);
+    txtGNotes->setReadOnly(true);
+    FormControlsEnabled = 0;
+    showGameLabels();
+    Command4->hide();
+    Command1->hide();
+    cmdGNotes->hide();
+    cpgraph->show();
+    m_look.paintTotalsAfterLoad();
+    applyColours(m_grid.TotalsRow(), m_grid.TotalsRow());
+    m_shownItem = 0;
+}
+
+void frmBatStats::returnFromFilter(int savedIndex) {
+    // Back to the game shown before, or to the totals when they were shown.
+    const int item = savedIndex > 0 ? savedIndex : m_shownItem;
+    if (item > 0) {
+        setListIndex(item);
+        return;
+    }
+    {
+        const QSignalBlocker block(cboGame);
+        cboGame->setCurrentIndex(item);
+    }
+    tclick->setVisible(item < 0);
+    m_context.session.GridLoading = 0;
+}
+
+// ---- the statistics page --------------------------------------------------
+
+std::optional<dv::StatsPage> frmBatStats::shownPage() const {
+    if (!tclick->isHidden())
+        return std::nullopt;
+    return dv::statsPageFromGrid(m_grid, cboGame->currentText(), m_context.team.TeamName);
+}
+
+void frmBatStats::Label9_Change() {
+    dv::SaveStatsHtml(m_context, shownPage());
+}
+
+void frmBatStats::Label10_Change() {
+    if (dv::EmailStatsPage(m_context, shownPage()))
+        email2::showFresh(m_forms);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/windows/Forms.h"
 
+#include "core/reports/StatsPage.h"
 #include "core/session/AppContext.h"
 #include "core/stats/StatColumn.h"
 #include "core/stats/StatsGameChoices.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CaptionLabel;
@@ -65,6 +67,18 @@ public:
     void txtGNotes_DblClick();
     void Timer1_Timer();
     void EnableFormControls();
+    void Command6_Click(); // Filter
+    void Label6_Change();  // the Game Filter totals
+    void Label9_Change();  // the statistics page
+    void Label10_Change(); // the statistics page, then the e-mail dialog
+
+    // The Game Filter's Apply: the filter into the hidden labels, then the
+    // totals (Label6 raised); afterwards the filter's description in Label7.
+    void applyGameFilter(const dv::FilterHandOver& filter);
+    void showFilterDescription(const QString& description);
+    // The Game Filter's Cancel: the game list back on the item saved when
+    // the filter opened (0 when none was chosen).
+    void returnFromFilter(int savedIndex);
 
     // The top band.
     QLabel* Label13;
@@ -124,6 +138,10 @@ private:
     bool Form_Unload();
 
     bool askToSave();
+    void openGameFilter();
+    void closeGameFilter();
+    // What the statistics page shows; nothing while no game or filter is chosen.
+    std::optional<dv::StatsPage> shownPage() const;
     void tellSaveFailure(const dv::Status& status);
     void syncSaveButtons();
     void showGameLabels();
@@ -143,6 +161,7 @@ private:
     QHash<const QObject*, dv::LineCell> m_lineCellOf;
     // Buttons whose windows come with later work; EnableFormControls leaves them disabled.
     std::vector<QPushButton*> m_laterWork;
-    // The list item whose game the grid shows; -1 before the first choice.
+    // The list item whose game the grid shows; -1 before the first choice,
+    // 0 while it shows the Game Filter totals.
     int m_shownItem = -1;
 };

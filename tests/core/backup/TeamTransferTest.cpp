@@ -163,7 +163,8 @@ TEST_F(Transfer, BackupFailureStopsWithDiskFullNamingTheTeamAndKeepsEarlierTeams
     put(dest() + "/Hawks", "a file where the team folder should go");
     fakes.prompts->expect(Prompts::Icon::Question, "Disk Full ",
                           "Disk Full - Please insert a blank formatted disk into Drive A: and try again.."
-                          "\n\nThe backup stopped at the team Hawks.");
+                          "\n\nThe backup stopped at the team Hawks.\nCannot write " +
+                              dest() + "/Hawks/admin.dax: Not a directory");
 
     EXPECT_FALSE(runBackup(context, request(dest(), {"Bears", "Hawks", "Owls"}, {true, true, true}), progress));
     EXPECT_EQ(bytesOf(dest() + "/Bears/schedule.dax"), "sched-Bears");
@@ -215,8 +216,9 @@ TEST_F(Transfer, RestoreReportsEveryFailedTeamAndGoesOn) {
     put(dest() + "/Bears/admin.dax", "bears");
     put(dest() + "/Owls/admin.dax", "owls");
     put(program() + "/Bears", "a file where the team folder should go");
-    fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed");
-    fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed");
+    fakes.prompts->expect(Prompts::Icon::None, "",
+                          "Operation Failed\n\nThe folder " + program() + "/Bears/ could not be made.");
+    fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed\n\nThe folder " + dest() + "/Gone is not there.");
 
     // Gone is a team whose source vanished after it was listed.
     runRestore(context, request(dest(), {"Bears", "Gone", "Owls"}, {true, true, true}), progress);
@@ -294,8 +296,10 @@ TEST_F(Transfer, RestoreIntoTheLoadedTeamsFolderForgetsItsTables) {
         put(dest() + "/Hawks/admin.dax", "hawks");
         for (const QString& name : c.failing)
             put(program() + "/" + name + "/stats.dax/in-the-way", "a folder where a file should go");
-        for (int i = 0; i < int(c.failing.size()); ++i)
-            fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed");
+        for (const QString& name : c.failing)
+            fakes.prompts->expect(Prompts::Icon::None, "",
+                                  "Operation Failed\n\nCannot replace " + program() + "/" + name +
+                                      "/stats.dax: Is a directory");
         context.team = TeamStore();
         context.team.TeamFolder = program() + "/Eagles/";
         context.team.Players.resize(2);

@@ -99,6 +99,13 @@ TEST(CalendarMonth, PickActionPerCallerCode) {
     EXPECT_EQ(calendarPickAction(CalendarForBirthDate, 0), CalendarPickAction::BirthDate);
     for (qint16 code : {qint16(0), CalendarJumpDone, Offensive, Defensive})
         EXPECT_EQ(calendarPickAction(code, 3), CalendarPickAction::CloseOnly) << code;
+    // The Game Filter's From and To, while the stats mode is in FormState.
+    for (qint16 mode : {Offensive, Defensive}) {
+        EXPECT_EQ(calendarPickAction(mode, 3, 1), CalendarPickAction::FilterDate);
+        EXPECT_EQ(calendarPickAction(mode, 0, 2), CalendarPickAction::FilterDate);
+        EXPECT_EQ(calendarPickAction(mode, 3, 3), CalendarPickAction::CloseOnly);
+    }
+    EXPECT_EQ(calendarPickAction(CalendarForGameDate, 3, 1), CalendarPickAction::GameDate);
 }
 
 TEST(ScheduleDates, TextsOfTheCalendarAndTheSchedule) {

@@ -251,3 +251,12 @@ TEST(TeamFolders, NamesAndSettings) {
     EXPECT_EQ(teamNameFromSetting(QStringLiteral("\\..\\")), QString());
     EXPECT_EQ(teamNameFromSetting(QStringLiteral("\\a/b\\")), QString());
 }
+
+TEST(LoadTeam, StatisticsWithoutTheirGameKeepTheirNumberFromBeingGivenOutAgain) {
+    TempTeam t;
+    t.withSchedule({aGame(2).on(2004, 5, 1)});
+    GameStatsRecord orphan;
+    orphan.GameNumber = 9;
+    t.withStats({orphan});
+    EXPECT_EQ(loaded(t).LastGameId, 9);
+}

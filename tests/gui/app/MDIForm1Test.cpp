@@ -67,7 +67,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndWaitingItemsAreDisabled) {
         {"mnumain", "Main Screen", true},
         {"mnuteam", "Team Manager", true},
         {"mnuSchedule", "Schedule Manager", true},
-        {"mnuLineup", "Lineup Manager", false},
+        {"mnuLineup", "Lineup Manager", true},
         {"mnuStats", "Stats Manager", true},
         {"mnuContents", "Contents", true},
         {"mnuScreen", "This Screen", true},
@@ -306,7 +306,8 @@ TEST_F(MainWindow, ResetWindowMenuClosesWindowsOnlyWithPendingChanges) {
     // The Team Manager that the load opened asks as it closes.
     context.session.ChangesPending = 1;
     fakes.prompts->expect(QStringLiteral("Dugvane....Save Warning"),
-                          QStringLiteral("Changes have been made...Do you want to save Changes?"), Answer::No);
+                          QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                          Answer::No);
     main.ResetWindowMenu();
     settle();
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
@@ -437,7 +438,8 @@ TEST_F(MainWindow, ManagersFillTheWorkAreaWithoutAFrame) {
     settle();
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule"))->parentWidget()->geometry(),
               main.mdiArea()->viewport()->rect());
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052")) << "the caption stays the program's";
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"))
+        << "the caption stays the program's";
 }
 
 TEST_F(MainWindow, SchedulePageCommandBringsBackAClosedScheduleManager) {
@@ -541,6 +543,33 @@ TEST_F(MainWindow, ARestoreOverTheLoadedTeamIsNeverUndoneByItsOldTables) {
     EXPECT_EQ(hawks.bytes(QStringLiteral("admin.dax")), restored);
 }
 
+TEST_F(MainWindow, StatsPageCommandsServeTheStatsManagerInFront) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuStats_Click();
+    settle();
+    EXPECT_TRUE(main.mnusshtm->isEnabled());
+    EXPECT_TRUE(main.mnuemailsch->isEnabled());
+
+    // Nothing chosen yet: the save tells so, the e-mail command refuses first.
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected"));
+    main.mnusshtm_Click();
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected."));
+    main.mnuemailsch_Click();
+    EXPECT_TRUE(fakes.files->requests.empty());
+
+    auto* stats = dynamic_cast<frmBatStats*>(forms->loadedNamed(QStringLiteral("frmBatStats")));
+    ASSERT_NE(stats, nullptr);
+    stats->setListIndex(1);
+    const QString page = hawks.programFolder() + QStringLiteral("/game.htm");
+    fakes.files->answers.push_back(page);
+    main.mnuemailsch_Click();
+    EXPECT_TRUE(QFileInfo::exists(page));
+    EXPECT_EQ(context.session.ReportFile, page);
+    EXPECT_EQ(context.session.EmailAfterSave, 0);
+    EXPECT_NE(forms->loadedNamed(QStringLiteral("email2")), nullptr);
+}
+
 TEST_F(MainWindow, StatsPageCommandsLeaveTheScheduleManagerClosed) {
     loadHawks();
     MDIForm1& main = mainWindow();
@@ -549,6 +578,7 @@ TEST_F(MainWindow, StatsPageCommandsLeaveTheScheduleManagerClosed) {
     ASSERT_NE(forms->ifLoaded<frmBatStats>(), nullptr);
     ASSERT_EQ(context.session.ActiveManager, 4);
 
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected"));
     main.mnusshtm_Click();
     fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected."));
     main.mnuemailsch_Click();

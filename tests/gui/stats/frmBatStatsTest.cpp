@@ -2,8 +2,8 @@
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
-#include "gui/windows/Forms.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -182,8 +181,9 @@ TEST_F(StatsManager, OpensWithARowPerPlayerTheTotalsRowAndTheSecondHeaderRowBelo
         EXPECT_EQ(w.cboGame->count(), 3); // the practice is not listed
         EXPECT_EQ(w.listedGames().ListedGameId[1], 1);
         EXPECT_EQ(ctx.session.GameTitles[1], QStringLiteral("Hawks at Owls").leftJustified(50));
-        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes, w.Command6})
+        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(w.Command6->isEnabled()); // the Game Filter opens before any game
         EXPECT_EQ(w.Thome[1]->text(), QStringLiteral("0"));
         EXPECT_FALSE(w.Thome[1]->isEnabled());
         EXPECT_FALSE(w.taway[13]->isEnabled());
@@ -232,13 +232,12 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_FALSE(window->Command4->isHidden());
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
-    for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4, window->cmdGNotes})
+    for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4,
+                           window->cmdGNotes, window->Command6})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     // Their windows come later.
-    for (QPushButton* b : {window->Command5, window->cpgraph, window->Command6})
+    for (QPushButton* b : {window->Command5, window->cpgraph})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    auto* model = qobject_cast<QStandardItemModel*>(window->cboGame->model());
-    EXPECT_FALSE(model->item(0)->isEnabled());
     EXPECT_TRUE(cell(C::T3, 1)->isEnabled());
     EXPECT_TRUE(window->Thome[1]->isEnabled());
     EXPECT_TRUE(window->taway[13]->isEnabled());

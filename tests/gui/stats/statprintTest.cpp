@@ -191,6 +191,19 @@ TEST_F(PrintStatsDialog, PrintRunsTheChosenPrintoutAndTheDialogStaysOpen) {
     }
 }
 
+TEST_F(PrintStatsDialog, PrintWithNoOptionSelectedDoesNothing) {
+    open();
+    choose(2);
+    statprint& d = openDialog();
+    for (QRadioButton* o : d.Option1) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+    }
+    EXPECT_EQ(d.Command1_Click(), std::nullopt);
+    EXPECT_EQ(fakes.printer->dialogsShown, 0);
+    EXPECT_FALSE(dialogClosed());
+}
+
 TEST_F(PrintStatsDialog, TheSheetShowsWhatTheStatsManagerShowsNow) {
     open();
     choose(2);

@@ -1,0 +1,56 @@
+#include "core/store/LineupRecord.h"
+
+#include "core/store/RecordCodec.h"
+
+namespace dv {
+
+using namespace codec;
+
+namespace {
+
+constexpr int kTextWidth = LineupRecord::Text::Width;
+
+// One walk over the layout serves both directions.
+template <typename Rec, typename TextsF>
+void forEachTextArray(Rec& r, TextsF&& texts) {
+    texts(0, r.PositionPlayer);
+    texts(275, r.BenchName);
+    texts(1050, r.BattingName);
+    texts(1825, r.PositionCode);
+}
+
+} // namespace
+
+LineupRecord LineupRecord::decode(QByteArrayView bytes) {
+    LineupRecord r;
+    r.raw = sized(bytes, Size);
+    const QByteArray& b = r.raw;
+    forEachTextArray(r, [&](int off, auto& array) {
+        for (std::size_t k = 0; k < array.size(); ++k)
+            array[k] = text<kTextWidth>(b, off + kTextWidth * int(k));
+    });
+    r.GameNumber = i16(b, 2600);
+    r.Inning = i16(b, 2602);
+    r.PlayerId = i16Column<Rows>(b, 3385);
+    return r;
+}
+
+QString LineupRecord::shown(const Text& text) {
+    QString t = text.str();
+    t.remove(QChar(0));
+    return trimBlanks(t);
+}
+
+QByteArray LineupRecord::encode() const {
+    QByteArray b = sized(raw, Size);
+    forEachTextArray(*this, [&](int off, const auto& array) {
+        for (std::size_t k = 0; k < array.size(); ++k)
+            putText(b, off + kTextWidth * int(k), array[k]);
+    });
+    putI16(b, 2600, GameNumber);
+    putI16(b, 2602, Inning);
+    putI16Column<Rows>(b, 3385, PlayerId);
+    return b;
+}
+
+} // namespace dv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace dv {
+
+// A whole file as read, or why it was not.
+struct FileContent {
+    enum class Problem {
+        None,
+        Missing,    // nothing of that name
+        NotRegular, // a folder, pipe, device or socket stands in its place
+        TooLarge,   // more bytes than its format can hold
+        Unreadable, // a regular file the system would not read
+    };
+    Problem problem = Problem::None;
+    QByteArray bytes;
+    QString reason; // the system's words, or what stands in the file's place
+
+    bool ok() const { return problem == Problem::None; }
+};
+
+// Reads a regular file whole without ever blocking: the file is opened
+// non-blocking and anything but a regular file is refused before a byte is
+// read (a pipe in a file's place would otherwise hang the program), as is a
+// file of more than maxBytes (a link to /dev/zero, a huge sparse file).
+FileContent readRegularFile(const QString& path, qint64 maxBytes);
+
+// True when the path, links resolved, names something inside the folder.
+// A dangling link is inside nothing.
+bool staysInFolder(const QString& path, const QString& folder);
+
+// Creates an empty file when nothing of that name exists; never through a
+// link, dangling or not, and never over anything already there.
+bool createIfMissing(const QString& path);
+
+} // namespace dv

@@ -1,0 +1,292 @@
+// Every save walked through each of its failure points: the nth write,
+// fsync, rename or unlink fails as the system would. After each, every file
+// is whole (as before the save or as after it), the tables in memory are
+// what the files hold, and the message says what happened and why.
+#include "../stats/StatsTestGrid.h"
+
+#include "core/backup/TeamTransfer.h"
+#include "core/schedule/ScheduleStore.h"
+#include "core/stats/LoadGameStats.h"
+#include "core/stats/StatsFile.h"
+#include "core/store/LoadTeam.h"
+#include "core/store/RecordFile.h"
+#include "core/store/TeamFolders.h"
+#include "core/team/TeamRecords.h"
+#include "support/Builders.h"
+#include "support/FailingFileCall.h"
+#include "support/TempTeam.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+const QDateTime kNow(QDate(2004, 6, 10), QTime(12, 0));
+const QString kLineup = GameLineupFile(2);
+
+// Three players, three games; game 2 has statistics and a lineup file.
+struct World {
+    test::TempTeam folder;
+    TeamStore team;
+    Session session;
+    test::TestGrid grid{3};
+    ScheduleStore schedule{team};
+
+    World() {
+        folder.withPlayers({test::aPlayer().named("Ann", "Adams").id(1), test::aPlayer().named("Bo", "Brown").id(2),
+                            test::aPlayer().named("Cy", "Cole").id(3)});
+        folder.withSchedule({test::aGame(1).on(2004, 4, 5).against("Owls"),
+                             test::aGame(2).on(2004, 4, 12).against("Jays"),
+                             test::aGame(3).on(2004, 4, 19).against("Hawks")});
+        GameStatsRecord stats;
+        stats.GameNumber = 2;
+        stats.PlayerId = {1, 2, 3};
+        stats.AtBats = {3, 4, 2};
+        folder.withStats({stats});
+        folder.withFile(kLineup, QByteArray(64, 'L'));
+        team.TeamFolder = folder.folder();
+        EXPECT_TRUE(LoadTeam(team, kNow));
+    }
+
+    void showGame(qint16 number) {
+        const auto game = std::find_if(team.ScheduleRecs.begin(), team.ScheduleRecs.end(),
+                                       [&](const ScheduleRecord& r) { return r.GameNumber == number; });
+        ShowGameInGrid(*grid, team, number, game->GameDate, game->GameTime);
+        grid->LoadedStatsIndex = -1;
+        for (int k = 0; k < team.StatsRecordCount(); ++k) {
+            if (team.StatsRecords[std::size_t(k)].GameNumber == number)
+                grid->LoadedStatsIndex = k;
+        }
+    }
+    int rowOf(qint16 number) const {
+        for (int k = 0; k < team.ScheduleCount(); ++k) {
+            if (team.ScheduleRecs[std::size_t(k)].GameNumber == number)
+                return k;
+        }
+        return -1;
+    }
+};
+
+const QStringList kFiles = {kAdminFile, kPlayerCounterFile, kRosterFile, kScheduleFile, kStatsFile, kLineup};
+
+// Each file's bytes; nothing for a file that is not there.
+using Snapshot = std::map<QString, std::optional<QByteArray>>;
+
+Snapshot snapshot(const World& w) {
+    Snapshot s;
+    for (const QString& name : kFiles) {
+        if (QFileInfo::exists(w.folder.file(name)))
+            s[name] = w.folder.bytes(name);
+        else
+            s[name] = std::nullopt;
+    }
+    return s;
+}
+
+template <typename T>
+QByteArray table(const std::vector<T>& records) {
+    return RecordFile<T>::encodeAll(records);
+}
+
+// The tables in memory against the files, through the record codecs.
+void expectMemoryMatchesDisk(const World& w, bool statsMayBeOrphaned) {
+    const auto disk = [&](const QString& name) { return w.folder.bytes(name); };
+    EXPECT_EQ(table(w.team.ScheduleRecs), disk(kScheduleFile)) << "schedule";
+    EXPECT_EQ(table(w.team.Players), disk(kRosterFile)) << "roster";
+    EXPECT_EQ(w.team.AdminRecs.encode(), disk(kAdminFile).left(AdminRecord::Size)) << "admin";
+    EXPECT_EQ(w.team.PlayerCounterRecs.encode(), disk(kPlayerCounterFile).left(PlayerCounterRecord::Size))
+        << "counter";
+    if (!statsMayBeOrphaned) {
+        EXPECT_EQ(table(w.team.StatsRecords), disk(kStatsFile)) << "stats";
+    }
+    // A game in the schedule never lacks the statistics it had.
+    for (const ScheduleRecord& g : w.team.ScheduleRecs) {
+        const bool inMemory = std::any_of(w.team.StatsRecords.begin(), w.team.StatsRecords.end(),
+                                          [&](const GameStatsRecord& r) { return r.GameNumber == g.GameNumber; });
+        const auto onDisk = RecordFile<GameStatsRecord>::decodeAll(disk(kStatsFile), CountRule::Nearest);
+        const bool inFile = std::any_of(onDisk.begin(), onDisk.end(),
+                                        [&](const GameStatsRecord& r) { return r.GameNumber == g.GameNumber; });
+        EXPECT_EQ(inMemory, g.GameNumber == 2) << "game " << g.GameNumber;
+        EXPECT_EQ(inFile, g.GameNumber == 2) << "game " << g.GameNumber;
+    }
+}
+
+struct Operation {
+    const char* name;
+    std::function<void(World&)> prepare;
+    std::function<Status(World&)> save;
+    // What the message starts with when nothing was saved, and when the save
+    // went through in part (the deletion of a game); empty when it cannot.
+    QString failed;
+    QString partly = {};
+    bool statsMayBeOrphaned = false;
+};
+
+PlayerValues playerNamed(const char* first, const char* last) {
+    PlayerValues v;
+    v.FirstName = QString::fromUtf8(first);
+    v.LastName = QString::fromUtf8(last);
+    return v;
+}
+
+ScheduleEditorInput gameOn(const char* date) {
+    ScheduleEditorInput in;
+    in.team = QStringLiteral("Hawks");
+    in.opponent = QStringLiteral("Wrens");
+    in.dateText = QString::fromLatin1(date);
+    in.entryType = 2;
+    return in;
+}
+
+const QString kStatsNotSaved = QStringLiteral("The statistics of the game against ");
+
+const std::vector<Operation> kOperations = {
+    {"admin", {},
+     [](World& w) {
+         AdminValues v;
+         v.Team = QStringLiteral("Falcons");
+         v.Innings = QStringLiteral("7");
+         return SaveAdminRecord(w.team, v);
+     },
+     QStringLiteral("The team information could not be saved.\n")},
+    {"new player", {}, [](World& w) { return SaveNewPlayer(w.team, playerNamed("Di", "Dunn")).status; },
+     QStringLiteral("The new player could not be saved.\n")},
+    {"player", {}, [](World& w) { return SavePlayer(w.team, 2, playerNamed("Bo", "Zed")).status; },
+     QStringLiteral("The player could not be saved.\n")},
+    {"remove player", {}, [](World& w) { return RemovePlayer(w.team, 1); },
+     QStringLiteral("The player could not be removed; the roster is unchanged.\n")},
+    {"new game", {}, [](World& w) { return w.schedule.saveNewEntry(gameOn("Apr. 26, 2004")).status; },
+     QStringLiteral("The schedule could not be saved.\n")},
+    {"game", {}, [](World& w) { return w.schedule.saveExistingEntry(0, gameOn("May 01, 2004")).status; },
+     QStringLiteral("The schedule could not be saved.\n")},
+    {"delete a game with statistics and lineup", {},
+     [](World& w) { return w.schedule.deleteEntry(w.rowOf(2), w.session); },
+     QStringLiteral("The game could not be deleted.\n"), QStringLiteral("The game was deleted, but its ")},
+    {"delete the last game",
+     [](World& w) {
+         EXPECT_TRUE(w.schedule.deleteEntry(w.rowOf(1), w.session));
+         EXPECT_TRUE(w.schedule.deleteEntry(w.rowOf(3), w.session));
+     },
+     [](World& w) { return w.schedule.deleteEntry(0, w.session); }, QStringLiteral("The game could not be deleted.\n"),
+     QStringLiteral("The "), true},
+    {"first statistics",
+     [](World& w) {
+         w.showGame(1);
+         w.grid.type(StatCol::T3, 1, QStringLiteral("4"));
+     },
+     [](World& w) { return AppendStatsRecord(*w.grid, w.team); }, kStatsNotSaved},
+    {"statistics",
+     [](World& w) {
+         w.showGame(2);
+         w.grid.type(StatCol::T3, 2, QStringLiteral("5"));
+     },
+     [](World& w) { return UpdateStatsRecord(*w.grid, w.team); }, kStatsNotSaved},
+    {"delete statistics", [](World& w) { w.showGame(2); },
+     [](World& w) { return DeleteStatsRecord(*w.grid, w.team, 0); }, kStatsNotSaved},
+};
+
+TEST(SaveFailureWalk, EveryFailurePointLeavesWholeFilesAndSaysWhy) {
+    for (const Operation& op : kOperations) {
+        SCOPED_TRACE(op.name);
+        Snapshot before;
+        Snapshot after;
+        int calls = 0;
+        {
+            World w;
+            if (op.prepare)
+                op.prepare(w);
+            before = snapshot(w);
+            test::FailingFileCall counting;
+            ASSERT_TRUE(op.save(w));
+            calls = counting.calls();
+            after = snapshot(w);
+        }
+        ASSERT_GT(calls, 0);
+        for (int n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(n);
+            World w;
+            if (op.prepare)
+                op.prepare(w);
+            Status saved = Status::success();
+            QString reason;
+            {
+                test::FailingFileCall failing(n);
+                saved = op.save(w);
+                ASSERT_TRUE(failing.fired());
+                reason = failing.reason();
+            }
+            ASSERT_FALSE(saved.ok()) << "a failure passed for a save";
+            EXPECT_TRUE(saved.error().contains(reason)) << saved.error().toStdString();
+
+            const Snapshot now = snapshot(w);
+            bool anyNew = false;
+            for (const QString& name : kFiles) {
+                // A file emptied on its way out holds what its removal would.
+                const bool emptiedForRemoval = !after.at(name) && now.at(name) && now.at(name)->isEmpty();
+                EXPECT_TRUE(now.at(name) == before.at(name) || now.at(name) == after.at(name) || emptiedForRemoval)
+                    << name.toStdString();
+                anyNew = anyNew || (now.at(name) != before.at(name) && name != kPlayerCounterFile);
+            }
+            const bool scheduleReplaced = now.at(kScheduleFile) != before.at(kScheduleFile);
+            const QString& expected = scheduleReplaced && !op.partly.isEmpty() ? op.partly : op.failed;
+            EXPECT_TRUE(saved.error().startsWith(expected)) << saved.error().toStdString();
+            if (op.partly.isEmpty()) {
+                EXPECT_FALSE(anyNew) << "a failed save changed a file";
+            }
+            expectMemoryMatchesDisk(w, op.statsMayBeOrphaned);
+        }
+    }
+}
+
+TEST(SaveFailureWalk, ABackupOrRestoreCutOffAnywhereLeavesEveryFileWhole) {
+    for (const bool restore : {false, true}) {
+        SCOPED_TRACE(restore ? "restore" : "backup");
+        World source;
+        test::TempTeam target;
+        target.withFile(kRosterFile, QByteArray(PlayerRecord::Size, 'o'));
+        const auto copy = [&] {
+            return restore ? restoreTeamFolder(source.folder.folder(), target.folder())
+                           : backupTeamFolder(source.folder.folder(), target.folder());
+        };
+        const Snapshot old = [&] {
+            Snapshot s;
+            for (const QString& name : kFiles)
+                s[name] = QFileInfo::exists(target.file(name)) ? std::optional(target.bytes(name)) : std::nullopt;
+            return s;
+        }();
+        int calls = 0;
+        {
+            test::FailingFileCall counting;
+            ASSERT_EQ(copy(), TeamCopy::Copied);
+            calls = counting.calls();
+        }
+        for (int n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(n);
+            for (const QString& name : kFiles) {
+                if (old.at(name))
+                    target.withFile(name, *old.at(name));
+                else
+                    QFile::remove(target.file(name));
+            }
+            {
+                test::FailingFileCall failing(n);
+                EXPECT_EQ(copy(), TeamCopy::Failed);
+            }
+            for (const QString& name : kFiles) {
+                const std::optional<QByteArray> now =
+                    QFileInfo::exists(target.file(name)) ? std::optional(target.bytes(name)) : std::nullopt;
+                EXPECT_TRUE(now == old.at(name) || now == source.folder.bytes(name)) << name.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace dv

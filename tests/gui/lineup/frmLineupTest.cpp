@@ -1,0 +1,373 @@
+#include "gui/lineup/frmLineup.h"
+#include "gui/lineup/frmLSummary.h"
+
+#include "core/lineup/LineupFile.h"
+#include "core/store/LoadTeam.h"
+#include "core/store/TeamFolders.h"
+#include "gui/windows/Forms.h"
+#include "render/Twips.h"
+#include "support/Builders.h"
+#include "support/FakePlatform.h"
+#include "support/QtGtestPrinters.h"
+#include "support/TempTeam.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+using dv::test::aGame;
+using dv::test::aPlayer;
+using Answer = Prompts::Answer;
+
+namespace {
+
+const QString kWarning = QStringLiteral("Dugvane....Save Warning");
+const QString kSaveGame = QStringLiteral("Dugvane...Save Game");
+
+std::vector<PlayerRecord> roster(int n) {
+    std::vector<PlayerRecord> players;
+    for (int i = 1; i <= n; ++i)
+        players.push_back(aPlayer()
+                              .named(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
+                                     QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')))
+                              .jersey(i)
+                              .id(qint16(100 + i)));
+    return players;
+}
+
+QString name(int i) { return QStringLiteral("F%1  L%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+void mouse(QWidget* w, QEvent::Type type, const QPoint& globalPos) {
+    const QPointF local = w->mapFromGlobal(globalPos);
+    QMouseEvent e(type, local, local, globalPos, Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+QPoint centre(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+class LineupManager : public ::testing::Test {
+protected:
+    void open(int players = 10, qint16 innings = 9) {
+        AdminRecord admin;
+        admin.Innings = innings;
+        admin.Team = QStringLiteral("Hawks");
+        team.withAdmin(admin).withPlayers(roster(players)).withSchedule(
+            {aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
+             aGame(2).on(2004, 5, 6).team("Hawks").practice(),
+             aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
+        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
+                                               fakes.platform());
+        context->team.TeamFolder = team.folder();
+        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
+        forms = std::make_unique<Forms>(*context);
+        window = &forms->get<frmLineup>();
+        window->Timer1->stop();
+        window->show();
+    }
+    void TearDown() override {
+        forms.reset();
+        delete window.data();
+    }
+    void choose(int item) {
+        window->Combo1->setCurrentIndex(item);
+        emit window->Combo1->activated(item);
+    }
+    // A drag as the mouse makes it: press on the source, move, release over the target.
+    void drag(QWidget* from, QWidget* to) {
+        mouse(from, QEvent::MouseButtonPress, centre(from));
+        mouse(from, QEvent::MouseMove, centre(to));
+        mouse(from, QEvent::MouseButtonRelease, centre(to));
+    }
+    void doubleClick(QWidget* w) {
+        mouse(w, QEvent::MouseButtonPress, centre(w));
+        mouse(w, QEvent::MouseButtonRelease, centre(w));
+        mouse(w, QEvent::MouseButtonDblClick, centre(w));
+        mouse(w, QEvent::MouseButtonRelease, centre(w));
+    }
+    QString path(qint16 game) const { return team.file(GameLineupFile(game)); }
+    std::vector<LineupRecord> onFile(qint16 game) const { return readLineupFile(path(game)).records; }
+    void expectRows(int players);
+    bool closeWindow() {
+        const bool closed = window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+
+    test::TempTeam team;
+    test::FakePlatform fakes;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<Forms> forms;
+    QPointer<frmLineup> window;
+};
+
+} // namespace
+
+// One bench row, batting slot and grid row per player; frames as tall as the rows.
+void LineupManager::expectRows(int players) {
+    open(players);
+    EXPECT_EQ(window->l1.size(), std::size_t(players + 1));
+    EXPECT_FALSE(window->l1[0]->isVisible());
+    EXPECT_TRUE(window->l1.back()->isVisible());
+    EXPECT_EQ(window->l1.back()->text(), name(players));
+    EXPECT_EQ(window->lb.back()->text(), QString::number(players));
+    EXPECT_EQ(window->Frame1->height(), twipsToPixels(270 * players + 380));
+    EXPECT_EQ(window->f1->height(), window->Frame1->height());
+    // Slot i stands in the row of bench row i.
+    EXPECT_EQ(window->T1.back()->y(), twipsToPixels(270 * players + 380));
+    EXPECT_EQ(window->lf[8].size(), std::size_t(players + 1));
+    EXPECT_EQ(window->Combo1->count(), 2);
+    EXPECT_TRUE(window->tclick->isVisible());
+    EXPECT_FALSE(window->Command2->isEnabled());
+    EXPECT_TRUE(window->Command5->isEnabled());
+    EXPECT_FALSE(window->lbl1[9]->isVisible());
+    EXPECT_EQ(context->session.HelpContext, 420);
+}
+
+TEST_F(LineupManager, OpensWithOnePlayer) {
+    expectRows(1);
+}
+
+TEST_F(LineupManager, OpensWithTwentyFivePlayers) {
+    expectRows(25);
+}
+
+TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
+    open();
+    choose(0);
+    EXPECT_FALSE(window->tclick->isVisible());
+    EXPECT_TRUE(window->Label38->isVisible());
+    EXPECT_EQ(window->txtdate->text(), QStringLiteral("May. 04, 2004"));
+    EXPECT_EQ(window->txttime->text(), QStringLiteral("6 pm"));
+
+    drag(window->l1[1], window->lbl1[0]);
+    drag(window->l1[2], window->lbl1[5]);
+    EXPECT_EQ(window->lbl1[0]->text(), name(1));
+    EXPECT_EQ(window->lbl1[0]->font().pointSize(), 8);
+    EXPECT_EQ(window->ch2[1]->text(), QStringLiteral("Pi"));
+    EXPECT_EQ(window->lf[0][1]->text(), QStringLiteral("Pi"));
+    EXPECT_EQ(fakes.prompts->beeps, 2);
+
+    // Two fielders trade places.
+    drag(window->lbl1[0], window->lbl1[5]);
+    EXPECT_EQ(window->lbl1[5]->text(), name(1));
+    EXPECT_EQ(window->lbl1[0]->text(), name(2));
+    EXPECT_EQ(window->ch2[1]->text(), QStringLiteral("Ca"));
+    EXPECT_EQ(window->ch2[2]->text(), QStringLiteral("Pi"));
+
+    drag(window->l1[3], window->T1[1]);
+    EXPECT_EQ(window->T1[1]->text(), name(3));
+    EXPECT_FALSE(window->l1[3]->font().bold());
+    EXPECT_TRUE(window->l1[4]->font().bold());
+    // Released anywhere else, a drag changes nothing.
+    drag(window->T1[1], window->Image1);
+    EXPECT_EQ(window->T1[1]->text(), name(3));
+
+    doubleClick(window->lbl1[5]);
+    EXPECT_EQ(window->lbl1[5]->text(), QStringLiteral("Catcher"));
+    EXPECT_EQ(window->lbl1[5]->font().pointSize(), 12);
+    EXPECT_EQ(window->ch2[1]->text(), QString());
+    doubleClick(window->T1[1]);
+    EXPECT_EQ(window->T1[1]->text(), QString());
+}
+
+TEST_F(LineupManager, AnInningChangeAsksAndYesSavesAsTheInningLeft) {
+    open();
+    choose(0);
+    drag(window->l1[4], window->lbl1[3]);
+    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Fielding Positions ...Do you want to save "
+                                                   "Changes?"),
+                          Answer::Yes);
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::No);
+    // The up arrow goes to the next inning.
+    window->Sinning->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->board().Sinning(), 2);
+    EXPECT_EQ(onFile(1).at(0).PositionCode[4].trimmed(), QStringLiteral("3B"));
+    EXPECT_EQ(onFile(1).at(1).PositionCode[4].trimmed(), QString());
+    EXPECT_EQ(window->lbl1[3]->text(), QStringLiteral("Third"));
+
+    // Save with the copy forward, then the grid shows every inning.
+    drag(window->l1[5], window->lbl1[1]);
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 3 through 9 to be the same as "
+                                         "inning 2 ?"),
+                          Answer::Yes);
+    window->Command2->click();
+    window->Command5->click();
+    EXPECT_TRUE(window->f1->isVisible());
+    EXPECT_FALSE(window->T1[1]->isVisible());
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("Fielding Positions"));
+    EXPECT_EQ(window->lf[0][4]->text(), QStringLiteral("3B"));
+    EXPECT_EQ(window->lf[1][5]->text(), QStringLiteral("1B"));
+    EXPECT_EQ(window->lf[8][5]->text(), QStringLiteral("1B"));
+    EXPECT_EQ(window->lf[0][5]->text(), QString());
+}
+
+TEST_F(LineupManager, SevenInningsLeaveTheLastGridColumnsEmpty) {
+    open(10, 7);
+    choose(0);
+    EXPECT_EQ(window->Sinning->minimum(), -7);
+    drag(window->l1[1], window->lbl1[0]);
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 2 through 7 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::Yes);
+    window->Command2->click();
+    window->Command5->click();
+    EXPECT_EQ(window->lf[6][1]->text(), QStringLiteral("Pi"));
+    EXPECT_EQ(window->lf[7][1]->text(), QString());
+    EXPECT_EQ(window->lf[8][1]->text(), QString());
+    EXPECT_EQ(onFile(1).size(), 7u);
+}
+
+TEST_F(LineupManager, CopyAndGameReset) {
+    open();
+    choose(1);
+    window->Sinning->setValue(-9);
+    drag(window->l1[6], window->T1[1]);
+    window->Command6->click(); // the last inning: no question
+    EXPECT_EQ(window->Combo2->count(), 1);
+    EXPECT_EQ(window->Combo2->itemText(0), QStringLiteral("Jays at Hawks"));
+
+    choose(0);
+    drag(window->l1[1], window->lbl1[0]);
+    window->cmdcopy->click();
+    EXPECT_TRUE(window->Combo2->isVisible());
+    EXPECT_FALSE(window->cmdcopy->isVisible());
+    window->Combo2->setCurrentIndex(0);
+    emit window->Combo2->activated(0);
+    EXPECT_EQ(window->LDate->text(), QStringLiteral("May. 08, 2004"));
+    const QString question = QStringLiteral("Are you sure you want to copy all the game data from Jays at Hawks to ") +
+                             window->Combo1->itemText(0) + QStringLiteral("?");
+    fakes.prompts->expect(QStringLiteral("Dugvane...Copy a Game"), question, Answer::Cancel);
+    window->Cgamcopy->click();
+    EXPECT_FALSE(QFileInfo::exists(path(1)));
+    EXPECT_EQ(context->session.ChangesPending, 1); // still asked about later
+
+    window->cmdcopy->click();
+    window->Combo2->setCurrentIndex(0);
+    emit window->Combo2->activated(0);
+    fakes.prompts->expect(QStringLiteral("Dugvane...Copy a Game"), question, Answer::Ok);
+    window->Cgamcopy->click();
+    EXPECT_EQ(team.bytes(GameLineupFile(1)), team.bytes(GameLineupFile(3)));
+    EXPECT_EQ(window->lbl1[0]->text(), QStringLiteral("Pitcher"));
+
+    fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Game Information"),
+                          QStringLiteral("Are you sure you want to Delete all the information for ") +
+                              window->Combo1->itemText(0) + QStringLiteral("?"),
+                          Answer::Ok);
+    window->Command3->click();
+    EXPECT_FALSE(QFileInfo::exists(path(1)));
+}
+
+TEST_F(LineupManager, ClosingWithChangesAsksFirst) {
+    open();
+    choose(0);
+    drag(window->l1[2], window->T1[3]);
+    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Batting Order...Do you want to save "
+                                                   "Changes?"),
+                          Answer::Yes);
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::No);
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(onFile(1).at(0).BattingName[3].trimmed(), name(2));
+    EXPECT_FALSE(window);
+}
+
+TEST_F(LineupManager, PrintsTheInningShownAndHelpOpensItsTopic) {
+    open();
+    choose(0);
+    drag(window->l1[1], window->lbl1[0]);
+    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Fielding Positions ...Do you want to "
+                                                   "save Changes?"),
+                          Answer::No);
+    window->Sinning->setValue(-9);
+    drag(window->l1[1], window->lbl1[8]);
+    window->cmdPrint->click(); // the last inning saves without a question
+    ASSERT_TRUE(fakes.printer->recording);
+    EXPECT_TRUE(fakes.printer->recording->find(QStringLiteral("INNING  #9")));
+    EXPECT_TRUE(fakes.printer->recording->find(name(1)));
+    EXPECT_EQ(onFile(1).at(8).PositionCode[1].trimmed(), QStringLiteral("LF"));
+    window->Command1->click();
+    EXPECT_EQ(fakes.help->topics, std::vector<int>{420});
+}
+
+TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseReturnsToTheInning) {
+    open();
+    choose(0);
+    // Nine fielders who all bat in inning 1; only eight fielders from inning 6 on.
+    for (int i = 1; i <= 9; ++i) {
+        drag(window->l1[std::size_t(i)], window->lbl1[std::size_t(i - 1)]);
+        drag(window->l1[std::size_t(i)], window->T1[std::size_t(i)]);
+    }
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::Yes);
+    window->Command2->click();
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                                         "inning 1 ?"),
+                          Answer::No);
+    window->Command6->click();
+    window->Sinning->setValue(-6);
+    doubleClick(window->lbl1[8]);
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("Would you like Fielding Positions for innings 7 through 9 to be the same as "
+                                         "inning 6 ?"),
+                          Answer::Yes);
+    window->Command2->click();
+    window->Sinning->setValue(-4);
+
+    window->Command4->click();
+    EXPECT_EQ(window->board().Sinning(), 1);
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->l2->text(), window->Combo1->itemText(0));
+    EXPECT_EQ(summary->l3->text(), QStringLiteral("May. 04, 2004 at 6 pm"));
+    ASSERT_EQ(summary->Lst1->count(), 10);
+    EXPECT_EQ(summary->Lst1->item(8)->text(),
+              QStringLiteral(" 9  9    F09  L09                 LF  LF  LF  LF  LF  --  --  --  --").leftJustified(100));
+    EXPECT_TRUE(summary->Label1->isVisibleTo(summary));
+    for (int k : {5, 6}) {
+        const QColor c = summary->L1[std::size_t(k)]->palette().color(QPalette::WindowText);
+        EXPECT_EQ(c, k == 6 ? QColor(255, 0, 0) : QColor(64, 64, 64)) << k;
+    }
+    // Each tick toggles only the red numbers.
+    summary->Timer1_Timer();
+    EXPECT_TRUE(summary->L1[6]->isHidden());
+    EXPECT_FALSE(summary->L1[5]->isHidden());
+    summary->Timer1_Timer();
+    EXPECT_FALSE(summary->L1[6]->isHidden());
+
+    summary->Command1->click();
+    ASSERT_TRUE(fakes.printer->recording);
+    EXPECT_TRUE(fakes.printer->recording->find(QStringLiteral("INNING/POSITION")));
+
+    summary->Command2->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(summary);
+    EXPECT_EQ(window->board().Sinning(), 4);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("4"));
+    window->Form_GotFocus();
+    EXPECT_EQ(context->session.LineupReloadPending, 0);
+    EXPECT_EQ(window->board().Sinning(), 4);
+}

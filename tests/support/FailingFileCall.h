@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/store/FileCalls.h"
+
+#include <QString>
+
+namespace dv::test {
+
+// While it lives, counts the write, fsync, rename and unlink calls of every
+// save and fails the nth of them (from 1; 0 fails none) as the system would,
+// with `error` for a write and EIO for the others.
+class FailingFileCall {
+public:
+    explicit FailingFileCall(int nth = 0, int writeError = 28 /* ENOSPC */);
+    ~FailingFileCall();
+    FailingFileCall(const FailingFileCall&) = delete;
+    FailingFileCall& operator=(const FailingFileCall&) = delete;
+
+    int calls() const { return m_calls; }
+    bool fired() const { return m_fired; }
+    FileCall failedCall() const { return m_call; }
+    const QString& failedPath() const { return m_path; }
+    // The system's words for the error the failed call gave.
+    QString reason() const;
+
+private:
+    int m_nth;
+    int m_writeError;
+    int m_calls = 0;
+    bool m_fired = false;
+    FileCall m_call = FileCall::Write;
+    QString m_path;
+};
+
+} // namespace dv::test
