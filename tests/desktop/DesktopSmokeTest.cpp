@@ -201,6 +201,8 @@ const Opening kOpenings[] = {
      },
      "frmTeam", OnDeactivation::Stays},
     {"WindowScheduleManager", afterScheduleManager, "frmSchedule", OnDeactivation::Stays},
+    {"WindowLineupManager", [](Desktop& d) { d.menu("mnuWindow", "mnuLineup"); }, "frmLineup",
+     OnDeactivation::Stays},
     {"WindowStatsManager", [](Desktop& d) { d.menu("mnuWindow", "mnuStats"); }, "frmBatStats",
      OnDeactivation::Stays},
     {"HelpAbout", [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel", OnDeactivation::Closes},
