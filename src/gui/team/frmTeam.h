@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <vector>
 
 class CaptionLabel;
@@ -127,6 +129,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A text box with the caption that names it to its left: one row of the
+    // window's control table, in twips.
+    struct CaptionedBox {
+        QLineEdit* frmTeam::*box;
+        const char* name;
+        const char* caption;
+        int captionLeft;
+        int captionWidth;
+        int left;
+        int top;
+        int width;
+    };
+    void makeCaptionedBoxes(std::initializer_list<CaptionedBox> rows);
     void buildControls();
     void connectEdits();
 
