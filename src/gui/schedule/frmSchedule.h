@@ -127,6 +127,7 @@ private:
     void showStoreMessage(const QString& title, const dv::Status& status, dv::Prompts::Icon icon);
     void recordChanged();
     dv::ScheduleEditorInput editorInput() const;
+    void buildControls();
     void fitListAndHeader();
     void enterAddMode();
     void leaveAddMode();
