@@ -1,5 +1,6 @@
 #include "render/PainterPageSurface.h"
 
+#include "render/GraphPainter.h"
 #include "render/Twips.h"
 
 #include <QFontMetricsF>
@@ -122,7 +123,9 @@ void PainterPageSurface::drawArc(double x, double y, double radius, double start
     m_painter.drawArc(box, sixteenths(startAngle), sixteenths(endAngle - startAngle));
 }
 
-QPen PainterPageSurface::pen() const { return QPen(Qt::black, drawWidth()); }
+QPen PainterPageSurface::pen() const {
+    return QPen(Qt::black, drawWidth());
+}
 
 void PainterPageSurface::startNewPage(bool) {
     // A page break before anything was drawn still makes a page.
@@ -160,6 +163,22 @@ double PainterPageSurface::measureWidth(const QString& text) const {
 double PainterPageSurface::lineHeight() const {
     const QFontMetricsF metrics(qtFont(), m_device.get());
     return metrics.lineSpacing() * kTwipsPerInch / m_device->logicalDpiY();
+}
+
+double PainterPageSurface::printablePixelWidth() const {
+    return m_device->width();
+}
+
+double PainterPageSurface::printablePixelHeight() const {
+    return m_device->height();
+}
+
+bool PainterPageSurface::drawGraphBox(const GraphModel& graph, double left, double top, double width,
+                                      double height) {
+    if (!ensurePainter())
+        return false;
+    dv::drawGraph(m_painter, graph, QRectF(left, top, width, height));
+    return true;
 }
 
 double PainterPageSurface::averageCharWidth() const {

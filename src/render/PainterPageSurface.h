@@ -41,6 +41,9 @@ protected:
     double printableHeight() const override;
     double measureWidth(const QString& text) const override;
     double lineHeight() const override;
+    double printablePixelWidth() const override;
+    double printablePixelHeight() const override;
+    bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) override;
     double averageCharWidth() const override;
 
 private:

@@ -16,7 +16,6 @@ namespace dv {
 
 namespace {
 
-
 QString gameName(const StatsGrid& grid) {
     QString name = QStringLiteral("the game");
     if (!grid.Laway.isEmpty())

@@ -1,6 +1,7 @@
 #include "gui/app/MDIForm1.h"
 
 #include "core/reports/HtmlReportSave.h"
+#include "core/reports/StatsPage.h"
 #include "core/stats/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
@@ -229,8 +230,18 @@ void MDIForm1::wireCommandWindows() {
         const frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
         return !stats || !stats->tclick->isHidden();
     };
-    m_commands.statsSavePage = [this] { m_forms.get<frmBatStats>().Label9_Change(); };
-    m_commands.statsEmailPage = [this] { m_forms.get<frmBatStats>().Label10_Change(); };
+    // A Stats Manager refused by its prerequisites has nothing to show; made
+    // for the page alone, its timer would close the manager in front.
+    m_commands.statsSavePage = [this] {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->Label9_Change();
+        else
+            dv::SaveStatsHtml(m_context, std::nullopt);
+    };
+    m_commands.statsEmailPage = [this] {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->Label10_Change();
+    };
 }
 
 void MDIForm1::setCommandWindows(CommandWindows commands) {

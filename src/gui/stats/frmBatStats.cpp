@@ -12,6 +12,7 @@
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
 #include "core/store/FixedText.h"
+#include "gui/graphs/frmGDif.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -430,6 +431,7 @@ void frmBatStats::buildButtonsAndNotes() {
     Timer1->setInterval(500);
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -452,10 +454,9 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: the team and player
-// graphs.
+// Everything here waits for the windows of later work: the player graph.
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {Command5, cpgraph};
+    m_laterWork = {cpgraph};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -676,6 +677,17 @@ bool frmBatStats::Command4_Click() {
 
 void frmBatStats::Command2_Click() {
     m_context.help().showTopic(HelpTopic);
+}
+
+void frmBatStats::Command5_Click() {
+    // The team graph opens anew on the game shown here.
+    if (frmGDif* open = m_forms.ifLoaded<frmGDif>()) {
+        if (!Forms::unload(open))
+            return;
+        delete open; // at once, so that the next get loads it afresh
+    }
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    Forms::show(m_forms.get<frmGDif>());
 }
 
 void frmBatStats::cmdPrint_Click() {

@@ -12,7 +12,9 @@ using dv::LineupRecord;
 
 namespace {
 
-QByteArray field(const QByteArray& bytes, int offset, int size) { return bytes.mid(offset, size); }
+QByteArray field(const QByteArray& bytes, int offset, int size) {
+    return bytes.mid(offset, size);
+}
 
 QByteArray padded(const char* text, int width = 25) {
     QByteArray b(text);

@@ -585,3 +585,19 @@ TEST_F(MainWindow, StatsPageCommandsLeaveTheScheduleManagerClosed) {
     settle();
     EXPECT_EQ(forms->ifLoaded<frmSchedule>(), nullptr);
 }
+
+TEST_F(MainWindow, StatsPageCommandWithTheStatsManagerRefusedOpensNoWindow) {
+    practicesOnly();
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuSchedule_Click();
+    settle();
+    fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane"), kStatsRefusal);
+    main.mnuStats_Click(); // refused, yet the HTML menu now speaks for the statistics
+    ASSERT_EQ(context.session.ActiveManager, 4);
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected"));
+    main.mnusshtm_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
+    EXPECT_NE(forms->ifLoaded<frmSchedule>(), nullptr);
+}

@@ -233,10 +233,10 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
     for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4,
-                           window->cmdGNotes, window->Command6})
+                           window->cmdGNotes, window->Command6, window->Command5})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    // Their windows come later.
-    for (QPushButton* b : {window->Command5, window->cpgraph})
+    // Its window comes later.
+    for (QPushButton* b : {window->cpgraph})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(cell(C::T3, 1)->isEnabled());
     EXPECT_TRUE(window->Thome[1]->isEnabled());
