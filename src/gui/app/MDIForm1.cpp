@@ -2,7 +2,7 @@
 
 #include "core/reports/HtmlReportSave.h"
 #include "core/reports/StatsPage.h"
-#include "core/stats/StatDefinitionsPrintout.h"
+#include "core/reports/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -10,8 +10,10 @@
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
+#include "gui/graphs/frmGDif.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/reports/ViewReports.h"
+#include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -286,6 +288,14 @@ void MDIForm1::setWindowItemChecked(WindowItem item, bool checked) {
 
 void MDIForm1::showCalendar() {
     Forms::show(m_forms.get<frmCal>());
+}
+
+void MDIForm1::showTeamGraph() {
+    frmGDif::showAnew(m_forms);
+}
+
+void MDIForm1::showPrintStats() {
+    Forms::show(m_forms.get<statprint>());
 }
 
 void MDIForm1::TeamManagerOpen() {

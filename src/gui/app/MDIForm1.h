@@ -26,6 +26,8 @@ public:
     void setHtmlMenuVisible(bool visible) override;
     void setWindowItemChecked(WindowItem item, bool checked) override;
     void showCalendar() override;
+    void showTeamGraph() override;
+    void showPrintStats() override;
 
     QMdiArea* mdiArea() const { return m_area; }
 

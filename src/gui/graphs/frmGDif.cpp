@@ -346,6 +346,15 @@ void frmGDif::lck_Change() {
     drawStat(s.StatIndex);
 }
 
+void frmGDif::showAnew(Forms& forms) {
+    if (frmGDif* open = forms.ifLoaded<frmGDif>()) {
+        if (!Forms::unload(open))
+            return;
+        delete open; // at once, so that the next get loads it afresh
+    }
+    Forms::show(forms.get<frmGDif>());
+}
+
 void frmGDif::FilterApplied(const QString& description) {
     dv::Session& s = m_context.session;
     s.KeepStatIndex = 1;

@@ -2,6 +2,7 @@
 
 #include "core/graphs/GraphImageSave.h"
 #include "core/session/AppContext.h"
+#include "gui/windows/GameFilterFollower.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ class frmBatStats;
 // the Stats Manager shows, or of the Game Filter totals. It reads the Stats
 // Manager's grid each time it draws and keeps nothing of its own but the
 // statistic it drew last.
-class frmGDif : public QWidget {
+class frmGDif : public QWidget, public GameFilterFollower {
     Q_OBJECT
 public:
     frmGDif(dv::AppContext& context, Forms& forms);
@@ -40,7 +41,11 @@ public:
     // The Game Filter's Apply, while this window is open: the filter's
     // caption, the handed-over statistic kept, and a redraw from the new
     // totals when the filter was asked for from here.
-    void FilterApplied(const QString& description);
+    void FilterApplied(const QString& description) override;
+
+    // Closes a team graph that is open and opens it afresh, so it loads on
+    // the game SelectedGameIndex names.
+    static void showAnew(Forms& forms);
 
     // The save as it ran last (for the dialog that asked for it).
     dv::GraphSaveResult lastSave() const { return m_lastSave; }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -169,9 +170,11 @@ void frmLSummary::Command3_Click() {
 
 void frmLSummary::Command2_Click() {
     m_context.session.LineupReloadPending = 1;
-    if (frmLineup* lineup = m_forms.ifLoaded<frmLineup>()) {
-        Forms::show(*lineup);
+    QPointer<frmLineup> lineup = m_forms.ifLoaded<frmLineup>();
+    if (lineup)
         lineup->setInning(m_context.session.SummaryReturnInning);
-    }
     close();
+    // Brought to the front, the Lineup Manager reads its game again.
+    if (lineup)
+        Forms::show(*lineup);
 }

@@ -1,7 +1,6 @@
 #include "gui/stats/frmBatStats.h"
 
 #include "core/common/LineBreaks.h"
-#include "gui/stats/statprint.h"
 #include "gui/windows/TwipsLayout.h"
 
 #include "core/session/SavePrompts.h"
@@ -12,7 +11,6 @@
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
 #include "core/store/FixedText.h"
-#include "gui/graphs/frmGDif.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -690,13 +688,9 @@ void frmBatStats::Command2_Click() {
 
 void frmBatStats::Command5_Click() {
     // The team graph opens anew on the game shown here.
-    if (frmGDif* open = m_forms.ifLoaded<frmGDif>()) {
-        if (!Forms::unload(open))
-            return;
-        delete open; // at once, so that the next get loads it afresh
-    }
     m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
-    Forms::show(m_forms.get<frmGDif>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showTeamGraph();
 }
 
 void frmBatStats::cmdPrint_Click() {
@@ -711,7 +705,8 @@ void frmBatStats::cmdPrint_Click() {
         if (saved)
             s.ChangesPending = 0;
     }
-    Forms::show(m_forms.get<statprint>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPrintStats();
 }
 
 void frmBatStats::Lc3_Change() {

@@ -1,7 +1,7 @@
 #include "gui/stats/frmFilter.h"
 
 #include "core/stats/GamesList.h"
-#include "gui/graphs/frmGDif.h"
+#include "gui/windows/GameFilterFollower.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
@@ -355,8 +355,10 @@ void frmFilter::cmdapply_click() {
 }
 
 void frmFilter::teamGraphFollowsFilter() {
-    if (frmGDif* graph = m_forms.ifLoaded<frmGDif>())
-        graph->FilterApplied(m_context.session.FilterDescription);
+    for (QWidget* w : m_forms.loaded()) {
+        if (auto* follower = dynamic_cast<GameFilterFollower*>(w))
+            follower->FilterApplied(m_context.session.FilterDescription);
+    }
 }
 
 void frmFilter::Command2_Click() {

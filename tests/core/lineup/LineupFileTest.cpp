@@ -89,6 +89,29 @@ TEST(LineupRecord, NeverWrittenTextsAreZeroBytesAndAssignedEmptyOnesBlanks) {
     EXPECT_EQ(LineupRecord::shown(back.BattingName[1]), QString());
 }
 
+TEST(LineupRecord, TextsAreWindows1252CutAtTwentyFive) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Jos\u00E9  N\u00FA\u00F1ez"), QByteArray("Jos\xE9  N\xFA\xF1"
+                                                                  "ez") +
+                                                           QByteArray(14, ' ')},
+        {QStringLiteral("\u20AC"), QByteArray("\x80") + QByteArray(24, ' ')},
+        {QStringLiteral("Abcdefghijkl  Mnopqrstuvwx"), QByteArray("Abcdefghijkl  Mnopqrstuvw")},
+        {QStringLiteral("  Lee"), QByteArray("  Lee") + QByteArray(20, ' ')},
+    };
+    for (const Case& c : cases) {
+        LineupRecord r;
+        r.BattingName[1] = c.text;
+        const QByteArray b = r.encode();
+        EXPECT_EQ(field(b, 1075, 25), c.bytes);
+        EXPECT_EQ(LineupRecord::decode(b).BattingName[1].str(),
+                  QString::fromLatin1(c.bytes).replace(QChar(0x80), QChar(0x20AC)));
+    }
+}
+
 TEST(LineupRecord, ReservedBytesAreWrittenBackAsRead) {
     QByteArray b(3447, '\0');
     for (int i = 2604; i < 3385; ++i)

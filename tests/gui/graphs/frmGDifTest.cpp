@@ -6,6 +6,7 @@
 #include "gui/stats/frmFilter.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
+#include "gui/support/StandInMainWindow.h"
 #include "gui/windows/Forms.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -48,6 +49,7 @@ protected:
         context->team.TeamFolder = team.folder();
         ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
         forms = std::make_unique<Forms>(*context);
+        mainWindow = std::make_unique<StandInMainWindow>(*forms);
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         stats->setListIndex(2);
@@ -56,6 +58,7 @@ protected:
         for (QWidget* w : forms->loaded())
             Forms::unload(w);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow.reset();
         forms.reset();
     }
     static GameStatsRecord game2() {
@@ -100,6 +103,7 @@ protected:
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
 };
 

@@ -1,10 +1,11 @@
-#include "gui/stats/statprint.h"
+#include "gui/reports/statprint.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/windows/Forms.h"
+#include "gui/support/StandInMainWindow.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/PdfFilePrinter.h"
@@ -83,6 +84,7 @@ protected:
         context->team.TeamFolder = team.folder();
         ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
         forms = std::make_unique<Forms>(*context);
+        mainWindow = std::make_unique<StandInMainWindow>(*forms);
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         stats->cboGame->show();
@@ -91,6 +93,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
+        mainWindow.reset();
         forms.reset();
         delete dialog.data();
         delete stats.data();
@@ -124,6 +127,7 @@ protected:
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
     QPointer<statprint> dialog;
 };
