@@ -53,18 +53,18 @@ bool PainterPageSurface::ensurePainter() {
 }
 
 double PainterPageSurface::fitScale() const {
-    // The printouts were laid out on US Letter: on narrower paper (A4) the
-    // page is drawn smaller as a whole so that its right column still fits.
+    // The printouts were laid out for US Letter with the whole sheet's width
+    // to draw on (the schedule's last column reaches past 8.3 inches): a
+    // printable area narrower than that, on Letter inside a printer's
+    // margins or on A4, gets the page drawn smaller as a whole.
     const QPageLayout layout = m_device->pageLayout();
     QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
     if (layout.orientation() == QPageLayout::Landscape)
         letter.transpose();
-    const QRectF paper = layout.fullRect(QPageLayout::Inch);
-    const QRectF printable = layout.paintRect(QPageLayout::Inch);
-    const double letterPrintable = letter.width() - (paper.width() - printable.width());
-    if (printable.width() <= 0 || letterPrintable <= printable.width())
+    const double printableWidth = layout.paintRect(QPageLayout::Inch).width();
+    if (printableWidth <= 0 || printableWidth >= letter.width())
         return 1.0;
-    return printable.width() / letterPrintable;
+    return printableWidth / letter.width();
 }
 
 double PainterPageSurface::toDeviceX(double twips) const {

@@ -24,9 +24,9 @@ public:
 
     QPagedPaintDevice& device() { return *m_device; }
 
-    // Below 1 on paper narrower than US Letter, the paper the printouts were
-    // laid out for: every drawing is scaled by it and the page reports its
-    // size in the layout's twips.
+    // Below 1 where the printable area is narrower than a whole US Letter
+    // sheet, the page the printouts were laid out for: every drawing is
+    // scaled by it and the page reports its size in the layout's twips.
     double fitScale() const;
 
 protected:
