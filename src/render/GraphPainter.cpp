@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace dv {
 
@@ -25,30 +27,26 @@ QFont graphFont(double pixels, bool bold) {
     return f;
 }
 
-// A bar with a face towards the viewer, and in style 6 a top and a side
-// that give it depth.
-void drawBar(QPainter& painter, const QRectF& face, double depth) {
+void drawBar(QPainter& painter, const QRectF& face) {
     painter.setPen(QPen(kInk, 0));
-    if (depth > 0) {
-        QPainterPath top;
-        top.moveTo(face.topLeft());
-        top.lineTo(face.topLeft() + QPointF(depth, -depth));
-        top.lineTo(face.topRight() + QPointF(depth, -depth));
-        top.lineTo(face.topRight());
-        top.closeSubpath();
-        painter.setBrush(kBar.lighter(150));
-        painter.drawPath(top);
-        QPainterPath side;
-        side.moveTo(face.topRight());
-        side.lineTo(face.topRight() + QPointF(depth, -depth));
-        side.lineTo(face.bottomRight() + QPointF(depth, -depth));
-        side.lineTo(face.bottomRight());
-        side.closeSubpath();
-        painter.setBrush(kBar.darker(160));
-        painter.drawPath(side);
-    }
     painter.setBrush(kBar);
     painter.drawRect(face);
+}
+
+// Style 6: the values joined game to game, each marked; a point without a
+// value breaks the line instead of dropping it to 0.
+void drawLine(QPainter& painter, const std::vector<std::optional<QPointF>>& at, double marker) {
+    painter.setPen(QPen(kBar, std::max(1.0, marker / 3)));
+    for (std::size_t n = 1; n < at.size(); ++n) {
+        if (at[n - 1] && at[n])
+            painter.drawLine(*at[n - 1], *at[n]);
+    }
+    painter.setPen(QPen(kInk, 0));
+    painter.setBrush(kBar);
+    for (const std::optional<QPointF>& p : at) {
+        if (p)
+            painter.drawRect(QRectF(p->x() - marker / 2, p->y() - marker / 2, marker, marker));
+    }
 }
 
 } // namespace
@@ -103,10 +101,10 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
         labelBand = std::max(labelBand, textMetrics.horizontalAdvance(p.label));
     labelBand = std::min(labelBand, box.height() / 4);
 
-    const double depth = graph.styleCode() == 6 ? unit : 0;
-    const QRectF plot(box.left() + margin + axisLabelWidth + margin / 2,
-                      top + textMetrics.height() / 2 + depth, 0, 0);
-    const double plotRight = box.right() - margin - depth;
+    const bool line = graph.styleCode() == kGraphStyleLine;
+    const QRectF plot(box.left() + margin + axisLabelWidth + margin / 2, top + textMetrics.height() / 2, 0,
+                      0);
+    const double plotRight = box.right() - margin;
     const double plotBottom = bottom - labelBand - (labelBand > 0 ? margin / 2 : 0);
     const QRectF area(plot.topLeft(), QPointF(plotRight, plotBottom));
     if (area.width() <= 0 || area.height() <= 0) {
@@ -135,15 +133,17 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
     if (!order.empty()) {
         const double slot = area.width() / double(order.size());
         const double barWidth = slot * 0.6;
+        std::vector<std::optional<QPointF>> linePoints(order.size());
         for (std::size_t n = 0; n < order.size(); ++n) {
             const GraphPoint& p = points[std::size_t(order[n])];
             const double centre = area.left() + slot * (double(n) + 0.5);
             if (p.value) {
                 const double y = yOf(*p.value);
-                drawBar(
-                    painter,
-                    QRectF(QPointF(centre - barWidth / 2, y), QPointF(centre + barWidth / 2, area.bottom())),
-                    std::min(depth, barWidth / 2));
+                if (line)
+                    linePoints[n] = QPointF(centre, y);
+                else
+                    drawBar(painter, QRectF(QPointF(centre - barWidth / 2, y),
+                                            QPointF(centre + barWidth / 2, area.bottom())));
             }
             if (labelBand > 0 && !p.label.isEmpty()) {
                 painter.save();
@@ -156,6 +156,8 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
                 painter.restore();
             }
         }
+        if (line)
+            drawLine(painter, linePoints, std::clamp(slot * 0.3, 2.0, unit * 0.6));
     }
     painter.restore();
 }

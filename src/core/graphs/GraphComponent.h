@@ -68,6 +68,9 @@ public:
 };
 
 // The actions and settings with a meaning of their own.
+// Bars, and the values joined by a line with a marker at each point.
+inline constexpr int kGraphStyleBars = 3;
+inline constexpr int kGraphStyleLine = 6;
 inline constexpr int kGraphActionDraw = 3;
 inline constexpr int kGraphActionMetafile = 2;
 inline constexpr int kGraphActionWrite = 6;

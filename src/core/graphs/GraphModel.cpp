@@ -93,6 +93,14 @@ void GraphModel::setGraphPointLabelAt(int point, const QString& label) {
         m_points[std::size_t(point - 1)].label = label;
 }
 
+void GraphModel::setGraphRefillFlag(int value) {
+    m_refillFlag = value;
+    if (value == 1) {
+        for (GraphPoint& p : m_points)
+            p.value.reset();
+    }
+}
+
 void GraphModel::setGraphBarOrder(int order) {
     if (order == kBarOrderGiven || order == kBarOrderLargestFirst)
         m_barOrder = order;

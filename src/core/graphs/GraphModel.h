@@ -53,7 +53,9 @@ public:
     GraphError setPrintDevice(PageSurface* page) override;
     GraphError setPrintInfo(int index, double value) override;
     GraphError setDrawMode(int mode) override;
-    void setGraphRefillFlag(int value) override { m_refillFlag = value; }
+    // 1 starts a refill: the points lose their values, so a point the new
+    // series gives no value shows none rather than an earlier series' value.
+    void setGraphRefillFlag(int value) override;
     void setGraphRefillMark(int value) override { m_refillMark = value; }
     void setGraphPointSetting(int value) override { m_pointSetting = value; }
     int GraphSaveSetting() const override { return m_saveSetting; }

@@ -80,6 +80,8 @@ struct Session {
     qint16 FilterFromGraph = 0;
     qint16 TeamGraphOpened = 0;
     qint16 TeamGraphShownStat = 0;
+    // The player graph's style once a style button was used (3 or 6), 0 before.
+    qint16 PlayerGraphStyle = 0;
 };
 
 constexpr qint16 Offensive = 490;

@@ -11,6 +11,7 @@
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
 #include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/reports/ViewReports.h"
 #include "gui/reports/statprint.h"
@@ -292,6 +293,10 @@ void MDIForm1::showCalendar() {
 
 void MDIForm1::showTeamGraph() {
     frmGDif::showAnew(m_forms);
+}
+
+void MDIForm1::showPlayerGraph() {
+    playergraph::showAnew(m_forms);
 }
 
 void MDIForm1::showPrintStats() {

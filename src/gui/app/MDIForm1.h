@@ -27,6 +27,7 @@ public:
     void setWindowItemChecked(WindowItem item, bool checked) override;
     void showCalendar() override;
     void showTeamGraph() override;
+    void showPlayerGraph() override;
     void showPrintStats() override;
 
     QMdiArea* mdiArea() const { return m_area; }

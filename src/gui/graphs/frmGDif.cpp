@@ -6,6 +6,7 @@
 #include "core/graphs/TeamStatSeries.h"
 #include "core/stats/CellValue.h"
 #include "gui/graphs/frmsavegraph.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -130,10 +131,6 @@ void frmGDif::buildControls() {
     cb1->setFont(buttonFont());
     placeTwips(cb1, 8670, 480, 2835, 315);
 
-    // The player graph comes with later work: its button stays disabled
-    // until then.
-    Command2->setEnabled(false);
-
     Command1 = make<QPushButton>(this, QStringLiteral("Command1"));
     Command1->setText(kMostToLeast);
     Command1->setFont(buttonFont());
@@ -156,6 +153,7 @@ void frmGDif::buildControls() {
     Command5->raise();
 
     connect(Command1, &QPushButton::clicked, this, &frmGDif::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmGDif::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmGDif::Command3_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);
     connect(Command5, &QPushButton::clicked, this, &frmGDif::Command5_Click);
@@ -280,6 +278,20 @@ void frmGDif::Command1_Click() {
         graph.setGraphBarOrder(dv::kBarOrderGiven);
     }
     (void)graph.setGraphAction(dv::kGraphActionDraw);
+}
+
+void frmGDif::Command2_Click() {
+    dv::Session& s = m_context.session;
+    if (frmBatStats* sm = stats())
+        s.SelectedGameIndex = qint16(sm->cboGame->currentIndex());
+    s.KeepStatIndex = 1;
+    s.StatIndex = s.TeamGraphShownStat;
+    // Out of sight first, so the window manager hands the focus back before
+    // the player graph takes it, not after. The player graph opens anew, on
+    // the player it showed last.
+    hide();
+    playergraph::showAnew(m_forms);
+    close();
 }
 
 void frmGDif::Command3_Click() {

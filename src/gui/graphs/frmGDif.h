@@ -30,6 +30,7 @@ public:
     void c1_Click(int k);
     void cb1_Click();
     void Command1_Click(); // bar order
+    void Command2_Click(); // Player Graphs
     void Command3_Click(); // mode
     void Command4_Click(); // Game Filter
     void cmdPrint_Click();

@@ -3,6 +3,7 @@
 #include "core/graphs/GraphPage.h"
 #include "core/stats/CellValue.h"
 #include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -60,10 +61,11 @@ void frmsavegraph::Option1_Click(int index) {
 
 dv::PrintJob::Result frmsavegraph::PrintGraph() {
     dv::PrintJob::Result result = dv::PrintJob::Result::Cancelled;
-    // The player graph prints its own page once it exists.
     if (m_context.session.GraphSource == 0) {
         if (frmGDif* team = m_forms.ifLoaded<frmGDif>())
             result = dv::PrintGraphPage(m_context.platform, team->grfDif->graph(), nullptr);
+    } else if (playergraph* player = m_forms.ifLoaded<playergraph>()) {
+        result = dv::PrintGraphPage(m_context.platform, player->grfDif->graph(), &player->summaryView());
     }
     close();
     return result;
@@ -74,11 +76,16 @@ void frmsavegraph::cmdPrint_Click() {
         PrintGraph();
         return;
     }
-    if (Option1[1]->isChecked() && m_context.session.GraphSource == 0) {
-        if (frmGDif* team = m_forms.ifLoaded<frmGDif>()) {
-            CaptionLabel* trigger = team->Label1;
-            trigger->setCaption(QString::number(qint64(dv::CellValue(trigger->caption())) + 1));
+    if (Option1[1]->isChecked()) {
+        CaptionLabel* trigger = nullptr;
+        if (m_context.session.GraphSource == 0) {
+            if (frmGDif* team = m_forms.ifLoaded<frmGDif>())
+                trigger = team->Label1;
+        } else if (playergraph* player = m_forms.ifLoaded<playergraph>()) {
+            trigger = player->Label1;
         }
+        if (trigger)
+            trigger->setCaption(QString::number(qint64(dv::CellValue(trigger->caption())) + 1));
     }
     close();
 }

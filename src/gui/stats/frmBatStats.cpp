@@ -439,6 +439,7 @@ void frmBatStats::buildButtonsAndNotes() {
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(cpgraph, &QPushButton::clicked, this, [this] { cpgraph_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -461,9 +462,10 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: the player graph.
+// Nothing here waits for later work any more: every window the buttons
+// open is built.
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {cpgraph};
+    m_laterWork = {};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -691,6 +693,13 @@ void frmBatStats::Command5_Click() {
     m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
     if (MainWindowServices* main = m_forms.mainWindow())
         main->showTeamGraph();
+}
+
+void frmBatStats::cpgraph_Click() {
+    // The player graph opens anew on the game shown here.
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPlayerGraph();
 }
 
 void frmBatStats::cmdPrint_Click() {

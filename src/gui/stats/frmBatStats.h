@@ -60,6 +60,7 @@ public:
     void Command3_Click(); // the mode switch
     void Lc3_Change();
     void Command5_Click(); // Team Graphs
+    void cpgraph_Click();  // Player Stats
     bool Command1_Click(); // first save of the game shown; false when it failed
     bool Command4_Click(); // save of a game that has a record; false when it failed
     void Command2_Click(); // Help

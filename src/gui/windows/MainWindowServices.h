@@ -18,6 +18,8 @@ public:
     virtual void showCalendar() = 0;
     // Opens the team graph anew, on the game SelectedGameIndex names.
     virtual void showTeamGraph() = 0;
+    // Opens the player graph anew, on the game SelectedGameIndex names.
+    virtual void showPlayerGraph() = 0;
     // Shows the Print Stats dialog for what the Stats Manager shows.
     virtual void showPrintStats() = 0;
 };

@@ -120,7 +120,7 @@ TEST_F(TeamGraph, LoadDrawsTheStatisticLargestFirstUnderTheGamesCaption) {
               "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
     EXPECT_EQ(g.Command3->text(), "Fielding Stats");
     EXPECT_EQ(g.c1[19]->text(), "pa");
-    EXPECT_FALSE(g.Command2->isEnabled()); // the player graph comes later
+    EXPECT_TRUE(g.Command2->isEnabled());
     EXPECT_EQ(context->session.TeamGraphOpened, 1);
     EXPECT_EQ(context->session.FilterFromGraph, 1);
 }

@@ -181,7 +181,7 @@ TEST_F(StatsManager, OpensWithARowPerPlayerTheTotalsRowAndTheSecondHeaderRowBelo
         EXPECT_EQ(w.cboGame->count(), 3); // the practice is not listed
         EXPECT_EQ(w.listedGames().ListedGameId[1], 1);
         EXPECT_EQ(ctx.session.GameTitles[1], QStringLiteral("Hawks at Owls").leftJustified(50));
-        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes})
+        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes, w.Command5, w.cpgraph})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(w.Command6->isEnabled()); // the Game Filter opens before any game
         EXPECT_EQ(w.Thome[1]->text(), QStringLiteral("0"));
@@ -233,11 +233,8 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
     for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4,
-                           window->cmdGNotes, window->Command6, window->Command5})
+                           window->cmdGNotes, window->Command6, window->Command5, window->cpgraph})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    // Its window comes later.
-    for (QPushButton* b : {window->cpgraph})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(cell(C::T3, 1)->isEnabled());
     EXPECT_TRUE(window->Thome[1]->isEnabled());
     EXPECT_TRUE(window->taway[13]->isEnabled());

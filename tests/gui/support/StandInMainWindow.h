@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/windows/Forms.h"
@@ -23,6 +24,7 @@ public:
     void setWindowItemChecked(WindowItem item, bool checked) override { checkedItems[item] = checked; }
     void showCalendar() override { Forms::show(m_forms.get<frmCal>()); }
     void showTeamGraph() override { frmGDif::showAnew(m_forms); }
+    void showPlayerGraph() override { playergraph::showAnew(m_forms); }
     void showPrintStats() override { Forms::show(m_forms.get<statprint>()); }
 
     bool htmlMenuVisible = false;
