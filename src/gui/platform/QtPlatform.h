@@ -18,6 +18,11 @@ public:
 // would cut its title ("Du... all"): it is made wide enough for the title.
 void widenForTitle(QMessageBox& box);
 
+// Title, text, icon and buttons of a message box; the text is shown as it
+// is, never read as markup, and the box is wide enough for its title.
+void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title, const QString& text,
+                     Prompts::Buttons buttons);
+
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(const FileDialogRequest& request) override;
@@ -40,7 +45,8 @@ public:
 // desktop's browser.
 class HtmlHelp : public Help {
 public:
-    explicit HtmlHelp(Shell& shell, QString helpFolder);
+    HtmlHelp(Shell& shell, Prompts& prompts, QString helpFolder);
+    // A page that cannot be shown (no browser) is said so, with its place.
     void showTopic(int topic) override;
 
     // The page of a topic: <help folder>/topic-<n>.html.
@@ -48,6 +54,7 @@ public:
 
 private:
     Shell& m_shell;
+    Prompts& m_prompts;
     QString m_folder;
 };
 

@@ -7,13 +7,12 @@
 
 TEST(MessageBox, ShortMessageLeavesRoomForItsWholeTitle) {
     QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Dugvane for Baseball"));
-    box.setText(QStringLiteral("No Stats Selected"));
-    box.setStandardButtons(QMessageBox::Ok);
+    dv::dressMessageBox(box, dv::Prompts::Icon::None, QString(), QStringLiteral("No Stats Selected"),
+                        dv::Prompts::Buttons::Ok);
+    ASSERT_EQ(box.windowTitle(), QStringLiteral("Dugvane for Baseball"));
     QFont bold = box.font();
     bold.setBold(true);
     const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
-    dv::widenForTitle(box);
     box.show();
     EXPECT_GE(box.width(), title + 120);
     box.hide();
