@@ -7,7 +7,9 @@
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
@@ -136,6 +138,24 @@ public:
         ASSERT_TRUE(clickAt(c->mapToGlobal(c->rect().center())));
     }
 
+    // Opens a drop-down list with the mouse and clicks one of its items.
+    void choose(const char* windowName, const char* comboName, int item) {
+        QWidget* w = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (w = window(windowName)) && w->isVisible(); }))
+            << windowName << " is not up";
+        auto* combo = w->findChild<QComboBox*>(QLatin1String(comboName));
+        ASSERT_NE(combo, nullptr) << comboName;
+        ASSERT_TRUE(waitFor([combo, item] { return combo->isVisible() && combo->isEnabled() && combo->count() > item; }))
+            << comboName << " cannot be opened";
+        // The arrow: a hint box may lie over the text part.
+        ASSERT_TRUE(clickAt(combo->mapToGlobal(QPoint(combo->width() - 6, combo->height() / 2))));
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << comboName << " did not open";
+        const QModelIndex index = combo->model()->index(item, combo->modelColumn());
+        ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualRect(index).center())));
+        ASSERT_TRUE(waitFor([list] { return !list->isVisible(); })) << comboName << " did not close";
+    }
+
     // Clicks the main window where the dialog does not cover it.
     void clickMainWindowAwayFrom(QWidget* dialog) {
         const QRect covered = globalRect(dialog);
@@ -184,6 +204,26 @@ void afterScheduleManager(Desktop& d) {
     d.menu("mnuWindow", "mnuSchedule");
     // As the Team Manager does, it closes the other windows once it is up.
     settle(800);
+}
+
+void afterStatsManager(Desktop& d) {
+    d.menu("mnuWindow", "mnuStats");
+    // As the Team Manager does, it closes the other windows once it is up.
+    settle(800);
+}
+
+// The Stats Manager with the first game of the list shown.
+void afterStatsGame(Desktop& d) {
+    afterStatsManager(d);
+    d.choose("frmBatStats", "cboGame", 1);
+}
+
+void afterTeamGraph(Desktop& d) {
+    afterStatsGame(d);
+    d.click("frmBatStats", "Command5");
+    // Its buttons are where the window manager puts the window.
+    ASSERT_TRUE(waitFor([&d] { return d.window("frmGDif") && d.window("frmGDif")->isActiveWindow(); }));
+    settle(300);
 }
 
 const Opening kOpenings[] = {
@@ -241,6 +281,53 @@ const Opening kOpenings[] = {
          d.click("frmSchedule", "Command5");
      },
      "frmCal", OnDeactivation::Stays},
+    {"StatsManagerFilter",
+     [](Desktop& d) {
+         afterStatsGame(d);
+         d.click("frmBatStats", "Command6");
+     },
+     "frmFilter", OnDeactivation::Stays},
+    {"StatsManagerGameFilterItem",
+     [](Desktop& d) {
+         afterStatsManager(d);
+         d.choose("frmBatStats", "cboGame", 0);
+     },
+     "frmFilter", OnDeactivation::Stays},
+    {"GameFilterFromDate",
+     [](Desktop& d) {
+         afterStatsGame(d);
+         d.click("frmBatStats", "Command6");
+         ASSERT_TRUE(waitFor([&d] { return d.window("frmFilter") && d.window("frmFilter")->isActiveWindow(); }));
+         settle(300);
+         d.click("frmFilter", "Command3d2");
+     },
+     "frmCal", OnDeactivation::Closes},
+    {"StatsManagerPrint",
+     [](Desktop& d) {
+         afterStatsGame(d);
+         d.click("frmBatStats", "cmdPrint");
+     },
+     "statprint", OnDeactivation::Closes},
+    {"HtmlEmailStats",
+     [](Desktop& d) {
+         d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/stats.htm"));
+         afterStatsGame(d);
+         d.menu("mnuhtm", "mnuemailsch");
+     },
+     "email2", OnDeactivation::Closes},
+    {"StatsManagerTeamGraphs", afterTeamGraph, "frmGDif", OnDeactivation::Stays},
+    {"TeamGraphPrint",
+     [](Desktop& d) {
+         afterTeamGraph(d);
+         d.click("frmGDif", "cmdPrint");
+     },
+     "frmsavegraph", OnDeactivation::Closes},
+    {"TeamGraphFilter",
+     [](Desktop& d) {
+         afterTeamGraph(d);
+         d.click("frmGDif", "Command4");
+     },
+     "frmFilter", OnDeactivation::Stays},
 };
 
 class OnTheDesktop : public ::testing::TestWithParam<Opening> {
