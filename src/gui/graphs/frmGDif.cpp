@@ -81,6 +81,7 @@ frmGDif::frmGDif(dv::AppContext& context, Forms& forms)
     });
     if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
         move(available.center() - rect().center());
+    keepInFrontOfMainWindow(*this, forms);
     Form_Load();
 }
 

@@ -96,6 +96,7 @@ frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
     } else if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty()) {
         move(available.center() - rect().center());
     }
+    keepInFrontOfMainWindow(*this, m_forms);
 }
 
 void frmFilter::build() {

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QPointer>
+#include <QWindow>
 
 bool UnloadOtherForms(Forms& forms, const QString& keepName) {
     // A window closing may close others (or ask a question that lets events
@@ -36,6 +37,16 @@ QWidget* mainWindowOf(Forms& forms) {
             return w;
     }
     return nullptr;
+}
+
+void keepInFrontOfMainWindow(QWidget& window, Forms& forms) {
+    QWidget* main = mainWindowOf(forms);
+    if (!main || !window.isWindow())
+        return;
+    (void)main->winId();
+    (void)window.winId();
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(main->windowHandle());
 }
 
 void returnToMainWindow(Forms& forms) {

@@ -24,6 +24,11 @@ bool unloadNamed(Forms& forms, const QString& name);
 // The main window when it is loaded, else nothing.
 QWidget* mainWindowOf(Forms& forms);
 
+// A window that stays up beside the main window is kept in front of it: a
+// window not shown in the task bar would otherwise vanish behind the main
+// window at the first click there, with no way back to it.
+void keepInFrontOfMainWindow(QWidget& window, Forms& forms);
+
 // The main window enabled again and given the focus, when it is loaded.
 void returnToMainWindow(Forms& forms);
 
