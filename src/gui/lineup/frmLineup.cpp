@@ -22,6 +22,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 using dv::twipsToPixels;
 
 namespace {
@@ -32,8 +35,11 @@ constexpr int kImageTop = 870;
 constexpr int kImageSide = 5400;
 constexpr int kFrameTop = 450;
 constexpr int kRowHeight = 225;
+constexpr int kTipTop = 7260;
 // Rows stand 1.2 row heights apart.
 constexpr int kRowStep = kRowHeight * 12 / 10;
+// The fielding grid's columns, innings 1 to 9, in the frame.
+constexpr std::array<int, 9> kGridCellLefts = {210, 480, 750, 1020, 1290, 1560, 1830, 2100, 2370};
 
 const QColor kDarkRed(192, 0, 0);
 const QColor kLightGrey(224, 224, 224);
@@ -235,14 +241,12 @@ void frmLineup::buildRightColumn() {
         QStringLiteral("TIP: Drag player from bench into field/batting position. NOTE: All players in field "
                        "must be entered into the 1st inning Batting Order (place non-batters at bottom). "
                        "Double click Player to remove from field or drag to new position."),
-        5640, 7260, 5715, 915);
+        5640, kTipTop, 5715, 915);
     Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label38->setWordWrap(true);
     Label38->setFont(makeFont("MS Sans Serif", 8.25, true));
     colour(Label38, QPalette::WindowText, kDarkRed);
     Label38->setVisible(false);
-    // A long roster's bench reaches down over the tip: the bench stays readable.
-    Label38->lower();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -251,7 +255,6 @@ void frmLineup::buildRightColumn() {
 
 void frmLineup::buildRows() {
     const int n = m_board.PlayerCount();
-    const int lfLefts[] = {210, 480, 750, 1020, 1290, 1560, 1830, 2100, 2370};
     for (int i = 0; i <= n; ++i) {
         const int benchTop = kRowStep * i - 60;
         QLabel* name =
@@ -272,8 +275,8 @@ void frmLineup::buildRows() {
         filled(slot, kLightYellow);
         slot->setEnabled(false);
         for (int v = 0; v < 9; ++v) {
-            QLabel* cell = label(f1, QStringLiteral("lf%1(%2)").arg(v + 1).arg(i), QString(), lfLefts[v],
-                                 benchTop + 30, 225, kRowHeight);
+            QLabel* cell = label(f1, QStringLiteral("lf%1(%2)").arg(v + 1).arg(i), QString(),
+                                 kGridCellLefts[std::size_t(v)], benchTop + 30, 225, kRowHeight);
             cell->setAlignment(Qt::AlignCenter);
             filled(cell, kLightCyan);
             cell->setVisible(i > 0);
@@ -293,6 +296,11 @@ void frmLineup::buildRows() {
     const int height = kRowStep * n + 380;
     placeTwips(Frame1, 5610, kFrameTop, 2865, height);
     placeTwips(f1, 8640, 420, 2775, height);
+    // A bench of 24 or 25 reaches down over the tip's place: the tip then
+    // stands below the bench and the slots, so that neither hides the other.
+    const int slotsBottom = kFrameTop + kRowStep * n - 60 - 10 + 285;
+    const int tipTop = std::max(kTipTop, std::max(kFrameTop + height, slotsBottom) + 60);
+    placeTwips(Label38, 5640, tipTop, 5715, 915);
     for (const auto& [widget, source] : m_sources)
         widget->installEventFilter(this);
 }

@@ -139,6 +139,13 @@ void LineupManager::expectRows(int players) {
     EXPECT_TRUE(window->Command5->isEnabled());
     EXPECT_FALSE(window->lbl1[9]->isVisible());
     EXPECT_EQ(context->session.HelpContext, 420);
+    // The tip keeps its place unless a long bench reaches it, and is never covered.
+    const QRect tip = window->Label38->geometry();
+    EXPECT_FALSE(tip.intersects(window->Frame1->geometry()));
+    EXPECT_FALSE(tip.intersects(window->T1.back()->geometry()));
+    if (players < 24) {
+        EXPECT_EQ(tip.y(), twipsToPixels(7260));
+    }
 }
 
 TEST_F(LineupManager, OpensWithOnePlayer) {
