@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,18 @@ void frmLineup::buildRightColumn() {
     f1 = make<QGroupBox>(this, QStringLiteral("f1"));
     f1->setTitle(QStringLiteral("   1    2    3    4    5    6    7    8    9 "));
     placeTwips(f1, 8640, 420, 2775, 380);
+    // The caption's blanks set its inning numbers one grid column apart; its
+    // indent is left to the style, which put "1" half a column short of the
+    // first column. Indented from our font, each number stands over its column.
+    {
+        const QFontMetrics metrics(f1->font());
+        const int firstCentre = twipsToPixels(kGridCellLefts[0]) + twipsToPixels(kRowHeight) / 2;
+        const int indent = firstCentre - metrics.horizontalAdvance(QStringLiteral("   ")) -
+                           metrics.horizontalAdvance(QLatin1Char('1')) / 2;
+        f1->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; "
+                                         "subcontrol-position: top left; left: %1px; }")
+                              .arg(std::max(0, indent)));
+    }
     f1->setVisible(false);
 
     Label38 = label(

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +155,39 @@ TEST_F(LineupManager, OpensWithOnePlayer) {
 
 TEST_F(LineupManager, OpensWithTwentyFivePlayers) {
     expectRows(25);
+}
+
+TEST_F(LineupManager, TheGridCaptionsInningNumbersStandOverTheirColumns) {
+    // In the program's own font, where they stood half a column to the left.
+    struct ProgramFont {
+        QFont before = QApplication::font();
+        ProgramFont() { QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8)); }
+        ~ProgramFont() { QApplication::setFont(before); }
+    } programFont;
+    open();
+    window->Command5_Click();
+    ASSERT_TRUE(window->f1->isVisible());
+    // The caption's glyphs: runs of dark pixel columns above the first grid row.
+    const QImage picture = window->f1->grab().toImage();
+    std::vector<int> centres;
+    int runStart = -1;
+    for (int x = 0; x <= picture.width(); ++x) {
+        bool dark = false;
+        for (int y = 0; x < picture.width() && y < window->lf[0][1]->y(); ++y)
+            dark = dark || picture.pixelColor(x, y).lightness() < 100;
+        if (dark && runStart < 0)
+            runStart = x;
+        if (!dark && runStart >= 0) {
+            centres.push_back((runStart + x - 1) / 2);
+            runStart = -1;
+        }
+    }
+    ASSERT_EQ(centres.size(), 9u);
+    for (std::size_t v = 0; v < 9; ++v) {
+        const QLabel* cell = window->lf[v][1];
+        EXPECT_GE(centres[v], cell->x()) << "inning " << v + 1;
+        EXPECT_LT(centres[v], cell->x() + cell->width()) << "inning " << v + 1;
+    }
 }
 
 TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
