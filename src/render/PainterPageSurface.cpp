@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPen>
 
 #include <numbers>
@@ -46,7 +47,24 @@ bool PainterPageSurface::ensurePainter() {
         fail(QStringLiteral("The printer could not be opened."));
         return false;
     }
+    const double scale = fitScale();
+    m_painter.scale(scale, scale);
     return true;
+}
+
+double PainterPageSurface::fitScale() const {
+    // The printouts were laid out for US Letter with the whole sheet's width
+    // to draw on (the schedule's last column reaches past 8.3 inches): a
+    // printable area narrower than that, on Letter inside a printer's
+    // margins or on A4, gets the page drawn smaller as a whole.
+    const QPageLayout layout = m_device->pageLayout();
+    QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
+    if (layout.orientation() == QPageLayout::Landscape)
+        letter.transpose();
+    const double printableWidth = layout.paintRect(QPageLayout::Inch).width();
+    if (printableWidth <= 0 || printableWidth >= letter.width())
+        return 1.0;
+    return printableWidth / letter.width();
 }
 
 double PainterPageSurface::toDeviceX(double twips) const {
@@ -130,11 +148,11 @@ void PainterPageSurface::applyOrientation(Orientation orientation) {
 }
 
 double PainterPageSurface::printableWidth() const {
-    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX();
+    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX() / fitScale();
 }
 
 double PainterPageSurface::printableHeight() const {
-    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY();
+    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY() / fitScale();
 }
 
 double PainterPageSurface::measureWidth(const QString& text) const {

@@ -36,6 +36,9 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
 #include <QTimer>
 
 using dv::ManagerItem;
@@ -65,9 +68,6 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     setObjectName(QStringLiteral("MDIForm1"));
     setCentralWidget(m_area);
     setWindowTitle(dv::kStartCaption);
-    resize(dv::twipsToPixels(11745), dv::twipsToPixels(8310));
-    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
-        move(available.center() - rect().center());
     m_area->viewport()->installEventFilter(this);
     updateBackground();
 
@@ -88,11 +88,33 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     buildMenus();
     wireCommandWindows();
     enableWiredItems();
+    sizeToHoldTheManagers();
 
     m_forms.setWorkArea(m_area);
     m_forms.adopt(*this);
     m_forms.setMainWindow(this);
     MDIForm_Load();
+}
+
+void MDIForm1::sizeToHoldTheManagers() {
+    // The design size (11745 x 8310 twips) is smaller than the managers laid
+    // out inside it, which would cut off their right and bottom edges.
+    const QSize managers(
+        dv::twipsToPixels(std::max({frmTeam::DesignWidth, frmSchedule::DesignWidth, frmBatStats::DesignWidth})),
+        dv::twipsToPixels(std::max({frmTeam::DesignHeight, frmSchedule::DesignHeight, frmBatStats::DesignHeight})));
+    const int areaFrame = 2 * m_area->frameWidth();
+    QSize wanted(managers.width() + areaFrame, managers.height() + areaFrame + menuBar()->sizeHint().height());
+    const QRect available = m_context.screen().availableGeometry();
+    if (available.isEmpty()) {
+        resize(wanted);
+        return;
+    }
+    // The window manager's frame comes on top and is not known before the
+    // window is shown: leave room for a title bar and borders.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    resize(wanted.boundedTo(available.size() - frame));
+    move(available.center() - QRect(QPoint(), size() + frame).center());
 }
 
 void MDIForm1::buildMenus() {

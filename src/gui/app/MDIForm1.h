@@ -126,6 +126,7 @@ protected:
 
 private:
     void buildMenus();
+    void sizeToHoldTheManagers();
     void wireCommandWindows();
     frmSchedule& scheduleManager();
     void enableWiredItems();

@@ -34,6 +34,9 @@ class frmBatStats : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // The size the window was laid out for, in twips.
+    static constexpr int DesignWidth = 11880;
+    static constexpr int DesignHeight = 8235;
     // Shown maximised: the manager fills the main window's work area.
     void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
     static constexpr int HelpTopic = 422;

@@ -7,6 +7,7 @@
 #include "gui/team/frmTeam.h"
 #include "gui/widgets/FolderPicker.h"
 #include "gui/windows/WindowHelpers.h"
+#include "render/Twips.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -457,6 +458,36 @@ TEST_F(MainWindow, SchedulePageCommandBringsBackAClosedScheduleManager) {
     main.mnusshtm_Click();
     EXPECT_NE(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
     EXPECT_TRUE(QFileInfo::exists(page));
+}
+
+TEST_F(MainWindow, OpensLargeEnoughForEveryManagerButNeverBeyondTheScreen) {
+    struct Case {
+        QRect available;
+        bool holdsTheManagers;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1280, 984), true},
+        {QRect(100, 50, 1024, 738), true},
+        {QRect(0, 0, 800, 560), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        fakes.screen->available = c.available;
+        forms = std::make_unique<Forms>(context);
+        MDIForm1* main = &forms->get<MDIForm1>();
+        main->show();
+        settle();
+        const QSize inside = main->mdiArea()->viewport()->size();
+        const QSize largest(twipsToPixels(12000), twipsToPixels(8235));
+        EXPECT_EQ(inside.expandedTo(largest) == inside, c.holdsTheManagers) << inside.width() << "x" << inside.height();
+        EXPECT_TRUE(c.available.contains(main->geometry()));
+        if (c.holdsTheManagers) {
+            EXPECT_LE((main->geometry().center() - c.available.center()).manhattanLength(), 30);
+        }
+        forms.reset();
+        settle();
+    }
+    forms = std::make_unique<Forms>(context);
 }
 
 TEST_F(MainWindow, ARestoreOverTheLoadedTeamIsNeverUndoneByItsOldTables) {
