@@ -366,6 +366,12 @@ void frmLineup::sync() {
         setTextIfChanged(p, b.lbl1(k));
         if (p->font().pointSize() != b.lbl1FontSize(k))
             p->setFont(makeFont("MS Sans Serif", b.lbl1FontSize(k)));
+        // A long name wraps onto a second line, which the low labels of the
+        // infield and the catcher would cut: the label grows downwards instead.
+        const int height =
+            std::max(twipsToPixels(dv::kPositions[std::size_t(k)].height), p->heightForWidth(p->width()));
+        if (p->height() != height)
+            p->resize(p->width(), height);
         p->setEnabled(on);
     }
     for (int i = 1; i <= b.PlayerCount(); ++i) {

@@ -70,7 +70,7 @@ protected:
         admin.Innings = innings;
         admin.Team = QStringLiteral("Hawks");
         team.withAdmin(admin)
-            .withPlayers(roster(players))
+            .withPlayers(names.empty() ? roster(players) : names)
             .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
                            aGame(2).on(2004, 5, 6).team("Hawks").practice(),
                            aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
@@ -112,6 +112,8 @@ protected:
         return closed;
     }
 
+    // A roster of its own instead of the numbered one.
+    std::vector<PlayerRecord> names;
     test::TempTeam team;
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
@@ -227,6 +229,23 @@ TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
     EXPECT_EQ(window->ch2[1]->text(), QString());
     doubleClick(window->T1[1]);
     EXPECT_EQ(window->T1[1]->text(), QString());
+}
+
+TEST_F(LineupManager, ALongNameIsShownWholeOnEveryPosition) {
+    names = {aPlayer().named(QStringLiteral("Maximiliano"), QStringLiteral("Worthington")).jersey(4).id(101)};
+    open();
+    choose(0);
+    for (std::size_t n = 0; n < 9; ++n) {
+        QLabel* position = window->lbl1[n];
+        const int top = position->y();
+        drag(window->l1[1], position);
+        ASSERT_EQ(position->text(), QStringLiteral("Maximiliano  Worthington"));
+        const QRect needed = position->fontMetrics().boundingRect(
+            QRect(0, 0, position->width(), 1000), int(position->alignment()) | Qt::TextWordWrap,
+            position->text());
+        EXPECT_LE(needed.height(), position->height()) << dv::positionName(int(n)).toStdString();
+        EXPECT_EQ(position->y(), top);
+    }
 }
 
 TEST_F(LineupManager, AnInningChangeAsksAndYesSavesAsTheInningLeft) {
