@@ -1,6 +1,7 @@
 #include "gui/lineup/frmLSummary.h"
 
 #include "gui/lineup/frmLineup.h"
+#include "gui/widgets/FitText.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
@@ -132,6 +133,9 @@ void frmLSummary::hostedIn(QMdiSubWindow& frame) {
 void frmLSummary::Form_Load() {
     const dv::Session& s = m_context.session;
     l2->setText(s.SummaryGame);
+    // The caption is right-aligned: a matchup too long for it would lose its
+    // start, the away team. It is drawn smaller instead.
+    l2->setFont(FitText::fittingFont(l2->font(), l2->text(), l2->contentsRect().width()));
     l3->setText(s.SummaryDate + QStringLiteral(" at ") + s.SummaryTime);
 
     dv::SummaryInput input;

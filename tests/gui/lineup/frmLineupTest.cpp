@@ -450,6 +450,15 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
     EXPECT_EQ(window->board().Sinning(), 4);
 }
 
+TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {
+    open();
+    const QString matchup = QStringLiteral("Riverside Thunderbolts at Northside Wildcats  May 4, 2004");
+    context->session.SummaryGame = matchup;
+    const frmLSummary& summary = forms->get<frmLSummary>();
+    EXPECT_EQ(summary.l2->text(), matchup);
+    EXPECT_LE(summary.l2->fontMetrics().horizontalAdvance(matchup), summary.l2->contentsRect().width());
+}
+
 TEST_F(LineupManager, TheCopyListsDateCaptionIsNoDragSource) {
     open();
     choose(0);
