@@ -177,7 +177,9 @@ void frmLSummary::Command2_Click() {
     QPointer<frmLineup> lineup = m_forms.ifLoaded<frmLineup>();
     if (lineup)
         lineup->setInning(m_context.session.SummaryReturnInning);
-    close();
+    // Through its frame: closed alone, the window would leave the frame
+    // standing empty in the work area.
+    Forms::unload(this);
     // Brought to the front, the Lineup Manager reads its game again.
     if (lineup)
         Forms::show(*lineup);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -448,6 +449,24 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
     window->Form_GotFocus();
     EXPECT_EQ(context->session.LineupReloadPending, 0);
     EXPECT_EQ(window->board().Sinning(), 4);
+}
+
+TEST_F(LineupManager, TheSummarysCloseTakesItsFrameAlongInTheWorkArea) {
+    open();
+    QMdiArea area;
+    forms->setWorkArea(&area);
+    area.show();
+    choose(0);
+    window->Command4->click();
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+
+    summary->Command2->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(summary);
+    // No empty frame is left behind the Lineup Manager.
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {
