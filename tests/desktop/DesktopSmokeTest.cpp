@@ -1,4 +1,5 @@
 #include "gui/app/MDIForm1.h"
+#include "gui/lineup/frmLineup.h"
 
 #include "core/app/TeamsDialogLogic.h"
 #include "core/session/AppContext.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 
@@ -243,6 +245,24 @@ const Opening kOpenings[] = {
     {"WindowScheduleManager", afterScheduleManager, "frmSchedule", OnDeactivation::Stays},
     {"WindowLineupManager", [](Desktop& d) { d.menu("mnuWindow", "mnuLineup"); }, "frmLineup",
      OnDeactivation::Stays},
+    {"LineupManagerViewPrintSummary",
+     [](Desktop& d) {
+         d.menu("mnuWindow", "mnuLineup");
+         // As the other managers do, it closes the other windows once it is up.
+         settle(800);
+         auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
+         ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
+         // The hint lies over the game list: the coach clicks its arrow.
+         QComboBox* games = lineup->Combo1;
+         ASSERT_TRUE(Desktop::clickAt(games->mapToGlobal(QPoint(games->width() - 8, games->height() / 2))));
+         QAbstractItemView* list = games->view();
+         ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << "the game list did not open";
+         const QRect first = list->visualRect(list->model()->index(0, 0));
+         ASSERT_TRUE(Desktop::clickAt(list->viewport()->mapToGlobal(first.center())));
+         ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
+         d.click("frmLineup", "Command4");
+     },
+     "frmLSummary", OnDeactivation::Stays},
     {"WindowStatsManager", [](Desktop& d) { d.menu("mnuWindow", "mnuStats"); }, "frmBatStats",
      OnDeactivation::Stays},
     {"HelpAbout", [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel", OnDeactivation::Closes},

@@ -1,6 +1,7 @@
 #include "gui/lineup/frmLSummary.h"
 
 #include "gui/lineup/frmLineup.h"
+#include "gui/widgets/FitText.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
@@ -132,6 +133,9 @@ void frmLSummary::hostedIn(QMdiSubWindow& frame) {
 void frmLSummary::Form_Load() {
     const dv::Session& s = m_context.session;
     l2->setText(s.SummaryGame);
+    // The caption is right-aligned: a matchup too long for it would lose its
+    // start, the away team. It is drawn smaller instead.
+    l2->setFont(FitText::fittingFont(l2->font(), l2->text(), l2->contentsRect().width()));
     l3->setText(s.SummaryDate + QStringLiteral(" at ") + s.SummaryTime);
 
     dv::SummaryInput input;
@@ -173,7 +177,9 @@ void frmLSummary::Command2_Click() {
     QPointer<frmLineup> lineup = m_forms.ifLoaded<frmLineup>();
     if (lineup)
         lineup->setInning(m_context.session.SummaryReturnInning);
-    close();
+    // Through its frame: closed alone, the window would leave the frame
+    // standing empty in the work area.
+    Forms::unload(this);
     // Brought to the front, the Lineup Manager reads its game again.
     if (lineup)
         Forms::show(*lineup);

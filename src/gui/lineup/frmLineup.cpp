@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 using dv::twipsToPixels;
 
 namespace {
@@ -32,8 +36,11 @@ constexpr int kImageTop = 870;
 constexpr int kImageSide = 5400;
 constexpr int kFrameTop = 450;
 constexpr int kRowHeight = 225;
+constexpr int kTipTop = 7260;
 // Rows stand 1.2 row heights apart.
 constexpr int kRowStep = kRowHeight * 12 / 10;
+// The fielding grid's columns, innings 1 to 9, in the frame.
+constexpr std::array<int, 9> kGridCellLefts = {210, 480, 750, 1020, 1290, 1560, 1830, 2100, 2370};
 
 const QColor kDarkRed(192, 0, 0);
 const QColor kLightGrey(224, 224, 224);
@@ -228,6 +235,18 @@ void frmLineup::buildRightColumn() {
     f1 = make<QGroupBox>(this, QStringLiteral("f1"));
     f1->setTitle(QStringLiteral("   1    2    3    4    5    6    7    8    9 "));
     placeTwips(f1, 8640, 420, 2775, 380);
+    // The caption's blanks set its inning numbers one grid column apart; its
+    // indent is left to the style, which put "1" half a column short of the
+    // first column. Indented from our font, each number stands over its column.
+    {
+        const QFontMetrics metrics(f1->font());
+        const int firstCentre = twipsToPixels(kGridCellLefts[0]) + twipsToPixels(kRowHeight) / 2;
+        const int indent = firstCentre - metrics.horizontalAdvance(QStringLiteral("   ")) -
+                           metrics.horizontalAdvance(QLatin1Char('1')) / 2;
+        f1->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; "
+                                         "subcontrol-position: top left; left: %1px; }")
+                              .arg(std::max(0, indent)));
+    }
     f1->setVisible(false);
 
     Label38 = label(
@@ -235,14 +254,12 @@ void frmLineup::buildRightColumn() {
         QStringLiteral("TIP: Drag player from bench into field/batting position. NOTE: All players in field "
                        "must be entered into the 1st inning Batting Order (place non-batters at bottom). "
                        "Double click Player to remove from field or drag to new position."),
-        5640, 7260, 5715, 915);
+        5640, kTipTop, 5715, 915);
     Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label38->setWordWrap(true);
     Label38->setFont(makeFont("MS Sans Serif", 8.25, true));
     colour(Label38, QPalette::WindowText, kDarkRed);
     Label38->setVisible(false);
-    // A long roster's bench reaches down over the tip: the bench stays readable.
-    Label38->lower();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -251,7 +268,6 @@ void frmLineup::buildRightColumn() {
 
 void frmLineup::buildRows() {
     const int n = m_board.PlayerCount();
-    const int lfLefts[] = {210, 480, 750, 1020, 1290, 1560, 1830, 2100, 2370};
     for (int i = 0; i <= n; ++i) {
         const int benchTop = kRowStep * i - 60;
         QLabel* name =
@@ -272,8 +288,8 @@ void frmLineup::buildRows() {
         filled(slot, kLightYellow);
         slot->setEnabled(false);
         for (int v = 0; v < 9; ++v) {
-            QLabel* cell = label(f1, QStringLiteral("lf%1(%2)").arg(v + 1).arg(i), QString(), lfLefts[v],
-                                 benchTop + 30, 225, kRowHeight);
+            QLabel* cell = label(f1, QStringLiteral("lf%1(%2)").arg(v + 1).arg(i), QString(),
+                                 kGridCellLefts[std::size_t(v)], benchTop + 30, 225, kRowHeight);
             cell->setAlignment(Qt::AlignCenter);
             filled(cell, kLightCyan);
             cell->setVisible(i > 0);
@@ -293,6 +309,11 @@ void frmLineup::buildRows() {
     const int height = kRowStep * n + 380;
     placeTwips(Frame1, 5610, kFrameTop, 2865, height);
     placeTwips(f1, 8640, 420, 2775, height);
+    // A bench of 24 or 25 reaches down over the tip's place: the tip then
+    // stands below the bench and the slots, so that neither hides the other.
+    const int slotsBottom = kFrameTop + kRowStep * n - 60 - 10 + 285;
+    const int tipTop = std::max(kTipTop, std::max(kFrameTop + height, slotsBottom) + 60);
+    placeTwips(Label38, 5640, tipTop, 5715, 915);
     for (const auto& [widget, source] : m_sources)
         widget->installEventFilter(this);
 }
@@ -345,6 +366,12 @@ void frmLineup::sync() {
         setTextIfChanged(p, b.lbl1(k));
         if (p->font().pointSize() != b.lbl1FontSize(k))
             p->setFont(makeFont("MS Sans Serif", b.lbl1FontSize(k)));
+        // A long name wraps onto a second line, which the low labels of the
+        // infield and the catcher would cut: the label grows downwards instead.
+        const int height =
+            std::max(twipsToPixels(dv::kPositions[std::size_t(k)].height), p->heightForWidth(p->width()));
+        if (p->height() != height)
+            p->resize(p->width(), height);
         p->setEnabled(on);
     }
     for (int i = 1; i <= b.PlayerCount(); ++i) {

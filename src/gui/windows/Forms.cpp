@@ -50,7 +50,7 @@ void Forms::show(QWidget& window) {
 std::vector<QWidget*> Forms::loaded() const {
     std::vector<QWidget*> out;
     for (const auto& w : m_order) {
-        if (!w.isNull())
+        if (!w.isNull() && !closed(*w))
             out.push_back(w.data());
     }
     return out;

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <typeindex>
@@ -36,6 +37,7 @@ public:
             return *w;
         auto* window = new W(m_context, *this);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setProperty(kLoadedHere, true);
         if constexpr (requires { W::IsMdiChild; }) {
             if (W::IsMdiChild && m_area) {
                 QMdiSubWindow* sub = m_area->addSubWindow(window);
@@ -52,7 +54,7 @@ public:
 
     template <typename W> W* ifLoaded() const {
         const auto it = m_windows.find(std::type_index(typeid(W)));
-        if (it == m_windows.end() || it->second.isNull())
+        if (it == m_windows.end() || it->second.isNull() || closed(*it->second))
             return nullptr;
         return static_cast<W*>(it->second.data());
     }
@@ -90,6 +92,15 @@ public:
     }
 
 private:
+    // Marks the windows that get() made, which delete themselves on closing.
+    static constexpr const char* kLoadedHere = "dvLoadedByForms";
+    // A window closed whose deletion is still to come (a manager closed and
+    // chosen again by one menu command) is no longer loaded: its next use
+    // loads it afresh instead of showing the window about to go.
+    static bool closed(const QWidget& window) {
+        return window.property(kLoadedHere).toBool() && !window.testAttribute(Qt::WA_DeleteOnClose);
+    }
+
     dv::AppContext& m_context;
     QPointer<QMdiArea> m_area;
     MainWindowServices* m_mainWindow = nullptr;

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -313,6 +314,22 @@ TEST_F(MainWindow, ResetWindowMenuClosesWindowsOnlyWithPendingChanges) {
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
     EXPECT_EQ(forms->ifLoaded<frmTeam>(), nullptr);
     EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+}
+
+TEST_F(MainWindow, AWindowClosedButNotYetDeletedIsLoadedAfreshOnItsNextUse) {
+    QPointer<QWidget> closing = &NamedWindow<2>::load(*forms, "frmLineup");
+    ASSERT_TRUE(Forms::unload(closing));
+    // Its deletion is still to come, as when one menu command closes a
+    // manager with changes and then opens that manager again.
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(forms->ifLoaded<NamedWindow<2>>(), nullptr);
+    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmLineup")), nullptr);
+    auto& fresh = NamedWindow<2>::load(*forms, "frmLineup");
+    EXPECT_NE(&fresh, closing.data());
+    settle();
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(forms->ifLoaded<NamedWindow<2>>(), &fresh);
+    EXPECT_TRUE(fresh.isVisible());
 }
 
 TEST_F(MainWindow, UnloadOtherFormsKeepsTheNamedWindowAndTheMainWindow) {

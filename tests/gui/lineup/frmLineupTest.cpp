@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -69,7 +71,7 @@ protected:
         admin.Innings = innings;
         admin.Team = QStringLiteral("Hawks");
         team.withAdmin(admin)
-            .withPlayers(roster(players))
+            .withPlayers(names.empty() ? roster(players) : names)
             .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
                            aGame(2).on(2004, 5, 6).team("Hawks").practice(),
                            aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
@@ -111,6 +113,8 @@ protected:
         return closed;
     }
 
+    // A roster of its own instead of the numbered one.
+    std::vector<PlayerRecord> names;
     test::TempTeam team;
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
@@ -139,6 +143,13 @@ void LineupManager::expectRows(int players) {
     EXPECT_TRUE(window->Command5->isEnabled());
     EXPECT_FALSE(window->lbl1[9]->isVisible());
     EXPECT_EQ(context->session.HelpContext, 420);
+    // The tip keeps its place unless a long bench reaches it, and is never covered.
+    const QRect tip = window->Label38->geometry();
+    EXPECT_FALSE(tip.intersects(window->Frame1->geometry()));
+    EXPECT_FALSE(tip.intersects(window->T1.back()->geometry()));
+    if (players < 24) {
+        EXPECT_EQ(tip.y(), twipsToPixels(7260));
+    }
 }
 
 TEST_F(LineupManager, OpensWithOnePlayer) {
@@ -147,6 +158,39 @@ TEST_F(LineupManager, OpensWithOnePlayer) {
 
 TEST_F(LineupManager, OpensWithTwentyFivePlayers) {
     expectRows(25);
+}
+
+TEST_F(LineupManager, TheGridCaptionsInningNumbersStandOverTheirColumns) {
+    // In the program's own font, where they stood half a column to the left.
+    struct ProgramFont {
+        QFont before = QApplication::font();
+        ProgramFont() { QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8)); }
+        ~ProgramFont() { QApplication::setFont(before); }
+    } programFont;
+    open();
+    window->Command5_Click();
+    ASSERT_TRUE(window->f1->isVisible());
+    // The caption's glyphs: runs of dark pixel columns above the first grid row.
+    const QImage picture = window->f1->grab().toImage();
+    std::vector<int> centres;
+    int runStart = -1;
+    for (int x = 0; x <= picture.width(); ++x) {
+        bool dark = false;
+        for (int y = 0; x < picture.width() && y < window->lf[0][1]->y(); ++y)
+            dark = dark || picture.pixelColor(x, y).lightness() < 100;
+        if (dark && runStart < 0)
+            runStart = x;
+        if (!dark && runStart >= 0) {
+            centres.push_back((runStart + x - 1) / 2);
+            runStart = -1;
+        }
+    }
+    ASSERT_EQ(centres.size(), 9u);
+    for (std::size_t v = 0; v < 9; ++v) {
+        const QLabel* cell = window->lf[v][1];
+        EXPECT_GE(centres[v], cell->x()) << "inning " << v + 1;
+        EXPECT_LT(centres[v], cell->x() + cell->width()) << "inning " << v + 1;
+    }
 }
 
 TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
@@ -186,6 +230,23 @@ TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
     EXPECT_EQ(window->ch2[1]->text(), QString());
     doubleClick(window->T1[1]);
     EXPECT_EQ(window->T1[1]->text(), QString());
+}
+
+TEST_F(LineupManager, ALongNameIsShownWholeOnEveryPosition) {
+    names = {aPlayer().named(QStringLiteral("Maximiliano"), QStringLiteral("Worthington")).jersey(4).id(101)};
+    open();
+    choose(0);
+    for (std::size_t n = 0; n < 9; ++n) {
+        QLabel* position = window->lbl1[n];
+        const int top = position->y();
+        drag(window->l1[1], position);
+        ASSERT_EQ(position->text(), QStringLiteral("Maximiliano  Worthington"));
+        const QRect needed = position->fontMetrics().boundingRect(
+            QRect(0, 0, position->width(), 1000), int(position->alignment()) | Qt::TextWordWrap,
+            position->text());
+        EXPECT_LE(needed.height(), position->height()) << dv::positionName(int(n)).toStdString();
+        EXPECT_EQ(position->y(), top);
+    }
 }
 
 TEST_F(LineupManager, AnInningChangeAsksAndYesSavesAsTheInningLeft) {
@@ -388,6 +449,33 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
     window->Form_GotFocus();
     EXPECT_EQ(context->session.LineupReloadPending, 0);
     EXPECT_EQ(window->board().Sinning(), 4);
+}
+
+TEST_F(LineupManager, TheSummarysCloseTakesItsFrameAlongInTheWorkArea) {
+    open();
+    QMdiArea area;
+    forms->setWorkArea(&area);
+    area.show();
+    choose(0);
+    window->Command4->click();
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+
+    summary->Command2->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(summary);
+    // No empty frame is left behind the Lineup Manager.
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {
+    open();
+    const QString matchup = QStringLiteral("Riverside Thunderbolts at Northside Wildcats  May 4, 2004");
+    context->session.SummaryGame = matchup;
+    const frmLSummary& summary = forms->get<frmLSummary>();
+    EXPECT_EQ(summary.l2->text(), matchup);
+    EXPECT_LE(summary.l2->fontMetrics().horizontalAdvance(matchup), summary.l2->contentsRect().width());
 }
 
 TEST_F(LineupManager, TheCopyListsDateCaptionIsNoDragSource) {
