@@ -2,6 +2,7 @@
 // the same length.
 #include "core/store/AdminRecord.h"
 #include "core/store/GameStatsRecord.h"
+#include "core/store/LineupRecord.h"
 #include "core/store/PlayerRecord.h"
 #include "core/store/ScheduleRecord.h"
 #include "core/store/SmallRecords.h"
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roundTrip<dv::GameStatsRecord>(bytes);
     roundTrip<dv::PlayerCounterRecord>(bytes);
     roundTrip<dv::FieldNameRecord>(bytes);
+    roundTrip<dv::LineupRecord>(bytes);
     return 0;
 }
