@@ -42,10 +42,8 @@ constexpr int kInningsShown = 9;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& folder = dv::fuzz::scratchFolder();
+    const QString& folder = dv::fuzz::freshScratchFolder();
     const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
-    QFile::remove(folder + dv::kRosterFile);
-    QFile::remove(folder + dv::kScheduleFile);
     dv::fuzz::writeOrAbort(folder + dv::kRosterFile, parts.value(0));
     dv::fuzz::writeOrAbort(folder + dv::kScheduleFile, parts.value(1));
 
@@ -56,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The lineup file belongs to the first game of the schedule.
     const qint16 game = context.team.ScheduleRecs.empty() ? 1 : context.team.ScheduleRecs.front().GameNumber;
     const QString lineup = context.team.file(dv::GameLineupFile(game));
-    QFile::remove(lineup);
     if (parts.size() > 2)
         dv::fuzz::writeOrAbort(lineup, parts[2]);
 
