@@ -59,7 +59,8 @@ struct FullTeam {
         std::vector<GameStatsRecord> stats(100);
         for (int i = 0; i < 100; ++i) {
             stats[std::size_t(i)].GameNumber = qint16(i + 1);
-            stats[std::size_t(i)].GameNotes = i % 3 == 0 ? QStringLiteral("Rain delay in the fifth") : QString();
+            stats[std::size_t(i)].GameNotes =
+                i % 3 == 0 ? QStringLiteral("Rain delay in the fifth") : QString();
         }
         (void)RecordFile<PlayerRecord>::writeAll(folder + kRosterFile, players);
         (void)RecordFile<ScheduleRecord>::writeAll(folder + kScheduleFile, games);
@@ -81,8 +82,8 @@ BENCHMARK(BM_LoadTeam);
 
 void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
     FullTeam team;
-    const QStringList names = {kScheduleFile, kStatsFile, kRosterFile, kFieldsFile, kAdminFile,
-                               kPlayerCounterFile};
+    const QStringList names = {kScheduleFile, kStatsFile, kRosterFile,
+                               kFieldsFile,   kAdminFile, kPlayerCounterFile};
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& name : names) {
@@ -99,8 +100,12 @@ BENCHMARK(BM_PlainReadOfTheSameFiles);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions, the median stands for the benchmark.
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;

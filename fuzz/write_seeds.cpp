@@ -127,6 +127,19 @@ bool write(const QString& folder, const QString& name, const QByteArray& bytes) 
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// One inning of a lineup: a pitcher, a batter, and the fields never written.
+QByteArray lineupInning() {
+    LineupRecord r;
+    r.GameNumber = 1;
+    r.Inning = 1;
+    r.PositionPlayer[0] = QStringLiteral("Ann  Lee");
+    r.BenchName[1] = QStringLiteral("Ann  Lee");
+    r.BattingName[1] = QStringLiteral("Ann  Lee");
+    r.PositionCode[1] = QStringLiteral("Pi");
+    r.PlayerId[1] = 1;
+    return r.encode();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +196,6 @@ int main(int argc, char** argv) {
     ok &= write(records, QStringLiteral("stats"), stats);
     ok &= write(records, QStringLiteral("player"), bytesOf(roster(1)));
     ok &= write(records, QStringLiteral("schedule"), bytesOf(std::vector{schedule().front()}));
-    ok &= write(records, QStringLiteral("lineup"), lineup(1, 3, 1));
+    ok &= write(records, QStringLiteral("lineup"), lineupInning());
     return ok ? 0 : 1;
 }

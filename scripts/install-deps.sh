@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xdg-utils
+  xvfb openbox xdotool
 )
 
 if [ "${1:-}" = fuzz ]; then

@@ -6,18 +6,11 @@
 #include "gui/widgets/ProgramStyle.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dugvane"));
-    // The windows' layouts are measured in a narrow 8-point sans serif;
-    // the desktop's usual wider font would cut their captions.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    // The old system font of a few captions has no metric twin here; the
-    // narrow sans serif stands in, as it does for the rest.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setStyle(new ProgramStyle);
+    applyProgramLook();
 
     dv::AppPaths paths = dv::AppPaths::fromEnvironment();
     // A second start ends here, silently: the lock is the only file it

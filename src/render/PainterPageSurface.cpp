@@ -1,9 +1,11 @@
 #include "render/PainterPageSurface.h"
 
+#include "render/GraphPainter.h"
 #include "render/Twips.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPen>
 
 #include <numbers>
@@ -45,7 +47,24 @@ bool PainterPageSurface::ensurePainter() {
         fail(QStringLiteral("The printer could not be opened."));
         return false;
     }
+    const double scale = fitScale();
+    m_painter.scale(scale, scale);
     return true;
+}
+
+double PainterPageSurface::fitScale() const {
+    // The printouts were laid out for US Letter with the whole sheet's width
+    // to draw on (the schedule's last column reaches past 8.3 inches): a
+    // printable area narrower than that, on Letter inside a printer's
+    // margins or on A4, gets the page drawn smaller as a whole.
+    const QPageLayout layout = m_device->pageLayout();
+    QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
+    if (layout.orientation() == QPageLayout::Landscape)
+        letter.transpose();
+    const double printableWidth = layout.paintRect(QPageLayout::Inch).width();
+    if (printableWidth <= 0 || printableWidth >= letter.width())
+        return 1.0;
+    return printableWidth / letter.width();
 }
 
 double PainterPageSurface::toDeviceX(double twips) const {
@@ -104,7 +123,9 @@ void PainterPageSurface::drawArc(double x, double y, double radius, double start
     m_painter.drawArc(box, sixteenths(startAngle), sixteenths(endAngle - startAngle));
 }
 
-QPen PainterPageSurface::pen() const { return QPen(Qt::black, drawWidth()); }
+QPen PainterPageSurface::pen() const {
+    return QPen(Qt::black, drawWidth());
+}
 
 void PainterPageSurface::startNewPage(bool) {
     // A page break before anything was drawn still makes a page.
@@ -127,11 +148,11 @@ void PainterPageSurface::applyOrientation(Orientation orientation) {
 }
 
 double PainterPageSurface::printableWidth() const {
-    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX();
+    return double(m_device->width()) * kTwipsPerInch / m_device->logicalDpiX() / fitScale();
 }
 
 double PainterPageSurface::printableHeight() const {
-    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY();
+    return double(m_device->height()) * kTwipsPerInch / m_device->logicalDpiY() / fitScale();
 }
 
 double PainterPageSurface::measureWidth(const QString& text) const {
@@ -142,6 +163,22 @@ double PainterPageSurface::measureWidth(const QString& text) const {
 double PainterPageSurface::lineHeight() const {
     const QFontMetricsF metrics(qtFont(), m_device.get());
     return metrics.lineSpacing() * kTwipsPerInch / m_device->logicalDpiY();
+}
+
+double PainterPageSurface::printablePixelWidth() const {
+    return m_device->width();
+}
+
+double PainterPageSurface::printablePixelHeight() const {
+    return m_device->height();
+}
+
+bool PainterPageSurface::drawGraphBox(const GraphModel& graph, double left, double top, double width,
+                                      double height) {
+    if (!ensurePainter())
+        return false;
+    dv::drawGraph(m_painter, graph, QRectF(left, top, width, height));
+    return true;
 }
 
 double PainterPageSurface::averageCharWidth() const {

@@ -24,6 +24,11 @@ public:
 
     QPagedPaintDevice& device() { return *m_device; }
 
+    // Below 1 where the printable area is narrower than a whole US Letter
+    // sheet, the page the printouts were laid out for: every drawing is
+    // scaled by it and the page reports its size in the layout's twips.
+    double fitScale() const;
+
 protected:
     void drawText(double x, double y, const QString& text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
@@ -36,6 +41,9 @@ protected:
     double printableHeight() const override;
     double measureWidth(const QString& text) const override;
     double lineHeight() const override;
+    double printablePixelWidth() const override;
+    double printablePixelHeight() const override;
+    bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) override;
     double averageCharWidth() const override;
 
 private:

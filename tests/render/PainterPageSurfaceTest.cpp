@@ -12,10 +12,11 @@ using dv::PainterPageSurface;
 
 namespace {
 
-std::unique_ptr<PainterPageSurface> pdfPage(const QString& path) {
+std::unique_ptr<PainterPageSurface> pdfPage(const QString& path,
+                                            QPageSize::PageSizeId paper = QPageSize::Letter) {
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(1200);
-    writer->setPageSize(QPageSize(QPageSize::Letter));
+    writer->setPageSize(QPageSize(paper));
     return std::make_unique<PainterPageSurface>(std::move(writer));
 }
 
@@ -62,11 +63,13 @@ TEST(PainterPageSurface, TwipsMapOntoTheDevice) {
     EXPECT_GT(page->currentX(), 800);
     EXPECT_LT(page->currentX(), 1200);
 
-    // Letter inside the writer's margins, turned on its side.
+    // Letter, drawn a little smaller so the layout has the whole sheet's
+    // width inside the writer's margins, then turned on its side.
     EXPECT_GT(page->pageHeight(), page->pageWidth());
-    EXPECT_LT(page->pageWidth(), 8.5 * 1440);
+    EXPECT_NEAR(page->pageWidth(), 8.5 * 1440, 12);
     page->setOrientation(PageSurface::Orientation::Landscape);
     EXPECT_GT(page->pageWidth(), page->pageHeight());
+    EXPECT_NEAR(page->pageWidth(), 11 * 1440, 12);
     EXPECT_LT(page->pageHeight(), 8.5 * 1440);
     page->endDoc();
     EXPECT_TRUE(page->status().ok());
@@ -95,4 +98,24 @@ TEST(PainterPageSurface, NothingDrawnWritesNothing) {
     page->endDoc();
     EXPECT_TRUE(page->status().ok());
     EXPECT_FALSE(QFileInfo::exists(path) && QFileInfo(path).size() > 0);
+}
+
+TEST(PainterPageSurface, LetterAndA4GiveTheLayoutTheWholeLetterWidthSoNoLineIsCut) {
+    QTemporaryDir dir;
+    for (const auto paper : {QPageSize::Letter, QPageSize::A4, QPageSize::Legal}) {
+        SCOPED_TRACE(int(paper));
+        auto page = pdfPage(dir.filePath(QStringLiteral("page.pdf")), paper);
+        EXPECT_LT(page->fitScale(), 1.0);
+        EXPECT_NEAR(page->pageWidth(), 8.5 * 1440, 12); // whole device pixels
+        // The schedule's row: its result ("LOSS") at column 87 of a fixed
+        // font, after 1100 twips, ends on the paper. Text keeps its measure.
+        page->setFontName(QStringLiteral("Courier New"));
+        page->setFontSize(10);
+        EXPECT_NEAR(page->textWidth(QStringLiteral("0123456789")), 1200, 12);
+        EXPECT_LE(1100 + page->textWidth(QString(91, QLatin1Char('0'))), page->pageWidth());
+    }
+    // Turned, A4 is wider than Letter: nothing to fit.
+    auto a4 = pdfPage(dir.filePath(QStringLiteral("a4.pdf")), QPageSize::A4);
+    a4->setOrientation(PageSurface::Orientation::Landscape);
+    EXPECT_EQ(a4->fitScale(), 1.0);
 }

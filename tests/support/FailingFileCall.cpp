@@ -15,7 +15,9 @@ FailingFileCall::FailingFileCall(int nth, int writeError) : m_nth(nth), m_writeE
     });
 }
 
-FailingFileCall::~FailingFileCall() { setFileFaultHook({}); }
+FailingFileCall::~FailingFileCall() {
+    setFileFaultHook({});
+}
 
 QString FailingFileCall::reason() const {
     return files::reason(m_call == FileCall::Write ? m_writeError : EIO);

@@ -1,5 +1,7 @@
 #include "support/RecordingPageSurface.h"
 
+#include "core/graphs/GraphModel.h"
+
 namespace dv::test {
 
 QStringList PageRecording::textList() const {
@@ -42,7 +44,8 @@ void RecordingPageSurface::drawLine(double x1, double y1, double x2, double y2) 
 }
 
 void RecordingPageSurface::drawArc(double x, double y, double radius, double startAngle, double endAngle) {
-    m_recording->arcs.push_back({pageNumber(), x, y, radius, startAngle, endAngle, drawWidth(), m_recording->figures++});
+    m_recording->arcs.push_back(
+        {pageNumber(), x, y, radius, startAngle, endAngle, drawWidth(), m_recording->figures++});
 }
 
 void RecordingPageSurface::drawCircle(double x, double y, double radius) {
@@ -84,6 +87,22 @@ double RecordingPageSurface::averageCharWidth() const {
     return font().size * 10;
 }
 
+double RecordingPageSurface::printablePixelWidth() const {
+    return printableWidth() * pixelsPerInch / 1440;
+}
+
+double RecordingPageSurface::printablePixelHeight() const {
+    return printableHeight() * pixelsPerInch / 1440;
+}
+
+bool RecordingPageSurface::drawGraphBox(const GraphModel& graph, double left, double top, double width,
+                                        double height) {
+    if (failGraphs)
+        return false;
+    m_recording->graphs.push_back({pageNumber(), left, top, width, height, graph.GraphTitle()});
+    return true;
+}
+
 PrinterChoice FakePrinter::choosePrinter() {
     ++dialogsShown;
     if (whileDialogShows)
@@ -105,6 +124,8 @@ PrinterChoice FakePrinter::choosePrinter() {
     page->failAtText = failAtText;
     page->failAtEnd = failAtEnd;
     page->portraitHeight = portraitHeight;
+    page->pixelsPerInch = pixelsPerInch;
+    page->failGraphs = failGraphs;
     page->lineTwipsPerPoint = lineTwipsPerPoint;
     if (dialogOrientation != PageSurface::Orientation::Portrait)
         page->setOrientation(dialogOrientation);

@@ -39,6 +39,12 @@ struct PageRecording {
         int page;
         double x, y, radius;
     };
+    // A graph drawn into a box in device pixels, with the title it showed.
+    struct Graph {
+        int page;
+        double left, top, width, height;
+        QString title;
+    };
     struct PageBreak {
         int newPage;
         bool automatic;
@@ -47,6 +53,7 @@ struct PageRecording {
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Circle> circles;
+    std::vector<Graph> graphs;
     std::vector<Arc> arcs;
     std::vector<PageBreak> pageBreaks;
     std::vector<PageSurface::Orientation> orientations;
@@ -65,6 +72,7 @@ struct PageRecording {
 // A page surface with fixed metrics: a character is 10 twips wide per point
 // of font size, a line 20 twips high per point (unless set otherwise). Portrait pages are
 // 11520 x 15120 twips (letter with quarter-inch margins) unless set shorter.
+// The device has 600 pixels to the inch unless told otherwise.
 class RecordingPageSurface : public PageSurface {
 public:
     static constexpr double kPortraitWidth = 11520;
@@ -80,6 +88,9 @@ public:
     bool failAtEnd = false;
     // A shorter sheet, to see pages fill up.
     double portraitHeight = kPortraitHeight;
+    double pixelsPerInch = 600;
+    // The device refuses to draw a graph.
+    bool failGraphs = false;
     // Line height per point: 22.8 gives Arial 10 its printer line of 228.
     double lineTwipsPerPoint = 20;
 
@@ -95,6 +106,9 @@ protected:
     double printableHeight() const override;
     double measureWidth(const QString& text) const override;
     double lineHeight() const override;
+    double printablePixelWidth() const override;
+    double printablePixelHeight() const override;
+    bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) override;
     double averageCharWidth() const override;
 
 private:
@@ -120,6 +134,8 @@ public:
     std::optional<int> failAtText;
     bool failAtEnd = false;
     double portraitHeight = RecordingPageSurface::kPortraitHeight;
+    double pixelsPerInch = 600;
+    bool failGraphs = false;
     double lineTwipsPerPoint = 20;
     int dialogsShown = 0;
     // Runs while the dialog is up, before it answers (another window may

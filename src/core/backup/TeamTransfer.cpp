@@ -139,9 +139,9 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
             break;
         case TeamCopy::Failed:
             context.prompts().beep();
-            context.prompts().tell(Prompts::Icon::Question, kDiskFullTitle,
-                                   kDiskFullText +
-                                       QStringLiteral("\n\nThe backup stopped at the team %1.\n%2").arg(item, why));
+            context.prompts().tell(
+                Prompts::Icon::Question, kDiskFullTitle,
+                kDiskFullText + QStringLiteral("\n\nThe backup stopped at the team %1.\n%2").arg(item, why));
             return false;
         }
     }
@@ -188,7 +188,8 @@ void runRestore(AppContext& context, const TransferRequest& request, TransferPro
         }
         if (result == TeamCopy::Failed)
             context.prompts().tell(Prompts::Icon::None, QString(),
-                                   why.isEmpty() ? kOperationFailed : kOperationFailed + QStringLiteral("\n\n") + why);
+                                   why.isEmpty() ? kOperationFailed
+                                                 : kOperationFailed + QStringLiteral("\n\n") + why);
         else if (result == TeamCopy::SameFolder)
             context.prompts().tell(
                 Prompts::Icon::Information, QString(),

@@ -3,6 +3,8 @@
 #include "core/common/GeneralDate.h"
 #include "core/store/AtomicFile.h"
 
+#include <QDir>
+
 namespace dv {
 
 namespace {
@@ -26,6 +28,10 @@ std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& s
     FileDialogRequest request;
     request.title = dialogTitle;
     request.initialFolder = ReadOutputFolder(settings, programFolder);
+    // The start proposes the program's own Reports folder without making it;
+    // a dialog told to open in a missing folder opens wherever it likes.
+    if (QDir(request.initialFolder) == QDir(programFolder + QStringLiteral("/Reports")))
+        (void)QDir().mkpath(request.initialFolder);
     request.fileName = proposedName + QStringLiteral(".htm");
     request.filter = QStringLiteral(" Files (*.htm)");
     request.defaultSuffix = QStringLiteral("htm");

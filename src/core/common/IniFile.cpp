@@ -11,8 +11,8 @@ namespace dv {
 namespace {
 
 struct Line {
-    QString text;    // without its line end
-    QString ending;  // "\r\n", "\n" or "" for a last line without one
+    QString text;   // without its line end
+    QString ending; // "\r\n", "\n" or "" for a last line without one
 };
 
 QList<Line> splitLines(const QString& content) {
@@ -60,7 +60,9 @@ QString unquoted(QString v) {
     return v;
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -165,9 +167,11 @@ Status IniFile::setValue(const QString& section, const QString& key, const QStri
     const FileContent old = readRegularFile(m_path, kMaxSettingsBytes);
     // Rewriting a file that could not be read would lose every other value.
     if (old.problem == FileContent::Problem::TooLarge)
-        return Status::failure(QStringLiteral("Cannot write %1: it is larger than a settings file can be.").arg(m_path));
+        return Status::failure(
+            QStringLiteral("Cannot write %1: it is larger than a settings file can be.").arg(m_path));
     if (old.problem == FileContent::Problem::Unreadable)
-        return Status::failure(QStringLiteral("Cannot write %1: it could not be read first (%2).").arg(m_path, old.reason));
+        return Status::failure(
+            QStringLiteral("Cannot write %1: it could not be read first (%2).").arg(m_path, old.reason));
     const QString content = QString::fromUtf8(old.bytes);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     return writeFileAtomically(m_path, withValue(content, section, key, value).toUtf8());

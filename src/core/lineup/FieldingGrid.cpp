@@ -12,8 +12,8 @@ bool isPositionName(const QString& text) {
                        [&](const Position& p) { return t == QLatin1String(p.name); });
 }
 
-FieldingGrid RefreshFieldingGrid(const std::vector<LineupRecord>& records, const std::vector<qint16>& benchIds,
-                                 int inningsPerGame) {
+FieldingGrid RefreshFieldingGrid(const std::vector<LineupRecord>& records,
+                                 const std::vector<qint16>& benchIds, int inningsPerGame) {
     const int playerCount = std::min(int(benchIds.size()), LineupRecord::Rows - 1);
     FieldingGrid grid;
     for (auto& column : grid)

@@ -20,7 +20,7 @@ using FieldingGrid = std::array<std::vector<QString>, kGridInnings>;
 // bench row whose player id it carries, so codes follow the player after the
 // roster has been re-sorted. Rows whose id is on no bench row, innings past
 // the innings per game and innings without a record stay empty.
-FieldingGrid RefreshFieldingGrid(const std::vector<LineupRecord>& records, const std::vector<qint16>& benchIds,
-                                 int inningsPerGame);
+FieldingGrid RefreshFieldingGrid(const std::vector<LineupRecord>& records,
+                                 const std::vector<qint16>& benchIds, int inningsPerGame);
 
 } // namespace dv

@@ -30,7 +30,8 @@ void centred(PageSurface& page, const QString& text, PageSurface::LineEnd end = 
     page.print(text, end);
 }
 
-void at(PageSurface& page, double x, const QString& text, PageSurface::LineEnd end = PageSurface::LineEnd::End) {
+void at(PageSurface& page, double x, const QString& text,
+        PageSurface::LineEnd end = PageSurface::LineEnd::End) {
     page.setCurrentX(x);
     page.print(text, end);
 }
@@ -62,7 +63,8 @@ InningSheet InningSheet::fromBoard(const LineupBoard& board) {
         sheet.positions[std::size_t(k)] = board.lbl1(k);
     for (int s = 1; s <= board.PlayerCount(); ++s) {
         sheet.batting.push_back(board.T1(s));
-        sheet.jerseys.push_back(s <= int(board.SlotJersey.size()) ? board.SlotJersey[std::size_t(s - 1)] : QString());
+        sheet.jerseys.push_back(s <= int(board.SlotJersey.size()) ? board.SlotJersey[std::size_t(s - 1)]
+                                                                  : QString());
     }
     return sheet;
 }

@@ -6,8 +6,8 @@
 #include "core/schedule/ScheduleList.h"
 #include "core/session/AppContext.h"
 #include "core/session/SavePrompts.h"
-#include "core/store/AtomicFile.h"
 #include "core/store/OleDate.h"
+#include "core/store/TableSave.h"
 #include "core/store/TeamFolders.h"
 
 #include <QLocale>
@@ -48,9 +48,13 @@ LineupBoard::LineupBoard(AppContext& context) : m_ctx(context) {
     m_t1.assign(1, QString());
 }
 
-qint16& LineupBoard::ChangesPending() { return m_ctx.session.ChangesPending; }
+qint16& LineupBoard::ChangesPending() {
+    return m_ctx.session.ChangesPending;
+}
 
-bool LineupBoard::floatAllowed() const { return m_ctx.team.FloatAllowed != 0; }
+bool LineupBoard::floatAllowed() const {
+    return m_ctx.team.FloatAllowed != 0;
+}
 
 const QString& LineupBoard::lf(int inning, int row) const {
     return m_lf[std::size_t(inning - 1)][std::size_t(row)];
@@ -121,7 +125,9 @@ bool LineupBoard::Form_Unload() {
     return true;
 }
 
-QString LineupBoard::lineupPath(qint16 game) const { return m_ctx.team.file(GameLineupFile(game)); }
+QString LineupBoard::lineupPath(qint16 game) const {
+    return m_ctx.team.file(GameLineupFile(game));
+}
 
 QString LineupBoard::Combo1Text() const {
     return m_gameIndex >= 0 ? m_games[std::size_t(m_gameIndex)].text : QString();
@@ -165,9 +171,9 @@ void LineupBoard::setLbl1(int position, const QString& text, qint16 playerId, in
     ChangesPending() = 1;
 }
 
-void LineupBoard::resetPosition(int position) { setLbl1(position, positionName(position), 0, kNameFont); }
-
-int LineupBoard::shownColumn() const { return m_sinning; }
+void LineupBoard::resetPosition(int position) {
+    setLbl1(position, positionName(position), 0, kNameFont);
+}
 
 int LineupBoard::benchRowOfPlayer(qint16 playerId, const QString& text) const {
     for (int j = 1; j <= m_playerCount; ++j) {
@@ -236,8 +242,8 @@ void LineupBoard::markPositionFonts() {
 void LineupBoard::markBench() {
     for (int f = 1; f <= m_playerCount; ++f) {
         const QString& name = m_l1[std::size_t(f)];
-        const bool bats =
-            std::any_of(m_t1.begin() + 1, m_t1.end(), [&](const QString& slot) { return sameName(name, slot); });
+        const bool bats = std::any_of(m_t1.begin() + 1, m_t1.end(),
+                                      [&](const QString& slot) { return sameName(name, slot); });
         m_l1Bold[std::size_t(f)] = !bats;
     }
 }
@@ -246,7 +252,9 @@ bool LineupBoard::readLineup() {
     LineupRead read = readLineupFile(lineupPath(m_ctx.session.CurrentGameNo));
     m_recs = std::move(read.records);
     if (!read.status) {
-        report(QString(), QStringLiteral("The lineup of %1 could not be read.\n%2").arg(gameName(), read.status.error()));
+        report(
+            QString(),
+            QStringLiteral("The lineup of %1 could not be read.\n%2").arg(gameName(), read.status.error()));
         return false;
     }
     return true;
@@ -268,7 +276,8 @@ bool LineupBoard::Combo1_Click(int index) {
 
     clearScreen();
     readLineup();
-    const auto first = std::find_if(m_recs.begin(), m_recs.end(), [](const LineupRecord& r) { return r.Inning == 1; });
+    const auto first =
+        std::find_if(m_recs.begin(), m_recs.end(), [](const LineupRecord& r) { return r.Inning == 1; });
     if (first != m_recs.end()) {
         m_shownRecordIndex = int(first - m_recs.begin()) + 1;
         fillFromRecord(*first);
@@ -471,52 +480,59 @@ QString LineupBoard::rangeQuestion(const QString& what, int k, int n) const {
     return QStringLiteral("Would you like %1 for %2 to be the same as inning %3 ?").arg(what, range).arg(k);
 }
 
-bool LineupBoard::writeRecords(const std::vector<LineupRecord>& records, const QString& what) {
-    const Status written = writeLineupFile(lineupPath(m_ctx.session.CurrentGameNo), records);
-    if (!written) {
-        report(kSaveGameTitle, QStringLiteral("The %1 of %2 could not be saved; the lineup file keeps what it held.\n%3")
-                                   .arg(what, gameName(), written.error()));
-        return false;
-    }
-    m_recs = records;
-    return true;
+void LineupBoard::saveFailed(const QString& what, const Status& why) {
+    report(kSaveGameTitle,
+           QStringLiteral("The %1 of %2 could not be saved; the lineup file keeps what it held.\n%3")
+               .arg(what, gameName(), why.error()));
 }
 
 // Both saves: the screen's part into the shown inning's record, or, when
-// the user wants it, into every inning from the shown one to the last. The
-// file is written from a copy of the records, which replaces them only when
-// the write succeeded.
+// the user wants it, into every inning from the shown one to the last.
 std::optional<bool> LineupBoard::saveShownInning(bool field) {
-    std::vector<LineupRecord> recs = m_recs;
-    createRecords(recs, field);
+    const QString what = field ? QStringLiteral("fielding positions") : QStringLiteral("batting order");
+    const QString path = lineupPath(m_ctx.session.CurrentGameNo);
+    QByteArray old;
+    if (const Status read = readLineupBytes(path, old); !read) {
+        saveFailed(what, read);
+        return std::nullopt;
+    }
     const int k = m_sinning;
     const int n = std::max(1, txtinnings.toInt());
-    const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
-
     // The fielding of the last inning goes the copy-forward way, the batting
     // order of the last inning the single way.
     bool forward = field && k >= n;
-    if (k < n) {
-        changed();
-        m_ctx.prompts().beep();
-        const QString what = field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
-        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(what, k, n),
-                                      Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
-    }
     int shown = k;
-    if (forward) {
-        recs.resize(std::size_t(n));
-        for (int i = k; i <= n; ++i) {
-            LineupRecord& r = recs[std::size_t(i - 1)];
-            r.Inning = qint16(i);
-            store(r);
+    const auto change = [&](std::vector<LineupRecord>& recs) {
+        createRecords(recs, field);
+        if (k < n) {
+            changed();
+            m_ctx.prompts().beep();
+            const QString question =
+                field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
+            forward =
+                m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
+                                    Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
         }
-    } else {
-        shown = recordForSingleStore(recs, k);
-        store(recs[std::size_t(shown - 1)]);
-    }
-    if (!writeRecords(recs, field ? QStringLiteral("fielding positions") : QStringLiteral("batting order")))
+        const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
+        if (forward) {
+            recs.resize(std::size_t(n));
+            for (int i = k; i <= n; ++i) {
+                LineupRecord& r = recs[std::size_t(i - 1)];
+                r.Inning = qint16(i);
+                store(r);
+            }
+        } else {
+            shown = recordForSingleStore(recs, k);
+            store(recs[std::size_t(shown - 1)]);
+        }
+    };
+    const Status saved =
+        saveTable(m_recs, SaveTarget(path), change,
+                  [&](const std::vector<LineupRecord>& recs) { return lineupFileBytes(old, recs); });
+    if (!saved) {
+        saveFailed(what, saved);
         return std::nullopt;
+    }
     m_shownRecordIndex = shown;
     return forward;
 }
@@ -622,7 +638,8 @@ void LineupBoard::FillSlotJersey() {
         for (int j = 1; j <= m_playerCount; ++j) {
             const PlayerRecord& p = players[std::size_t(j - 1)];
             if (sameName(PlayerDisplayName(p.FirstName, p.LastName), name)) {
-                SlotJersey[std::size_t(s - 1)] = trimBlanks(p.JerseyNumber).leftJustified(4, QLatin1Char(' '), true);
+                SlotJersey[std::size_t(s - 1)] =
+                    trimBlanks(p.JerseyNumber).leftJustified(4, QLatin1Char(' '), true);
                 break;
             }
         }
@@ -651,10 +668,11 @@ void LineupBoard::Cgamcopy_Click() {
     if (m_copyIndex < 0 || m_ctx.session.CurrentGameNo == 0 || CopyFromGameNo == 0)
         return;
     const QString from = m_copies[std::size_t(m_copyIndex)].text;
-    const auto answer = m_ctx.prompts().ask(Prompts::Icon::Question, kCopyTitle,
-                                            QStringLiteral("Are you sure you want to copy all the game data from ") +
-                                                from + QStringLiteral(" to ") + Combo1Text() + QStringLiteral("?"),
-                                            Prompts::Buttons::OkCancel);
+    const auto answer =
+        m_ctx.prompts().ask(Prompts::Icon::Question, kCopyTitle,
+                            QStringLiteral("Are you sure you want to copy all the game data from ") + from +
+                                QStringLiteral(" to ") + Combo1Text() + QStringLiteral("?"),
+                            Prompts::Buttons::OkCancel);
     // A cancelled copy keeps the screen's changes and their save question.
     if (answer != Prompts::Answer::Ok)
         return;
@@ -669,7 +687,7 @@ void LineupBoard::Cgamcopy_Click() {
         QByteArray bytes;
         for (const LineupRecord& r : source.records)
             bytes.append(r.encode());
-        copied = writeFileAtomically(lineupPath(m_ctx.session.CurrentGameNo), bytes);
+        copied = writeSaveTarget(SaveTarget(lineupPath(m_ctx.session.CurrentGameNo)), bytes);
     }
     if (!copied)
         report(kCopyTitle, QStringLiteral("The lineup could not be copied; %1 keeps its own lineup.\n%2")
@@ -698,16 +716,18 @@ void LineupBoard::RebuildCopyList() {
 void LineupBoard::Command3_Click() {
     changed();
     m_ctx.prompts().beep();
-    const auto answer = m_ctx.prompts().ask(
-        Prompts::Icon::Stop, kResetTitle,
-        QStringLiteral("Are you sure you want to Delete all the information for ") + Combo1Text() + QStringLiteral("?"),
-        Prompts::Buttons::OkCancel);
+    const auto answer =
+        m_ctx.prompts().ask(Prompts::Icon::Stop, kResetTitle,
+                            QStringLiteral("Are you sure you want to Delete all the information for ") +
+                                Combo1Text() + QStringLiteral("?"),
+                            Prompts::Buttons::OkCancel);
     if (answer != Prompts::Answer::Ok)
         return;
     ChangesPending() = 0;
     BattingChangesPending = 0;
     if (const Status deleted = deleteLineupFile(lineupPath(m_ctx.session.CurrentGameNo)); !deleted)
-        report(kResetTitle, QStringLiteral("The lineup of %1 could not be deleted.\n%2").arg(gameName(), deleted.error()));
+        report(kResetTitle,
+               QStringLiteral("The lineup of %1 could not be deleted.\n%2").arg(gameName(), deleted.error()));
     Combo1_Click(m_gameIndex);
 }
 
@@ -762,8 +782,8 @@ void LineupBoard::lbl1_DragDrop(int position) {
     for (int k = 0; k < kPositionCount; ++k) {
         if (k == position)
             continue;
-        const bool samePlayer =
-            m_dragPlayerId != 0 ? m_lbl1Id[std::size_t(k)] == m_dragPlayerId : sameName(m_lbl1[std::size_t(k)], DragText);
+        const bool samePlayer = m_dragPlayerId != 0 ? m_lbl1Id[std::size_t(k)] == m_dragPlayerId
+                                                    : sameName(m_lbl1[std::size_t(k)], DragText);
         if (samePlayer)
             resetPosition(k);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Status.h"
 #include "core/lineup/FieldingGrid.h"
 #include "core/lineup/Positions.h"
 #include "core/store/LineupRecord.h"
@@ -196,12 +197,11 @@ private:
     void Sinning_Change();
     // The save question; true on Yes.
     bool askSave();
-    int shownColumn() const;
     int benchRowOfPlayer(qint16 playerId, const QString& text) const;
     QString gameName() const;
     QString lineupPath(qint16 game) const;
     bool readLineup();
-    bool writeRecords(const std::vector<LineupRecord>& records, const QString& what);
+    void saveFailed(const QString& what, const Status& why);
     void report(const QString& title, const QString& text);
     void changed();
 

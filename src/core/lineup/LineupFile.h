@@ -20,9 +20,16 @@ struct LineupRead {
 // game whose lineup was never saved has no file.
 LineupRead readLineupFile(const QString& path);
 
-// Rewrites records 1 to n of the file from the records and keeps whatever
-// stands after them, so no save shortens a file. Written beside the file and
-// renamed over it: a failed save leaves the old content.
+// The bytes of an ordinary file at the path, none when it is missing.
+Status readLineupBytes(const QString& path, QByteArray& bytes);
+
+// A file's content once records 1 to n are these: whatever stood after them
+// stays, so no save shortens a file.
+QByteArray lineupFileBytes(const QByteArray& old, const std::vector<LineupRecord>& records);
+
+// Rewrites records 1 to n of the file from the records and keeps the rest.
+// Written beside the file and renamed over it: a failed save leaves the old
+// content.
 Status writeLineupFile(const QString& path, const std::vector<LineupRecord>& records);
 
 // Deletes the file; a file that is already gone is no failure.

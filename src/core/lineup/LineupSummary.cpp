@@ -96,7 +96,8 @@ LineupSummary BuildLineupSummary(const SummaryInput& in) {
                                    ? in.jerseys[std::size_t(player)].leftJustified(4, QLatin1Char(' '), true)
                                    : QString(4, QLatin1Char(' '));
         const QString slot = QLatin1Char(' ') + QString::number(i).leftJustified(2) + QLatin1Char(' ');
-        const QString line = slot + jersey + QLatin1Char(' ') + name.leftJustified(kNameWidth, QLatin1Char(' '), true) +
+        const QString line = slot + jersey + QLatin1Char(' ') +
+                             name.leftJustified(kNameWidth, QLatin1Char(' '), true) +
                              codes.join(QStringLiteral("  "));
         s.SummaryLines << line.leftJustified(LineupSummary::kLineWidth, QLatin1Char(' '), true);
         s.BattingOrderLines << slot + jersey + QLatin1Char(' ') + name;
@@ -106,8 +107,10 @@ LineupSummary BuildLineupSummary(const SummaryInput& in) {
     return s;
 }
 
-void printLineupBody(PageSurface& page, const QString& game, const QString& dateLine, const LineupSummary& summary) {
-    centred(page, QStringLiteral("Lineup for ") + trimBlanks(game) + QStringLiteral(" on ") + trimBlanks(dateLine));
+void printLineupBody(PageSurface& page, const QString& game, const QString& dateLine,
+                     const LineupSummary& summary) {
+    centred(page,
+            QStringLiteral("Lineup for ") + trimBlanks(game) + QStringLiteral(" on ") + trimBlanks(dateLine));
     page.print();
     page.setFontBold(false);
     page.print();
@@ -132,8 +135,8 @@ void printLineupBody(PageSurface& page, const QString& game, const QString& date
 
 void printBattingOrderBody(PageSurface& page, const QString& game, const QString& dateLine,
                            const LineupSummary& summary) {
-    centred(page,
-            QStringLiteral("Batting Order for ") + trimBlanks(game) + QStringLiteral(" on ") + trimBlanks(dateLine));
+    centred(page, QStringLiteral("Batting Order for ") + trimBlanks(game) + QStringLiteral(" on ") +
+                      trimBlanks(dateLine));
     page.setFontBold(false);
     page.print();
     page.print();

@@ -50,7 +50,8 @@ PrintJob::Result PrintLineup(Platform& platform, const QString& game, const QStr
 PrintJob::Result PrintBattingOrder(Platform& platform, const QString& game, const QString& dateLine,
                                    const LineupSummary& summary);
 
-void printLineupBody(PageSurface& page, const QString& game, const QString& dateLine, const LineupSummary& summary);
+void printLineupBody(PageSurface& page, const QString& game, const QString& dateLine,
+                     const LineupSummary& summary);
 void printBattingOrderBody(PageSurface& page, const QString& game, const QString& dateLine,
                            const LineupSummary& summary);
 

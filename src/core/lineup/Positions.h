@@ -35,14 +35,20 @@ inline constexpr std::array<Position, kPositionCount> kPositions{{
     {"Float", "FL", 0.12, 0.10, 1476, 348},
 }};
 
-inline QString positionName(int index) { return QString::fromLatin1(kPositions[std::size_t(index)].name); }
-inline QString positionCode(int index) { return QString::fromLatin1(kPositions[std::size_t(index)].code); }
+inline QString positionName(int index) {
+    return QString::fromLatin1(kPositions[std::size_t(index)].name);
+}
+inline QString positionCode(int index) {
+    return QString::fromLatin1(kPositions[std::size_t(index)].code);
+}
 
 // True when the trimmed text is one of the ten full names: the label shows
 // nobody.
 bool isPositionName(const QString& text);
 
 // The positions a team may fill: the float only when it is allowed.
-inline int usedPositions(bool floatAllowed) { return floatAllowed ? kPositionCount : kPositionCount - 1; }
+inline int usedPositions(bool floatAllowed) {
+    return floatAllowed ? kPositionCount : kPositionCount - 1;
+}
 
 } // namespace dv

@@ -48,6 +48,10 @@ void PageSurface::circle(double x, double y, double radius) {
         drawCircle(x, y, radius);
 }
 
+bool PageSurface::drawGraph(const GraphModel& graph, double left, double top, double width, double height) {
+    return usable() && drawGraphBox(graph, left, top, width, height) && usable();
+}
+
 void PageSurface::arc(double x, double y, double radius, double startAngle, double endAngle) {
     if (usable())
         drawArc(x, y, radius, startAngle, endAngle);

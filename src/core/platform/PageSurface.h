@@ -6,6 +6,8 @@
 
 namespace dv {
 
+class GraphModel;
+
 // A printed page in twips (1440 to the inch), drawn like a line printer:
 // a print statement puts its text at the print position and then keeps the
 // line or ends it; the position moves down by itself and a line that no
@@ -86,6 +88,14 @@ public:
     // Sends the document to the printer. Nothing is drawn afterwards.
     void endDoc();
 
+    // The printable area in device pixels: a graph is placed by fractions of
+    // it, and wide printers pass 32767 pixels.
+    double pixelWidth() const { return printablePixelWidth(); }
+    double pixelHeight() const { return printablePixelHeight(); }
+    // Draws a graph into a box given in device pixels on the page under way.
+    // False when the device cannot draw it.
+    bool drawGraph(const GraphModel& graph, double left, double top, double width, double height);
+
     // 1 on the first page.
     int pageNumber() const { return m_page; }
     const Status& status() const { return m_status; }
@@ -107,6 +117,9 @@ protected:
     virtual double printableHeight() const = 0;
     virtual double measureWidth(const QString& text) const = 0;
     virtual double lineHeight() const = 0;
+    virtual double printablePixelWidth() const = 0;
+    virtual double printablePixelHeight() const = 0;
+    virtual bool drawGraphBox(const GraphModel& graph, double left, double top, double width, double height) = 0;
     virtual double averageCharWidth() const = 0;
 
     // Called by an implementation when its device fails.

@@ -120,12 +120,14 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     };
     const QString failed = QStringLiteral("The game could not be deleted.\n");
     if (statsChanged) {
-        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats)); !s.ok()) {
+        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats));
+            !s.ok()) {
             discardTemps();
             return Status::failure(failed + s.error());
         }
     }
-    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule)); !s.ok()) {
+    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule));
+        !s.ok()) {
         discardTemps();
         return Status::failure(failed + s.error());
     }
@@ -143,21 +145,24 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
             m_team.StatsRecords = std::move(stats);
         } else {
             discardTemps();
-            problems << QStringLiteral("The game was deleted, but its statistics could not be removed; they stay in "
-                                       "the statistics file, where no game shows them.\n") +
+            problems << QStringLiteral(
+                            "The game was deleted, but its statistics could not be removed; they stay in "
+                            "the statistics file, where no game shows them.\n") +
                             s.error();
         }
     }
     // Most games have no lineup file: its absence is no failure.
     if (Status s = removeFile(m_team.file(GameLineupFile(number))); !s.ok())
-        problems << QStringLiteral("The game was deleted, but its lineup file could not be removed.\n") + s.error();
+        problems << QStringLiteral("The game was deleted, but its lineup file could not be removed.\n") +
+                        s.error();
 
     if (m_team.ScheduleRecs.empty()) {
         m_team.StatsRecords.clear();
         session.CurrentGameNo = 0;
         for (const QString& name : {kScheduleFile, kStatsFile}) {
             if (Status s = removeFile(m_team.file(name)); !s.ok())
-                problems << QStringLiteral("The last game was deleted, but its emptied file could not be removed.\n") +
+                problems << QStringLiteral(
+                                "The last game was deleted, but its emptied file could not be removed.\n") +
                                 s.error();
         }
     }

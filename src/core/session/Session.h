@@ -69,6 +69,19 @@ struct Session {
     qint16 SummaryReturnInning = 1;
     // 1 from the summary's Close until the Lineup Manager has read its game again.
     qint16 LineupReloadPending = 0;
+    // The graph windows' hand-overs. GraphSource: the graph the Print Graph
+    // dialog serves (0 team, 1 player). GraphDialogOpen, FilterFromGraph and
+    // TeamGraphOpened keep the team graph open behind its dialogs and tell
+    // the Game Filter to re-caption and redraw it; all three return to 0 when
+    // the team graph closes. TeamGraphShownStat: the statistic the team graph
+    // drew last, kept while it is closed.
+    qint16 GraphSource = 0;
+    qint16 GraphDialogOpen = 0;
+    qint16 FilterFromGraph = 0;
+    qint16 TeamGraphOpened = 0;
+    qint16 TeamGraphShownStat = 0;
+    // The player graph's style once a style button was used (3 or 6), 0 before.
+    qint16 PlayerGraphStyle = 0;
 };
 
 constexpr qint16 Offensive = 490;

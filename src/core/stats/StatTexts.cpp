@@ -67,6 +67,16 @@ QString formatTwoDecimals(double value) {
     return text;
 }
 
+QString formatThreeDecimals(double value) {
+    const double thousandths = std::round(value * 1000.0);
+    if (!(std::fabs(thousandths) < 1e18))
+        return plainDouble(value);
+    const long long n = static_cast<long long>(thousandths);
+    const long long magnitude = n < 0 ? -n : n;
+    return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 1000) + QLatin1Char('.') +
+           QString::number(magnitude % 1000).rightJustified(3, QLatin1Char('0'));
+}
+
 long long quotientThousandths(double x) {
     if (std::isnan(x))
         x = 0.0;

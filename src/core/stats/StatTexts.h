@@ -22,6 +22,9 @@ QString formatThreeDigits(double value);
 // Two decimals, halves away from zero, no digit before the point below 1:
 // 0.5 gives .50, 3 gives 3.00, 0 gives .00.
 QString formatTwoDecimals(double value);
+// Three decimals, halves away from zero, at least one digit before the
+// point: 1.5 gives 1.500, 0.25 gives 0.250.
+QString formatThreeDecimals(double value);
 // Whole thousandths of a quotient; quotients far beyond any game are held
 // at a bound instead of overflowing.
 long long quotientThousandths(double x);

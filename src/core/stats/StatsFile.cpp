@@ -16,7 +16,6 @@ namespace dv {
 
 namespace {
 
-
 QString gameName(const StatsGrid& grid) {
     QString name = QStringLiteral("the game");
     if (!grid.Laway.isEmpty())
@@ -45,10 +44,12 @@ QString gridCellName(const StatsGrid& grid, StatCol column, int row) {
 }
 
 QString lineCellName(const StatsGrid& grid, LineRow line, int cell) {
-    static const char* const names[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "X", "R", "H", "E"};
+    // Named as a coach reads the line score: by inning, then its totals.
+    static const char* const totals[] = {"the extra innings (X)", "the runs (R)", "the hits (H)",
+                                         "the errors (E)"};
+    const QString place = cell <= 9 ? QStringLiteral("inning %1").arg(cell) : QString::fromLatin1(totals[cell - 10]);
     const QString& team = line == LineRow::Thome ? grid.Lhome : grid.Laway;
-    return QStringLiteral("the %1 cell of the %2 line score")
-        .arg(QString::fromLatin1(names[cell]), team.isEmpty() ? QStringLiteral("team's") : team);
+    return QStringLiteral("%1 of the %2 line score").arg(place, team.isEmpty() ? QStringLiteral("team's") : team);
 }
 
 // The value of an integer field: the nearest whole number, a half to the
@@ -227,6 +228,14 @@ Status AppendStatsRecord(StatsGrid& grid, TeamStore& team) {
     grid.VisibleSave = StatsGrid::SaveButton::Command4;
     grid.session().ChangesPending = 0;
     return Status::success();
+}
+
+QString emptyGridNotSavedText(const StatsGrid& grid) {
+    if (!trimBlanks(grid.notes()).isEmpty())
+        return QStringLiteral("The notes of %1 were not saved: notes are kept with the game's statistics. "
+                              "Enter at least one statistic, then save again.")
+            .arg(gameName(grid));
+    return QStringLiteral("Nothing was saved for %1: the statistics grid is empty.").arg(gameName(grid));
 }
 
 Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team) {

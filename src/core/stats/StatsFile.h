@@ -31,6 +31,10 @@ Status WriteGridToRecord(const StatsGrid& grid, GameStatsRecord& record);
 // The window reloads the game afterwards.
 Status AppendStatsRecord(StatsGrid& grid, TeamStore& team);
 
+// What a first save that stored nothing, the grid being empty, tells the
+// user; notes alone never keep a record, so notes typed are named.
+QString emptyGridNotSavedText(const StatsGrid& grid);
+
 // The save of a game that has a record (Command4): rewrites the record, or
 // removes it when neither the grid nor the other mode holds anything.
 Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team);

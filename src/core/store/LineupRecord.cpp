@@ -11,8 +11,7 @@ namespace {
 constexpr int kTextWidth = LineupRecord::Text::Width;
 
 // One walk over the layout serves both directions.
-template <typename Rec, typename TextsF>
-void forEachTextArray(Rec& r, TextsF&& texts) {
+template <typename Rec, typename TextsF> void forEachTextArray(Rec& r, TextsF&& texts) {
     texts(0, r.PositionPlayer);
     texts(275, r.BenchName);
     texts(1050, r.BattingName);

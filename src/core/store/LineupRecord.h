@@ -30,7 +30,7 @@ struct LineupRecord {
     qint16 Inning = 0;
     std::array<qint16, Rows> PlayerId{};
 
-    QByteArray raw = QByteArray(Size, '\0');
+    QByteArray raw = zeroRecord<Size>();
 
     static LineupRecord decode(QByteArrayView bytes);
     // The text as the window shows it: trimmed, and a never-written field

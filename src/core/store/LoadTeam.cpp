@@ -6,8 +6,10 @@
 #include "core/store/TeamFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 
 namespace dv {
 
@@ -16,8 +18,9 @@ namespace {
 // The month of an English name, full ("June") or cut to three letters
 // ("Jun"), in any case; 0 for anything else.
 int monthOfName(QStringView word, bool full) {
-    static const char* const kNames[] = {"january", "february", "march",     "april",   "may",      "june",
-                                         "july",    "august",   "september", "october", "november", "december"};
+    static const char* const kNames[] = {"january",   "february", "march",    "april",
+                                         "may",       "june",     "july",     "august",
+                                         "september", "october",  "november", "december"};
     for (int m = 0; m < 12; ++m) {
         const QLatin1StringView name(kNames[m]);
         if (word.compare(full ? name : name.first(3), Qt::CaseInsensitive) == 0)
@@ -114,7 +117,9 @@ std::optional<int> ComputeAge(const QString& birthDate, QDate today) {
     return age;
 }
 
-QString ageText(int age) { return QString::number(age).left(2); }
+QString ageText(int age) {
+    return QString::number(age).left(2);
+}
 
 namespace {
 
@@ -129,8 +134,9 @@ Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, 
     const QString path = team.file(name);
     const QFileInfo info(path);
     if (info.isSymLink() && !staysInFolder(path, team.TeamFolder)) {
-        return Status::failure(info.exists() ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
-                                             : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
+        return Status::failure(
+            info.exists() ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
+                          : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
     }
     (void)createIfMissing(path);
     const FileContent content = readRegularFile(path, RecordFile<T>::MaxBytes);
@@ -152,8 +158,7 @@ Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, 
     return Status::success();
 }
 
-template <typename T>
-Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
+template <typename T> Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
     std::vector<T> records;
     Status read = readTeamFile(team, name, CountRule::FirstOnly, records);
     if (read && !records.empty())
@@ -164,11 +169,20 @@ Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
 // An interrupted save leaves its temporary file behind; only the names the
 // program itself gives them are removed, and a link is removed as a link.
 void removeLeftoverTempFiles(const QString& folder) {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    // A plain walk of the names: the load runs it every time, and a listing
+    // that looks at each file's type would cost more than the whole read.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    QStringList leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
         if (isLeftoverTempFile(name))
-            (void)removeFile(dir.filePath(name));
+            leftovers << name;
     }
+    ::closedir(dir);
+    for (const QString& name : leftovers)
+        (void)removeFile(QDir(folder).filePath(name));
 }
 
 void clearTables(TeamStore& team) {
@@ -183,9 +197,7 @@ void clearTables(TeamStore& team) {
 }
 
 Status noTeam(TeamStore& team, const Status& why) {
-    clearTables(team);
-    team.NoTeam = 1;
-    team.TeamFolder.clear();
+    team.unload();
     return why;
 }
 

@@ -17,7 +17,8 @@ namespace dv {
 // it (`via`) that then replaces it in one rename, the way a deletion has
 // always written the remaining records.
 struct SaveTarget {
-    SaveTarget(QString file, QString via = QString()) : file(std::move(file)), via(std::move(via)) {} // NOLINT
+    SaveTarget(QString file, QString via = QString())
+        : file(std::move(file)), via(std::move(via)) {} // NOLINT
     QString file;
     QString via;
 };

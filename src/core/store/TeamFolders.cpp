@@ -14,6 +14,8 @@ QString GameLineupFile(qint16 gameNumber) {
 bool isLeftoverTempFile(const QString& name) {
     if (name == kRosterTempFile || name == kStatsRemovalFile || name == kScheduleTempFile || name == kStatsTempFile)
         return true;
+    if (!name.startsWith(QLatin1Char('.')))
+        return false;
     static const QRegularExpression writerTemp(QStringLiteral("^\\..+\\.(dax|dap)\\.[A-Za-z0-9]{6}$"));
     return writerTemp.match(name).hasMatch();
 }

@@ -92,11 +92,12 @@ QString EmailDialogModel::recipientsText() const {
 }
 
 QString EmailDialogModel::mailtoText() const {
-    QString out = QStringLiteral("mailto:");
+    // Mail programs read "a; b" as one address: the mailto form separates
+    // its addresses with commas, and a comma inside one is encoded.
+    QStringList encoded;
     for (const QString& a : chosenAddresses())
-        out += QString::fromLatin1(QUrl::toPercentEncoding(a, "@!$'*+=")) + QStringLiteral("; ");
-    out.chop(1);
-    return out;
+        encoded << QString::fromLatin1(QUrl::toPercentEncoding(a, "@!$'*+="));
+    return QStringLiteral("mailto:") + encoded.join(QLatin1Char(','));
 }
 
 bool composeEmail(const EmailDialogModel& model, AppContext& context) {

@@ -49,8 +49,9 @@ public:
     QStringList chosenAddresses() const;
     // Each chosen address followed by ";", separated by a blank: "a; b;".
     QString recipientsText() const;
-    // "mailto:" and the same list with each address percent-encoded, so that
-    // an address holding "?" or "&" cannot add fields to the message.
+    // "mailto:" and the chosen addresses separated by commas, each
+    // percent-encoded, so that an address holding "?", "&" or "," cannot add
+    // fields or recipients to the message.
     QString mailtoText() const;
 
 private:

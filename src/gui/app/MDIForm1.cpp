@@ -1,7 +1,8 @@
 #include "gui/app/MDIForm1.h"
 
 #include "core/reports/HtmlReportSave.h"
-#include "core/stats/StatDefinitionsPrintout.h"
+#include "core/reports/StatsPage.h"
+#include "core/reports/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -9,8 +10,11 @@
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
+#include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/reports/ViewReports.h"
+#include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -32,6 +36,9 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
 #include <QTimer>
 
 using dv::ManagerItem;
@@ -61,9 +68,6 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     setObjectName(QStringLiteral("MDIForm1"));
     setCentralWidget(m_area);
     setWindowTitle(dv::kStartCaption);
-    resize(dv::twipsToPixels(11745), dv::twipsToPixels(8310));
-    if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
-        move(available.center() - rect().center());
     m_area->viewport()->installEventFilter(this);
     updateBackground();
 
@@ -84,11 +88,33 @@ MDIForm1::MDIForm1(dv::AppContext& context, Forms& forms)
     buildMenus();
     wireCommandWindows();
     enableWiredItems();
+    sizeToHoldTheManagers();
 
     m_forms.setWorkArea(m_area);
     m_forms.adopt(*this);
     m_forms.setMainWindow(this);
     MDIForm_Load();
+}
+
+void MDIForm1::sizeToHoldTheManagers() {
+    // The design size (11745 x 8310 twips) is smaller than the managers laid
+    // out inside it, which would cut off their right and bottom edges.
+    const QSize managers(
+        dv::twipsToPixels(std::max({frmTeam::DesignWidth, frmSchedule::DesignWidth, frmBatStats::DesignWidth})),
+        dv::twipsToPixels(std::max({frmTeam::DesignHeight, frmSchedule::DesignHeight, frmBatStats::DesignHeight})));
+    const int areaFrame = 2 * m_area->frameWidth();
+    QSize wanted(managers.width() + areaFrame, managers.height() + areaFrame + menuBar()->sizeHint().height());
+    const QRect available = m_context.screen().availableGeometry();
+    if (available.isEmpty()) {
+        resize(wanted);
+        return;
+    }
+    // The window manager's frame comes on top and is not known before the
+    // window is shown: leave room for a title bar and borders.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    resize(wanted.boundedTo(available.size() - frame));
+    move(available.center() - QRect(QPoint(), size() + frame).center());
 }
 
 void MDIForm1::buildMenus() {
@@ -207,8 +233,18 @@ void MDIForm1::wireCommandWindows() {
         const frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
         return !stats || !stats->tclick->isHidden();
     };
-    m_commands.statsSavePage = [this] { m_forms.get<frmBatStats>().Label9_Change(); };
-    m_commands.statsEmailPage = [this] { m_forms.get<frmBatStats>().Label10_Change(); };
+    // A Stats Manager refused by its prerequisites has nothing to show; made
+    // for the page alone, its timer would close the manager in front.
+    m_commands.statsSavePage = [this] {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->Label9_Change();
+        else
+            dv::SaveStatsHtml(m_context, std::nullopt);
+    };
+    m_commands.statsEmailPage = [this] {
+        if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
+            stats->Label10_Change();
+    };
 }
 
 void MDIForm1::setCommandWindows(CommandWindows commands) {
@@ -253,6 +289,18 @@ void MDIForm1::setWindowItemChecked(WindowItem item, bool checked) {
 
 void MDIForm1::showCalendar() {
     Forms::show(m_forms.get<frmCal>());
+}
+
+void MDIForm1::showTeamGraph() {
+    frmGDif::showAnew(m_forms);
+}
+
+void MDIForm1::showPlayerGraph() {
+    playergraph::showAnew(m_forms);
+}
+
+void MDIForm1::showPrintStats() {
+    Forms::show(m_forms.get<statprint>());
 }
 
 void MDIForm1::TeamManagerOpen() {

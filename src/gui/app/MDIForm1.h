@@ -26,6 +26,9 @@ public:
     void setHtmlMenuVisible(bool visible) override;
     void setWindowItemChecked(WindowItem item, bool checked) override;
     void showCalendar() override;
+    void showTeamGraph() override;
+    void showPlayerGraph() override;
+    void showPrintStats() override;
 
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -123,6 +126,7 @@ protected:
 
 private:
     void buildMenus();
+    void sizeToHoldTheManagers();
     void wireCommandWindows();
     frmSchedule& scheduleManager();
     void enableWiredItems();

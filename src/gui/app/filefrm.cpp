@@ -169,6 +169,9 @@ void filefrm::Command4_Click() {
         return;
     const dv::Status loaded = dv::applyTeam(m_context, name);
     if (!loaded) {
+        // The team that was loaded is gone from memory: the caption must not
+        // name it.
+        setMainCaption(dv::deletedCaption());
         m_context.prompts().tell(dv::Prompts::Icon::Stop, dv::kTeamsDialogTitle, loaded.error());
         RefreshTeamList();
         return;

@@ -18,8 +18,8 @@ const QPointF kMound(180, 236);
 void base(QPainter& p, QPointF centre) {
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({centre + QPointF(0, -6), centre + QPointF(6, 0), centre + QPointF(0, 6),
-                             centre + QPointF(-6, 0)}));
+    p.drawPolygon(QPolygonF(
+        {centre + QPointF(0, -6), centre + QPointF(6, 0), centre + QPointF(0, 6), centre + QPointF(-6, 0)}));
 }
 
 } // namespace

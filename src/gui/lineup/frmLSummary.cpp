@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -56,14 +57,15 @@ frmLSummary::frmLSummary(dv::AppContext& context, Forms& forms) : m_context(cont
     l2 = label(this, QStringLiteral("l2"), QString(), 420, 270, 5235, 435, makeFont("Arial", 11.25, true));
     l2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l3 = label(this, QStringLiteral("l3"), QString(), 5970, 300, 4575, 375, makeFont("Arial", 9, true));
-    Label39 = label(this, QStringLiteral("Label39"), QStringLiteral("Position / Inning"), 4410, 600, 2535, 255, small);
+    Label39 = label(this, QStringLiteral("Label39"), QStringLiteral("Position / Inning"), 4410, 600, 2535,
+                    255, small);
     Label39->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label38 = label(this, QStringLiteral("Label38"), QStringLiteral(" Bats   #      Player    "), 1620, 870, 8355, 495,
-                    small);
+    Label38 = label(this, QStringLiteral("Label38"), QStringLiteral(" Bats   #      Player    "), 1620, 870,
+                    8355, 495, small);
     Label38->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int k = 1; k <= 9; ++k) {
-        QLabel* n = label(this, QStringLiteral("L1(%1)").arg(k), QString::number(k), kInningLefts[k - 1], 870, 375,
-                          195, small);
+        QLabel* n = label(this, QStringLiteral("L1(%1)").arg(k), QString::number(k), kInningLefts[k - 1], 870,
+                          375, 195, small);
         n->setAlignment(Qt::AlignRight | Qt::AlignTop);
         setColour(n, kDarkGrey);
         L1[std::size_t(k)] = n;
@@ -78,10 +80,11 @@ frmLSummary::frmLSummary(dv::AppContext& context, Forms& forms) : m_context(cont
     // The lines end in blanks; the list is made to show their codes.
     Lst1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lst1->setTextElideMode(Qt::ElideNone);
-    Label1 = label(this, QStringLiteral("Label1"),
-                   QStringLiteral("Flashing inning number indicates all positions have not been filled for that "
-                                  "inning or Player is not positioned in the 1st inning batting order."),
-                   1530, 6180, 8655, 525, makeFont("Arial", 9.75, true));
+    Label1 =
+        label(this, QStringLiteral("Label1"),
+              QStringLiteral("Flashing inning number indicates all positions have not been filled for that "
+                             "inning or Player is not positioned in the 1st inning batting order."),
+              1530, 6180, 8655, 525, makeFont("Arial", 9.75, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setVisible(false);
@@ -167,9 +170,11 @@ void frmLSummary::Command3_Click() {
 
 void frmLSummary::Command2_Click() {
     m_context.session.LineupReloadPending = 1;
-    if (frmLineup* lineup = m_forms.ifLoaded<frmLineup>()) {
-        Forms::show(*lineup);
+    QPointer<frmLineup> lineup = m_forms.ifLoaded<frmLineup>();
+    if (lineup)
         lineup->setInning(m_context.session.SummaryReturnInning);
-    }
     close();
+    // Brought to the front, the Lineup Manager reads its game again.
+    if (lineup)
+        Forms::show(*lineup);
 }

@@ -126,8 +126,8 @@ void frmLineup::buildLeftPart() {
 
     const char* captions[] = {"Date:", "Time:"};
     for (int k = 0; k < 2; ++k) {
-        Label25[std::size_t(k)] = label(this, QStringLiteral("Label25(%1)").arg(k), QLatin1String(captions[k]), 3720,
-                                        120 + 360 * k, 495, 255);
+        Label25[std::size_t(k)] = label(this, QStringLiteral("Label25(%1)").arg(k),
+                                        QLatin1String(captions[k]), 3720, 120 + 360 * k, 495, 255);
         Label25[std::size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     txtdate = label(this, QStringLiteral("txtdate"), QString(), 4290, 120, 1245, 285);
@@ -142,7 +142,8 @@ void frmLineup::buildLeftPart() {
     Image1->setPixmap(fieldPicture());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label17 = label(this, QStringLiteral("Label17"), QStringLiteral("DEFENSIVE LINEUP"), 1890, 930, 2175, 255);
+    Label17 =
+        label(this, QStringLiteral("Label17"), QStringLiteral("DEFENSIVE LINEUP"), 1890, 930, 2175, 255);
     Label17->setAlignment(Qt::AlignCenter);
     Label17->setFont(makeFont("Arial", 11.25, true));
     colour(Label17, QPalette::WindowText, Qt::white);
@@ -184,12 +185,14 @@ void frmLineup::buildLeftPart() {
     Sinning->setValue(-1);
     Sinning->setEnabled(false);
 
-    cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print this Inning"), 180, 6450, 1485, 465);
-    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("View/Print Summary"), 1830, 6450, 1785, 465);
+    cmdPrint =
+        button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print this Inning"), 180, 6450, 1485, 465);
+    Command4 =
+        button(this, QStringLiteral("Command4"), QStringLiteral("View/Print Summary"), 1830, 6450, 1785, 465);
     Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Save Field "), 3780, 6450, 825, 465);
     Command6 = button(this, QStringLiteral("Command6"), QStringLiteral("Save Batting"), 4680, 6450, 825, 465);
-    cmdcopy = button(this, QStringLiteral("cmdcopy"), QStringLiteral("Copy Lineup From Previous Game"), 180, 7140,
-                     3405, 465);
+    cmdcopy = button(this, QStringLiteral("cmdcopy"), QStringLiteral("Copy Lineup From Previous Game"), 180,
+                     7140, 3405, 465);
     Combo2 = make<QComboBox>(this, QStringLiteral("Combo2"));
     placeTwips(Combo2, 150, 7050, 3465, 315);
     Cgamcopy = button(this, QStringLiteral("Cgamcopy"), QStringLiteral("Copy Lineup"), 2040, 7470, 1545, 315);
@@ -209,6 +212,7 @@ void frmLineup::buildBench() {
     colour(Label14, QPalette::WindowText, kDarkRed);
     Frame1 = make<QFrame>(this, QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
+    Frame1->setAutoFillBackground(true);
     placeTwips(Frame1, 5610, kFrameTop, 2865, 380);
 }
 
@@ -226,16 +230,19 @@ void frmLineup::buildRightColumn() {
     placeTwips(f1, 8640, 420, 2775, 380);
     f1->setVisible(false);
 
-    Label38 = label(this, QStringLiteral("Label38"),
-                    QStringLiteral("TIP: Drag player from bench into field/batting position. NOTE: All players in field "
-                                   "must be entered into the 1st inning Batting Order (place non-batters at bottom). "
-                                   "Double click Player to remove from field or drag to new position."),
-                    5640, 7260, 5715, 915);
+    Label38 = label(
+        this, QStringLiteral("Label38"),
+        QStringLiteral("TIP: Drag player from bench into field/batting position. NOTE: All players in field "
+                       "must be entered into the 1st inning Batting Order (place non-batters at bottom). "
+                       "Double click Player to remove from field or drag to new position."),
+        5640, 7260, 5715, 915);
     Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label38->setWordWrap(true);
     Label38->setFont(makeFont("MS Sans Serif", 8.25, true));
     colour(Label38, QPalette::WindowText, kDarkRed);
     Label38->setVisible(false);
+    // A long roster's bench reaches down over the tip: the bench stays readable.
+    Label38->lower();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -247,16 +254,18 @@ void frmLineup::buildRows() {
     const int lfLefts[] = {210, 480, 750, 1020, 1290, 1560, 1830, 2100, 2370};
     for (int i = 0; i <= n; ++i) {
         const int benchTop = kRowStep * i - 60;
-        QLabel* name = label(Frame1, QStringLiteral("l1(%1)").arg(i), m_board.l1(i), 90, benchTop, 2355, kRowHeight);
+        QLabel* name =
+            label(Frame1, QStringLiteral("l1(%1)").arg(i), m_board.l1(i), 90, benchTop, 2355, kRowHeight);
         name->setFont(makeFont("MS Sans Serif", 8.25, true));
         colour(name, QPalette::WindowText, QColor(64, 64, 64));
         name->setEnabled(false);
-        QLabel* code = label(Frame1, QStringLiteral("ch2(%1)").arg(i), QString(), 2580, benchTop, 225, kRowHeight);
+        QLabel* code =
+            label(Frame1, QStringLiteral("ch2(%1)").arg(i), QString(), 2580, benchTop, 225, kRowHeight);
         code->setAlignment(Qt::AlignCenter);
         filled(code, kLightCyan);
         const int slotTop = kFrameTop + benchTop - 10;
-        QLabel* number = label(this, QStringLiteral("lb(%1)").arg(i), i ? QString::number(i) : QString(), 8610,
-                               slotTop, 285, kRowHeight);
+        QLabel* number = label(this, QStringLiteral("lb(%1)").arg(i), i ? QString::number(i) : QString(),
+                               8610, slotTop, 285, kRowHeight);
         number->setAlignment(Qt::AlignCenter);
         QLabel* slot = label(this, QStringLiteral("T1(%1)").arg(i), QString(), 9000, slotTop, 2445, 285);
         slot->setFrameShape(QFrame::Box);

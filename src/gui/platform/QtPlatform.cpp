@@ -16,7 +16,29 @@ namespace dv {
 
 Prompts::Answer QtPrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
     QMessageBox box(QApplication::activeWindow());
+    dressMessageBox(box, icon, title, text, buttons);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title, const QString& text,
+                     Prompts::Buttons buttons) {
+    using Icon = Prompts::Icon;
+    using Buttons = Prompts::Buttons;
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    // Texts carry names the user typed: a team called "<i>Hawks</i>" is
+    // shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::None:
@@ -55,18 +77,6 @@ Prompts::Answer QtPrompts::ask(Icon icon, const QString& title, const QString& t
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
         break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    case QMessageBox::Retry:
-        return Answer::Retry;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
-        return Answer::Cancel;
     }
 }
 
@@ -137,13 +147,21 @@ Status XdgMail::compose(const MailMessage& message) {
     return Status::success();
 }
 
-HtmlHelp::HtmlHelp(Shell& shell, QString helpFolder) : m_shell(shell), m_folder(std::move(helpFolder)) {}
+HtmlHelp::HtmlHelp(Shell& shell, Prompts& prompts, QString helpFolder)
+    : m_shell(shell), m_prompts(prompts), m_folder(std::move(helpFolder)) {}
 
 QString HtmlHelp::pageOf(int topic) const {
     return QDir(m_folder).filePath(QStringLiteral("topic-%1.html").arg(topic));
 }
 
-void HtmlHelp::showTopic(int topic) { m_shell.open(pageOf(topic)); }
+void HtmlHelp::showTopic(int topic) {
+    const QString page = pageOf(topic);
+    if (!m_shell.open(page))
+        m_prompts.tell(Prompts::Icon::Information, QString(),
+                       QStringLiteral("The help page could not be shown: no web browser is set up on this "
+                                      "desktop. The page is ") +
+                           QDir::toNativeSeparators(page));
+}
 
 QString defaultHelpFolder() {
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
@@ -167,7 +185,7 @@ Platform makeQtPlatform(const QString& helpFolder) {
     p.prompts = std::make_unique<QtPrompts>();
     p.files = std::make_unique<QtFileDialogs>();
     auto shell = std::make_unique<QtShell>();
-    p.help = std::make_unique<HtmlHelp>(*shell, helpFolder);
+    p.help = std::make_unique<HtmlHelp>(*shell, *p.prompts, helpFolder);
     p.shell = std::move(shell);
     p.mail = std::make_unique<XdgMail>();
     p.clock = std::make_unique<SystemClock>();

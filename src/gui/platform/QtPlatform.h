@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 namespace dv {
 
 class QtPrompts : public Prompts {
@@ -11,6 +13,11 @@ public:
     Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
     void beep() override;
 };
+
+// Title, text, icon and buttons of a message box; the text is shown as it
+// is, never read as markup.
+void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title, const QString& text,
+                     Prompts::Buttons buttons);
 
 class QtFileDialogs : public FileDialogs {
 public:
@@ -34,7 +41,8 @@ public:
 // desktop's browser.
 class HtmlHelp : public Help {
 public:
-    explicit HtmlHelp(Shell& shell, QString helpFolder);
+    HtmlHelp(Shell& shell, Prompts& prompts, QString helpFolder);
+    // A page that cannot be shown (no browser) is said so, with its place.
     void showTopic(int topic) override;
 
     // The page of a topic: <help folder>/topic-<n>.html.
@@ -42,6 +50,7 @@ public:
 
 private:
     Shell& m_shell;
+    Prompts& m_prompts;
     QString m_folder;
 };
 

@@ -3,12 +3,15 @@
 #include "render/PainterPageSurface.h"
 
 #include <QApplication>
+#include <QPageSize>
 #include <QPrintDialog>
 
 namespace dv {
 
 PrinterChoice QtPrinter::choosePrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The paper the printouts were laid out for, until the user picks another.
+    printer->setPageSize(QPageSize(QPageSize::Letter));
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) {

@@ -10,53 +10,61 @@
 #include "core/schedule/ScheduleStore.h"
 #include "core/store/OleDate.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/FitText.h"
 #include "render/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 using dv::twipsToPixels;
 
 namespace {
 
-template <typename W> W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    return w;
+QLabel* caption(QWidget* parent, const ControlSpec& spec) {
+    return makeControl<QLabel>(parent, spec);
 }
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 900,
-                int height = 255) {
-    auto* l = make<QLabel>(parent, name, left, top, width, height);
-    l->setText(text);
-    return l;
-}
-
-CaptionLabel* boxed(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* l = make<CaptionLabel>(parent, name, left, top, width, height);
+CaptionLabel* boxed(QWidget* parent, const ControlSpec& spec) {
+    auto* l = makeControl<CaptionLabel>(parent, spec);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
-QComboBox* sortedCombo(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* c = make<QComboBox>(parent, name, left, top, width, height);
+QComboBox* sortedCombo(QWidget* parent, const ControlSpec& spec) {
+    auto* c = makeControl<QComboBox>(parent, spec);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
+
+QLineEdit* scoreBox(QWidget* parent, const ControlSpec& spec) {
+    auto* box = makeControl<QLineEdit>(parent, spec);
+    box->setAlignment(Qt::AlignCenter);
+    // A five-digit score shows whole in a box laid out for three digits.
+    FitText::install(*box);
+    return box;
+}
+
+// A caption in the band with the white-on-green box of its count beside it.
+struct BandCount {
+    ControlSpec caption;
+    ControlSpec box;
+};
 
 void setItems(QComboBox* combo, QStringList items) {
     items.sort(Qt::CaseInsensitive);
@@ -69,103 +77,9 @@ void setItems(QComboBox* combo, QStringList items) {
 frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Schedule Manager"));
-    resize(twipsToPixels(11385), twipsToPixels(7680));
+    resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
 
-    Label11 = make<QLabel>(this, "Label11", 0, 0, 12000, 525);
-    Label11->setAutoFillBackground(true);
-    Label11->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 0);"));
-    Label5 = caption(this, "Label5", QString(), 720, 120, 4275, 375);
-    Label5->setFont(QFont(QStringLiteral("Arial"), 14));
-    Label5->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    caption(this, "Label3", QStringLiteral("Wins"), 5460, 180, 540);
-    Lwin = boxed(this, "Lwin", 6000, 150, 525, 255);
-    caption(this, "Label4", QStringLiteral("Losses"), 6810, 180, 690);
-    Lloss = boxed(this, "Lloss", 7500, 150, 525, 255);
-    caption(this, "Label10", QStringLiteral("Ties"), 8340, 180, 480);
-    Ltie = boxed(this, "Ltie", 8820, 150, 525, 255);
-    caption(this, "Label13", QStringLiteral("Win%"), 9630, 180, 570);
-    lwinper = boxed(this, "lwinper", 10200, 150, 525, 255);
-    for (QLabel* l :
-         {static_cast<QLabel*>(Lwin), static_cast<QLabel*>(Lloss), static_cast<QLabel*>(Ltie), lwinper})
-        l->setStyleSheet(QStringLiteral("color: white;"));
-
-    txtaway = boxed(this, "txtaway", 990, 780, 2745, 285);
-    txtaway->setAutoFillBackground(true);
-    caption(this, "Label7", QStringLiteral("Score"), 4740, 540, 700)
-        ->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    txtAScore = make<QLineEdit>(this, "txtAScore", 4860, 780, 375, 315);
-    txtAScore->setAlignment(Qt::AlignCenter);
-    homeopt = make<QCheckBox>(this, "homeopt", 3870, 600, 255, 255);
-    caption(this, "lblpp(5)", QStringLiteral("Home"), 4140, 630, 600);
-    awayopt = make<QCheckBox>(this, "awayopt", 3870, 870, 255, 255);
-    caption(this, "lblpp(4)", QStringLiteral("Away"), 4110, 930, 600);
-    caption(this, "Label1", QStringLiteral("Versus"), 990, 1110);
-    comteam = sortedCombo(this, "comteam", 990, 1410, 2775, 315);
-    txtHScore = make<QLineEdit>(this, "txtHScore", 4860, 1470, 375, 315);
-    txtHScore->setAlignment(Qt::AlignCenter);
-    caption(this, "Label2(0)", QStringLiteral("Date"), 6750, 540);
-    txtdate = boxed(this, "txtdate", 6750, 810, 1725, 315);
-    Command5 = make<QPushButton>(this, "Command5", 6390, 840, 255, 255);
-    Command5->setText(QStringLiteral(":::"));
-    lclick = caption(this, "lclick", QStringLiteral("   <--- Click button"), 6840, 870, 1575, 225);
-    lclick->hide();
-    caption(this, "Label2(1)", QStringLiteral("Time"), 8700, 540);
-    ctim = sortedCombo(this, "ctim", 8640, 810, 1665, 315);
-    caption(this, "Label9", QStringLiteral("Location"), 6720, 1170);
-    fieldname = sortedCombo(this, "fieldname", 6720, 1440, 3585, 315);
-    cwin = make<QCheckBox>(this, "cwin", 990, 2040, 255, 255);
-    caption(this, "Label8(0)", QStringLiteral("Default Win"), 1230, 2070, 1100);
-    cloose = make<QCheckBox>(this, "cloose", 2460, 2040, 255, 255);
-    caption(this, "Label8(1)", QStringLiteral("Default Loss"), 2670, 2070, 1100);
-    const int optionLeft[5] = {0, 5670, 6900, 7830, 9390};
-    const char* optionLabel[5] = {"", "lblpp(3)", "lblpp(6)", "lblpp(7)", "lblpp(0)"};
-    const QString optionText[5] = {QString(), QStringLiteral("Practice"), QStringLiteral("Game"),
-                                   QStringLiteral("Playoff Game"), QStringLiteral("Tournament Game")};
-    for (int i = 1; i <= 4; ++i) {
-        gstate[std::size_t(i)] = make<QRadioButton>(this, "gstate", optionLeft[i], 2040, 255, 255);
-        gstate[std::size_t(i)]->setObjectName(QStringLiteral("gstate(%1)").arg(i));
-        caption(this, optionLabel[i], optionText[i], optionLeft[i] + 240, 2070, 1400);
-    }
-    Label6 = caption(this, "Label6",
-                     QStringLiteral("  Date") + QString(13, QLatin1Char(' ')) + QStringLiteral("Time") +
-                         QString(82, QLatin1Char(' ')) + QStringLiteral("Location") +
-                         QString(25, QLatin1Char(' ')) + QStringLiteral("Result"),
-                     510, 2760, 10065, 225);
-    Label6->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
-    lstSchedule = make<QListWidget>(this, "lstSchedule", 540, 3060, 10185, 3210);
-    QFont fixed(QStringLiteral("Courier New"), 9);
-    fixed.setStyleHint(QFont::TypeWriter);
-    lstSchedule->setFont(fixed);
-    // Rows are cut at the list's edge, never scrolled sideways.
-    lstSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    Command7 = make<QPushButton>(this, "Command7", 600, 7080, 1245, 465);
-    Command7->setText(QStringLiteral("Save"));
-    Command1 = make<QPushButton>(this, "Command1", 600, 7080, 1245, 465);
-    Command1->setText(QStringLiteral("Save"));
-    Command1->hide();
-    Cmdadd = make<QPushButton>(this, "Cmdadd", 2310, 7080, 1245, 465);
-    Cmdadd->setText(QStringLiteral("Add New"));
-    ccancel = make<QPushButton>(this, "ccancel", 2310, 7080, 1245, 465);
-    ccancel->setText(QStringLiteral("&Cancel Add New"));
-    ccancel->hide();
-    Command4 = make<QPushButton>(this, "Command4", 4080, 7080, 1545, 465);
-    Command4->setText(QStringLiteral("&Delete Selection"));
-    Command2 = make<QPushButton>(this, "Command2", 6030, 7080, 1545, 465);
-    Command2->setText(QStringLiteral("&View Calendar"));
-    cmdprint = make<QPushButton>(this, "cmdprint", 7890, 7080, 1245, 465);
-    cmdprint->setText(QStringLiteral("&Print"));
-    Command3 = make<QPushButton>(this, "Command3", 9630, 7080, 1245, 465);
-    Command3->setText(QStringLiteral("&Help"));
-    // Hidden triggers of the HTML page and its e-mail, raised by the main
-    // window's HTML menu; Command8 is never visible.
-    Label12 = caption(this, "Label12", QStringLiteral("1"), 0, 0);
-    Label14 = caption(this, "Label14", QStringLiteral("1"), 0, 0);
-    Label15 = caption(this, "Label15", QStringLiteral("1"), 0, 0);
-    Command8 = make<QPushButton>(this, "Command8", 0, 0, 255, 255);
-    for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(Label14),
-                       static_cast<QWidget*>(Label15), static_cast<QWidget*>(Command8)})
-        w->hide();
+    buildControls();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -198,6 +112,136 @@ frmSchedule::frmSchedule(dv::AppContext& context, Forms& forms) : m_context(cont
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     Form_Load();
+}
+
+void frmSchedule::buildControls() {
+    // The green band: the title and the season's record.
+    Label11 = makeControl<QLabel>(this, {"Label11", {}, 0, 0, 12000, 525});
+    Label11->setAutoFillBackground(true);
+    Label11->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 0);"));
+    Label5 = caption(this, {"Label5", {}, 720, 120, 4275, 375});
+    Label5->setFont(QFont(QStringLiteral("Arial"), 14));
+    Label5->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    const BandCount counts[] = {
+        {{"Label3", "Wins", 5460, 180, 540, 255}, {"Lwin", {}, 6000, 150, 525, 255}},
+        {{"Label4", "Losses", 6810, 180, 690, 255}, {"Lloss", {}, 7500, 150, 525, 255}},
+        {{"Label10", "Ties", 8340, 180, 480, 255}, {"Ltie", {}, 8820, 150, 525, 255}},
+        {{"Label13", "Win%", 9630, 180, 570, 255}, {"lwinper", {}, 10200, 150, 525, 255}},
+    };
+    std::array<CaptionLabel*, std::size(counts)> boxes{};
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+        caption(this, counts[i].caption);
+        boxes[i] = boxed(this, counts[i].box);
+        boxes[i]->setStyleSheet(QStringLiteral("color: white;"));
+    }
+    Lwin = boxes[0];
+    Lloss = boxes[1];
+    Ltie = boxes[2];
+    lwinper = boxes[3];
+
+    // The entry: the two teams and their scores, the date, time and place.
+    txtaway = boxed(this, {"txtaway", {}, 990, 780, 2745, 285});
+    txtaway->setAutoFillBackground(true);
+    caption(this, {"Label7", "Score", 4740, 540, 700, 255})->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    txtAScore = scoreBox(this, {"txtAScore", {}, 4860, 780, 375, 315});
+    homeopt = makeControl<QCheckBox>(this, {"homeopt", {}, 3870, 600, 255, 255});
+    caption(this, {"lblpp(5)", "Home", 4140, 630, 600, 255});
+    awayopt = makeControl<QCheckBox>(this, {"awayopt", {}, 3870, 870, 255, 255});
+    caption(this, {"lblpp(4)", "Away", 4110, 930, 600, 255});
+    caption(this, {"Label1", "Versus", 990, 1110, 900, 255});
+    comteam = sortedCombo(this, {"comteam", {}, 990, 1410, 2775, 315});
+    txtHScore = scoreBox(this, {"txtHScore", {}, 4860, 1470, 375, 315});
+    caption(this, {"Label2(0)", "Date", 6750, 540, 900, 255});
+    txtdate = boxed(this, {"txtdate", {}, 6750, 810, 1725, 315});
+    Command5 = makeControl<QPushButton>(this, {"Command5", ":::", 6390, 840, 255, 255});
+    lclick = caption(this, {"lclick", "   <--- Click button", 6840, 870, 1575, 225});
+    lclick->hide();
+    caption(this, {"Label2(1)", "Time", 8700, 540, 900, 255});
+    ctim = sortedCombo(this, {"ctim", {}, 8640, 810, 1665, 315});
+    caption(this, {"Label9", "Location", 6720, 1170, 900, 255});
+    fieldname = sortedCombo(this, {"fieldname", {}, 6720, 1440, 3585, 315});
+    cwin = makeControl<QCheckBox>(this, {"cwin", {}, 990, 2040, 255, 255});
+    caption(this, {"Label8(0)", "Default Win", 1230, 2070, 1100, 255});
+    cloose = makeControl<QCheckBox>(this, {"cloose", {}, 2460, 2040, 255, 255});
+    caption(this, {"Label8(1)", "Default Loss", 2670, 2070, 1100, 255});
+    // The kind of entry, each option with its caption beside it.
+    const std::pair<ControlSpec, ControlSpec> kinds[] = {
+        {{"gstate(1)", {}, 5670, 2040, 255, 255}, {"lblpp(3)", "Practice", 5910, 2070, 1400, 255}},
+        {{"gstate(2)", {}, 6900, 2040, 255, 255}, {"lblpp(6)", "Game", 7140, 2070, 1400, 255}},
+        {{"gstate(3)", {}, 7830, 2040, 255, 255}, {"lblpp(7)", "Playoff Game", 8070, 2070, 1400, 255}},
+        {{"gstate(4)", {}, 9390, 2040, 255, 255}, {"lblpp(0)", "Tournament Game", 9630, 2070, 1400, 255}},
+    };
+    for (std::size_t i = 1; i <= 4; ++i) {
+        gstate[i] = makeControl<QRadioButton>(this, kinds[i - 1].first);
+        caption(this, kinds[i - 1].second);
+    }
+
+    // The list of entries under its header.
+    Label6 = caption(this, {"Label6", {}, 510, 2760, 10065, 225});
+    Label6->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    lstSchedule = makeControl<QListWidget>(this, {"lstSchedule", {}, 540, 3060, 10185, 3210});
+    // Rows are cut at the list's edge, never scrolled sideways, and never
+    // end in an ellipsis.
+    lstSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSchedule->setTextElideMode(Qt::ElideNone);
+    fitListAndHeader();
+
+    // One row of buttons; the new-entry Save lies on Save, Cancel Add New on
+    // Add New, which it is wider than: its caption would fill Add New's width.
+    makeControls<QPushButton>(*this, {
+                                         {&frmSchedule::Command7, {"Command7", "Save", 600, 7080, 1245, 465}},
+                                         {&frmSchedule::Command1, {"Command1", "Save", 600, 7080, 1245, 465}},
+                                         {&frmSchedule::Cmdadd, {"Cmdadd", "Add New", 2310, 7080, 1245, 465}},
+                                         {&frmSchedule::ccancel, {"ccancel", "&Cancel Add New", 2310, 7080, 1545, 465}},
+                                         {&frmSchedule::Command4, {"Command4", "&Delete Selection", 4080, 7080, 1545, 465}},
+                                         {&frmSchedule::Command2, {"Command2", "&View Calendar", 6030, 7080, 1545, 465}},
+                                         {&frmSchedule::cmdprint, {"cmdprint", "&Print", 7890, 7080, 1245, 465}},
+                                         {&frmSchedule::Command3, {"Command3", "&Help", 9630, 7080, 1245, 465}},
+                                     });
+    Command1->hide();
+    ccancel->hide();
+
+    // Hidden triggers of the HTML page and its e-mail, raised by the main
+    // window's HTML menu; Command8 is never visible.
+    Label12 = caption(this, {"Label12", "1", 0, 0, 900, 255});
+    Label14 = caption(this, {"Label14", "1", 0, 0, 900, 255});
+    Label15 = caption(this, {"Label15", "1", 0, 0, 900, 255});
+    Command8 = makeControl<QPushButton>(this, {"Command8", {}, 0, 0, 255, 255});
+    for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(Label14),
+                       static_cast<QWidget*>(Label15), static_cast<QWidget*>(Command8)})
+        w->hide();
+}
+
+void frmSchedule::fitListAndHeader() {
+    // The rows' columns were measured for a fixed font a little narrower than
+    // ours: a whole row must fit the list, a point smaller if need be.
+    int rowLength = 0;
+    for (int w : dv::kScheduleColumnWidths)
+        rowLength += w;
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstSchedule) + 1;
+    const int room = lstSchedule->width() - 2 * lstSchedule->frameWidth() - 2 * textMargin;
+    QFont fixed(QStringLiteral("Courier New"), 9);
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed = FitText::fittingFont(fixed, QString(rowLength, QLatin1Char('0')), room);
+    lstSchedule->setFont(fixed);
+
+    // The header's captions are spaced to stand over their columns in this
+    // font, as the spaces of the old caption did in the old one.
+    const double advance = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
+    const double firstColumn = lstSchedule->x() + lstSchedule->frameWidth() + textMargin - Label6->x();
+    const QFontMetricsF header(Label6->font());
+    const std::pair<QString, int> captions[] = {{QStringLiteral("Date"), 0},
+                                                {QStringLiteral("Time"), 12},
+                                                {QStringLiteral("Location"), 62},
+                                                {QStringLiteral("Result"), 87}};
+    QString text;
+    for (const auto& [caption, column] : captions) {
+        const double x = firstColumn + column * advance;
+        while (header.horizontalAdvance(text + QLatin1Char(' ')) <= x)
+            text += QLatin1Char(' ');
+        text += caption;
+    }
+    Label6->setText(text);
 }
 
 void frmSchedule::Form_Load() {
@@ -341,13 +385,20 @@ void frmSchedule::lstSchedule_Click() {
             if (m_addMode) {
                 Command1_Click();
             } else {
+                const int shown = ShownEntryIndex;
                 SaveEntryIndex = ShownEntryIndex;
                 SaveIndexPreset = 1;
                 ShownEntryIndex = 0;
-                // A refused save leaves the list as it was, on the clicked row;
-                // selecting it again would only ask the same question again.
-                if (Command7_Click())
-                    selectRow(remembered);
+                if (!Command7_Click()) {
+                    // A refused save goes back to the entry shown with all
+                    // that was typed, still to be saved, as the Stats
+                    // Manager does.
+                    ShownEntryIndex = shown;
+                    const QSignalBlocker block(lstSchedule);
+                    lstSchedule->setCurrentRow(shown - 1);
+                    return;
+                }
+                selectRow(remembered);
             }
         }
     }
@@ -403,6 +454,17 @@ void frmSchedule::enterAddMode() {
     Command7->setEnabled(false);
     lstSchedule->setEnabled(false);
     m_addMode = true;
+}
+
+void frmSchedule::leaveAddMode() {
+    lclick->hide();
+    Cmdadd->show();
+    Command7->show();
+    Command7->setEnabled(true);
+    Command1->hide();
+    ccancel->hide();
+    setEditButtonsEnabled(true);
+    m_addMode = false;
 }
 
 void frmSchedule::Cmdadd_Click() {
@@ -512,6 +574,10 @@ void frmSchedule::Command4_Click() {
         lstSchedule->clear();
     }
     if (m_context.team.ScheduleCount() > 0) {
+        // A delete from "add another" shows entry 1: its Save must change
+        // that entry, not add a copy of it.
+        if (m_addMode)
+            leaveAddMode();
         fillScheduleList();
         selectRow(0);
         return;

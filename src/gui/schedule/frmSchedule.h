@@ -31,6 +31,9 @@ class frmSchedule : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // The size the window was laid out for, in twips.
+    static constexpr int DesignWidth = 11385;
+    static constexpr int DesignHeight = 7680;
     // Shown maximised: the manager fills the main window's work area.
     void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
 
@@ -124,7 +127,10 @@ private:
     void showStoreMessage(const QString& title, const dv::Status& status, dv::Prompts::Icon icon);
     void recordChanged();
     dv::ScheduleEditorInput editorInput() const;
+    void buildControls();
+    void fitListAndHeader();
     void enterAddMode();
+    void leaveAddMode();
     void setEditButtonsEnabled(bool enabled);
 
     dv::AppContext& m_context;

@@ -1,7 +1,6 @@
 #include "gui/stats/frmBatStats.h"
 
 #include "core/common/LineBreaks.h"
-#include "gui/stats/statprint.h"
 #include "gui/windows/TwipsLayout.h"
 
 #include "core/session/SavePrompts.h"
@@ -11,9 +10,11 @@
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
 #include "core/stats/StatsModeSwitch.h"
+#include "core/store/FixedText.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
@@ -95,7 +96,9 @@ constexpr std::array<HeaderPlace, 10> kPitchingHeaders = {{{"ip", 5850, 500},
                                                            {"W", 8520, 495},
                                                            {"L", 8970, 495},
                                                            {"S", 9450, 495},
-                                                           {"PITCHING", 9900, 1185}}};
+                                                           // Ends where the buttons begin, which cover
+                                                           // the second header row's right end.
+                                                           {"PITCHING", 9900, 930}}};
 
 constexpr int kHeaderTop = 1068;
 constexpr int kLplayerZeroHeight = 255;
@@ -182,7 +185,7 @@ frmBatStats::frmBatStats(dv::AppContext& context, Forms& forms)
       m_look(m_grid.PlayerCount()) {
     setObjectName(QStringLiteral("frmBatStats"));
     setWindowTitle(kOffensiveCaption);
-    resize(twipsToPixels(11880), twipsToPixels(8235));
+    resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -198,56 +201,65 @@ frmBatStats::frmBatStats(dv::AppContext& context, Forms& forms)
 }
 
 void frmBatStats::buildTopBand() {
-    Label13 = make<QLabel>(this, QStringLiteral("Label13"));
-    placeTwips(Label13, 0, 0, 11880, 972);
-    paintLabel(Label13, QColor(0, 0, 192), Qt::white);
+    const QColor bandBlue(0, 0, 192);
+    Label13 = makeControl<QLabel>(this, {"Label13", {}, 0, 0, 11880, 972});
+    paintLabel(Label13, bandBlue, Qt::white);
 
-    cboGame = make<QComboBox>(this, QStringLiteral("cboGame"));
-    placeTwips(cboGame, 210, 150, 3735, 315);
+    cboGame = makeControl<QComboBox>(this, {"cboGame", {}, 210, 150, 3735, 315});
     cboGame->hide(); // the Window menu's command shows it
-    tclick = make<QLineEdit>(this, QStringLiteral("tclick"));
-    placeTwips(tclick, 240, 192, 3375, 255);
-    tclick->setText(QStringLiteral(" Click Arrow to select game ---->"));
+    tclick = makeControl<QLineEdit>(this, {"tclick", " Click Arrow to select game ---->", 240, 192, 3375, 255});
     tclick->setReadOnly(true);
     tclick->setFrame(false);
     QFont bold = tclick->font();
     bold.setBold(true);
     tclick->setFont(bold);
-    Command6 = make<QPushButton>(this, QStringLiteral("Command6"));
-    Command6->setText(QStringLiteral("Filter"));
-    placeTwips(Command6, 3990, 180, 555, 285);
+    Command6 = makeControl<QPushButton>(this, {"Command6", "Filter", 3990, 180, 555, 285});
 
-    const auto bandLabel = [this](const char* name, int left, int top, int width, int height) {
-        auto* l = make<QLabel>(this, QLatin1String(name));
-        placeTwips(l, left, top, width, height);
-        paintLabel(l, QColor(0, 0, 192), Qt::white);
-        return l;
-    };
-    Ldate = bandLabel("Ldate", 180, 570, 1545, 285);
-    Ltime = bandLabel("Ltime", 1740, 570, 1335, 285);
-    for (QLabel* l : {Ldate, Ltime})
+    // The game shown: date, time, the filter's caption and the two teams.
+    makeControls<QLabel>(*this, {
+                                    {&frmBatStats::Ldate, {"Ldate", {}, 180, 570, 1545, 285}},
+                                    {&frmBatStats::Ltime, {"Ltime", {}, 1740, 570, 1335, 285}},
+                                    {&frmBatStats::Label7, {"Label7", {}, 60, 600, 5925, 285}},
+                                    {&frmBatStats::Lhome, {"Lhome", {}, 5250, 300, 1635, 285}},
+                                    {&frmBatStats::Laway, {"Laway", {}, 5250, 600, 1635, 285}},
+                                });
+    for (QLabel* l : {Ldate, Ltime, Label7, Lhome, Laway})
+        paintLabel(l, bandBlue, Qt::white);
+    for (QLabel* l : {Ldate, Ltime, Label7})
         l->setAlignment(Qt::AlignCenter);
-    Label7 = bandLabel("Label7", 60, 600, 5925, 285);
-    Label7->setAlignment(Qt::AlignCenter);
     Label7->hide();
-    Lhome = bandLabel("Lhome", 5250, 300, 1635, 285);
-    Laway = bandLabel("Laway", 5250, 600, 1635, 285);
     for (QLabel* l : {Lhome, Laway})
         l->setFont(bandFont());
 
-    static const char* const captions[] = {"",  "1", "2", "3", "4", "5", "6",
-                                           "7", "8", "9", "X", "R", "H", "E"};
+    // The line score's columns: caption, left and width in twips. Cell 0
+    // exists but is never shown.
+    struct LineColumn {
+        const char* caption;
+        int left;
+        int width;
+    };
+    static constexpr std::array<LineColumn, dv::kLineScoreCells + 1> kLineColumns = {{
+        {"", 6960, 360},
+        {"1", 6960, 360},
+        {"2", 7290, 360},
+        {"3", 7620, 360},
+        {"4", 7950, 360},
+        {"5", 8280, 360},
+        {"6", 8610, 360},
+        {"7", 8940, 360},
+        {"8", 9270, 360},
+        {"9", 9600, 360},
+        {"X", 9930, 360},
+        {"R", 10260, 480},
+        {"H", 10710, 360},
+        {"E", 11040, 360},
+    }};
     for (int k = 0; k <= dv::kLineScoreCells; ++k) {
-        const int left = k == 0    ? 6960
-                         : k <= 10 ? 6960 + 330 * (k - 1)
-                         : k == 11 ? 10260
-                         : k == 12 ? 10710
-                                   : 11040;
-        const int width = k == 11 ? 480 : 360;
+        const auto [text, left, width] = kLineColumns[std::size_t(k)];
         if (k > 0) {
-            QLabel* caption = bandLabel("", left, 48, width, 225);
+            auto* caption = makeControl<QLabel>(this, {"", QLatin1String(text), left, 48, width, 225});
             caption->setObjectName(QStringLiteral("Label12(%1)").arg(k));
-            caption->setText(QLatin1String(captions[k]));
+            paintLabel(caption, bandBlue, Qt::white);
             caption->setAlignment(Qt::AlignCenter);
             caption->setFont(bandFont());
             caption->setAutoFillBackground(false);
@@ -262,6 +274,7 @@ void frmBatStats::buildTopBand() {
             // Like the grid, usable once a game is chosen: a score typed with
             // no game shown would have no record to go to.
             box->setEnabled(false);
+            FitText::install(*box);
             if (k == 0)
                 box->hide();
             (home ? Thome : taway)[std::size_t(k)] = box;
@@ -316,6 +329,8 @@ void frmBatStats::buildGrid() {
             }
             box->hide();
             box->setEnabled(false);
+            // Five digits and season totals show whole in cells laid out for three.
+            FitText::install(*box);
             m_cells[std::size_t(dv::index(col.column))][std::size_t(row)] = box;
             if (row == 0)
                 continue;
@@ -423,6 +438,8 @@ void frmBatStats::buildButtonsAndNotes() {
     Timer1->setInterval(500);
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(cpgraph, &QPushButton::clicked, this, [this] { cpgraph_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -445,10 +462,10 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Everything here waits for the windows of later work: the team and player
-// graphs.
+// Nothing here waits for later work any more: every window the buttons
+// open is built.
 void frmBatStats::holdLaterWork() {
-    m_laterWork = {Command5, cpgraph};
+    m_laterWork = {};
     for (QPushButton* b : m_laterWork)
         b->setEnabled(false);
 }
@@ -644,8 +661,12 @@ bool frmBatStats::Command1_Click() {
         return false;
     }
     syncSaveButtons();
-    if (team.StatsRecordCount() == before)
-        return true; // an empty grid stores nothing
+    if (team.StatsRecordCount() == before) {
+        // An empty grid stores nothing; typed notes stay on screen, unsaved,
+        // rather than being dropped by the game change that asked.
+        m_context.prompts().tell(dv::Prompts::Icon::Information, QString(), dv::emptyGridNotSavedText(m_grid));
+        return dv::trimBlanks(m_grid.notes()).isEmpty();
+    }
     m_context.session.ChangesPending = 0;
     cboGame_Click();
     m_context.session.ChangesPending = 0;
@@ -667,6 +688,20 @@ void frmBatStats::Command2_Click() {
     m_context.help().showTopic(HelpTopic);
 }
 
+void frmBatStats::Command5_Click() {
+    // The team graph opens anew on the game shown here.
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showTeamGraph();
+}
+
+void frmBatStats::cpgraph_Click() {
+    // The player graph opens anew on the game shown here.
+    m_context.session.SelectedGameIndex = qint16(cboGame->currentIndex());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPlayerGraph();
+}
+
 void frmBatStats::cmdPrint_Click() {
     dv::Session& s = m_context.session;
     if (gameFilterShown()) {
@@ -679,7 +714,8 @@ void frmBatStats::cmdPrint_Click() {
         if (saved)
             s.ChangesPending = 0;
     }
-    Forms::show(m_forms.get<statprint>());
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showPrintStats();
 }
 
 void frmBatStats::Lc3_Change() {
@@ -809,8 +845,11 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
         const dv::GridCell here = *it;
         if (type == QEvent::FocusIn) {
             const dv::GridCell landing = dv::focusLandsOn(here, m_grid.defensive());
-            if (!(landing == here))
+            if (!(landing == here)) {
                 focusCell(landing);
+                // The cell passed over must not go on to start its own caret.
+                return true;
+            }
         } else if (type == QEvent::KeyPress) {
             bool consumed = false;
             gridKeyDown(here, keyCode(static_cast<QKeyEvent*>(event)), consumed);
@@ -823,8 +862,10 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
     if (const auto it = m_lineCellOf.constFind(watched); it != m_lineCellOf.constEnd()) {
         const dv::LineCell here = *it;
         if (type == QEvent::FocusIn) {
-            if (const auto passed = dv::lineFocusPassedTo(here))
+            if (const auto passed = dv::lineFocusPassedTo(here)) {
                 focusLine(*passed);
+                return true;
+            }
         } else if (type == QEvent::KeyPress) {
             if (const auto to = dv::lineKeyDownTarget(here, keyCode(static_cast<QKeyEvent*>(event)))) {
                 focusLine(*to);

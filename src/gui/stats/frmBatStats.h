@@ -34,6 +34,9 @@ class frmBatStats : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // The size the window was laid out for, in twips.
+    static constexpr int DesignWidth = 11880;
+    static constexpr int DesignHeight = 8235;
     // Shown maximised: the manager fills the main window's work area.
     void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
     static constexpr int HelpTopic = 422;
@@ -56,6 +59,8 @@ public:
     void cboGame_Click();
     void Command3_Click(); // the mode switch
     void Lc3_Change();
+    void Command5_Click(); // Team Graphs
+    void cpgraph_Click();  // Player Stats
     bool Command1_Click(); // first save of the game shown; false when it failed
     bool Command4_Click(); // save of a game that has a record; false when it failed
     void Command2_Click(); // Help

@@ -1,6 +1,7 @@
 #include "gui/stats/frmFilter.h"
 
 #include "core/stats/GamesList.h"
+#include "gui/windows/GameFilterFollower.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
@@ -353,7 +354,12 @@ void frmFilter::cmdapply_click() {
     teamGraphFollowsFilter();
 }
 
-void frmFilter::teamGraphFollowsFilter() {}
+void frmFilter::teamGraphFollowsFilter() {
+    for (QWidget* w : m_forms.loaded()) {
+        if (auto* follower = dynamic_cast<GameFilterFollower*>(w))
+            follower->FilterApplied(m_context.session.FilterDescription);
+    }
+}
 
 void frmFilter::Command2_Click() {
     if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())

@@ -84,9 +84,8 @@ private:
     void gameTypeChosen(qint16 type);
     void showYearEntry(bool shown);
     void focusApply();
-    // Apply re-captions and redraws the team graph while that window is open.
-    // The team graph is not part of the program yet, so there is nothing to
-    // follow; its window fills this in.
+    // Apply re-captions and redraws the team graph while that window is open;
+    // a closed team graph is not opened for it.
     void teamGraphFollowsFilter();
 
     dv::AppContext& m_context;

@@ -55,6 +55,13 @@ constexpr int kRowHeight = 285;
 
 } // namespace
 
+void frmTeam::makeCaptionedBoxes(std::initializer_list<CaptionedBox> rows) {
+    for (const CaptionedBox& row : rows) {
+        caption(this, QString::fromLatin1(row.caption), row.captionLeft, row.top, row.captionWidth);
+        this->*row.box = makeControl<QLineEdit>(this, {row.name, {}, row.left, row.top, row.width, kRowHeight});
+    }
+}
+
 frmTeam::frmTeam(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
     setObjectName(QStringLiteral("frmTeam"));
     setWindowTitle(QStringLiteral("Team Manager"));
@@ -65,133 +72,101 @@ frmTeam::frmTeam(dv::AppContext& context, Forms& forms) : m_context(context), m_
 }
 
 void frmTeam::buildControls() {
-    resize(dv::twipsToPixels(12000), dv::twipsToPixels(8100));
+    resize(dv::twipsToPixels(DesignWidth), dv::twipsToPixels(DesignHeight));
 
     // Administrative area: three columns (box, phone, e-mail) for the coaches.
     heading(this, QStringLiteral("  Administrative Information"), 120, 90, 4000);
-    const auto adminBox = [this](const char* name, const QString& label, int row) {
-        const int top = 420 + row * 360;
-        caption(this, label, 120, top, 1560);
-        auto* box = named(new QLineEdit(this), name);
-        placeTwips(box, 1720, top, 2440, kRowHeight);
-        return box;
-    };
-    const auto sideBox = [this](const char* name, const QString& label, int left, int row, int width) {
-        const int top = 420 + row * 360;
-        caption(this, label, left, top, 660);
-        auto* box = named(new QLineEdit(this), name);
-        placeTwips(box, left + 660, top, width, kRowHeight);
-        return box;
-    };
-    Textteamname = adminBox("Textteamname", QStringLiteral("Team Name:"), 0);
-    Texthometown = adminBox("Texthometown", QStringLiteral("Home Town:"), 1);
-    Texthomefield = adminBox("Texthomefield", QStringLiteral("Home Field:"), 2);
-    Textleague = adminBox("Textleague", QStringLiteral("League:"), 3);
-    Textheadcoach = adminBox("Textheadcoach", QStringLiteral("Head Coach:"), 4);
-    Textheadphone = sideBox("Textheadphone", QStringLiteral("Phone:"), 4260, 4, 1500);
-    Textheademail = sideBox("Textheademail", QStringLiteral("email:"), 6600, 4, 2220);
-    Textass1 = adminBox("Textass1", QStringLiteral("Assist. Coach1:"), 5);
-    Textass1phone = sideBox("Textass1phone", QStringLiteral("Phone:"), 4260, 5, 1500);
-    Textass1email = sideBox("Textass1email", QStringLiteral("email:"), 6600, 5, 2220);
-    Textass2 = adminBox("Textass2", QStringLiteral("Assist. Coach2:"), 6);
-    Textass2phone = sideBox("Textass2phone", QStringLiteral("Phone:"), 4260, 6, 1500);
-    Textass2email = sideBox("Textass2email", QStringLiteral("email:"), 6600, 6, 2220);
-
-    caption(this, QStringLiteral("Innings/Game"), 4260, 420, 1440);
-    Txtinnings = named(new QLineEdit(this), "Txtinnings");
+    makeCaptionedBoxes({
+        {&frmTeam::Textteamname, "Textteamname", "Team Name:", 120, 1560, 1720, 420, 2440},
+        {&frmTeam::Texthometown, "Texthometown", "Home Town:", 120, 1560, 1720, 780, 2440},
+        {&frmTeam::Texthomefield, "Texthomefield", "Home Field:", 120, 1560, 1720, 1140, 2440},
+        {&frmTeam::Textleague, "Textleague", "League:", 120, 1560, 1720, 1500, 2440},
+        {&frmTeam::Textheadcoach, "Textheadcoach", "Head Coach:", 120, 1560, 1720, 1860, 2440},
+        {&frmTeam::Textheadphone, "Textheadphone", "Phone:", 4260, 660, 4920, 1860, 1500},
+        {&frmTeam::Textheademail, "Textheademail", "email:", 6600, 660, 7260, 1860, 2220},
+        {&frmTeam::Textass1, "Textass1", "Assist. Coach1:", 120, 1560, 1720, 2220, 2440},
+        {&frmTeam::Textass1phone, "Textass1phone", "Phone:", 4260, 660, 4920, 2220, 1500},
+        {&frmTeam::Textass1email, "Textass1email", "email:", 6600, 660, 7260, 2220, 2220},
+        {&frmTeam::Textass2, "Textass2", "Assist. Coach2:", 120, 1560, 1720, 2580, 2440},
+        {&frmTeam::Textass2phone, "Textass2phone", "Phone:", 4260, 660, 4920, 2580, 1500},
+        {&frmTeam::Textass2email, "Textass2email", "email:", 6600, 660, 7260, 2580, 2220},
+        {&frmTeam::Txtinnings, "Txtinnings", "Innings/Game", 4260, 1440, 5760, 420, 450},
+    });
     Txtinnings->setAlignment(Qt::AlignCenter);
     Txtinnings->setValidator(new LengthValidator(1, Txtinnings));
     Txtinnings->installEventFilter(this);
-    placeTwips(Txtinnings, 5760, 420, 450, kRowHeight);
-    Cfloat = named(new QCheckBox(QStringLiteral("Allow Float? (4 Fielders)"), this), "Cfloat");
-    placeTwips(Cfloat, 4260, 780, 2800, kRowHeight);
+    Cfloat = makeControl<QCheckBox>(this, {"Cfloat", "Allow Float? (4 Fielders)", 4260, 780, 2800, kRowHeight});
 
     // Roster area.
     heading(this, QStringLiteral("Player List"), 9600, 90, 2200);
-    lstTeam = named(new QListWidget(this), "lstTeam");
+    lstTeam = makeControl<QListWidget>(this, {"lstTeam", {}, 9600, 420, 2250, 4860});
     lstTeam->setFont(QFont(QStringLiteral("Arial"), 9.75));
-    placeTwips(lstTeam, 9600, 420, 2250, 4860);
-    Lplayers = named(new QLabel(this), "Lplayers");
-    placeTwips(Lplayers, 9600, 5340, 2250, kRowHeight);
-    lblStatus = named(new QLabel(this), "lblStatus");
-    placeTwips(lblStatus, 9600, 5700, 2250, 600);
+    Lplayers = makeControl<QLabel>(this, {"Lplayers", {}, 9600, 5340, 2250, kRowHeight});
+    lblStatus = makeControl<QLabel>(this, {"lblStatus", {}, 9600, 5700, 2250, 600});
     lblStatus->setWordWrap(true);
 
     // Player area.
     heading(this, QStringLiteral("  Player Information"), 120, 3000, 4000);
-    const auto playerBox = [this](const char* name, const QString& label, int left, int top, int width) {
-        caption(this, label, left, top, 1560);
-        auto* box = named(new QLineEdit(this), name);
-        placeTwips(box, left + 1600, top, width, kRowHeight);
-        return box;
-    };
     caption(this, QStringLiteral("Player Name:"), 120, 3330, 1400);
-    Textnamefirst = named(new QLineEdit(this), "Textnamefirst");
-    placeTwips(Textnamefirst, 1720, 3330, 1400, kRowHeight);
-    Textnamelast = named(new QLineEdit(this), "Textnamelast");
-    placeTwips(Textnamelast, 3220, 3330, 1500, kRowHeight);
+    makeControls<QLineEdit>(*this, {{&frmTeam::Textnamefirst, {"Textnamefirst", {}, 1720, 3330, 1400, kRowHeight}},
+                                    {&frmTeam::Textnamelast, {"Textnamelast", {}, 3220, 3330, 1500, kRowHeight}}});
     for (QLineEdit* name : {Textnamefirst, Textnamelast})
         name->setValidator(new LengthValidator(12, name));
     caption(this, QStringLiteral("First"), 1720, 3630, 1400);
     caption(this, QStringLiteral("Last"), 3220, 3630, 1500);
-    Textjerseynum = playerBox("Textjerseynum", QStringLiteral("Jersey #:"), 4800, 3330, 600);
-    Textaddress = playerBox("Textaddress", QStringLiteral("Address:"), 120, 3960, 2900);
-    Textphone1 = playerBox("Textphone1", QStringLiteral("Phone:"), 4800, 3960, 1500);
-    Textcity = playerBox("Textcity", QStringLiteral("City:"), 120, 4320, 1800);
-    Textzip = playerBox("Textzip", QStringLiteral("Postal/Zip:"), 4800, 4320, 1500);
+    makeCaptionedBoxes({
+        {&frmTeam::Textjerseynum, "Textjerseynum", "Jersey #:", 4800, 1560, 6400, 3330, 600},
+        {&frmTeam::Textaddress, "Textaddress", "Address:", 120, 1560, 1720, 3960, 2900},
+        {&frmTeam::Textphone1, "Textphone1", "Phone:", 4800, 1560, 6400, 3960, 1500},
+        {&frmTeam::Textcity, "Textcity", "City:", 120, 1560, 1720, 4320, 1800},
+        {&frmTeam::Textzip, "Textzip", "Postal/Zip:", 4800, 1560, 6400, 4320, 1500},
+    });
     caption(this, QStringLiteral("Birthdate:"), 120, 4680, 1400);
-    Lblbirth = named(new CaptionLabel(this), "Lblbirth");
-    Lblbirth->setFrameShape(QFrame::Panel);
-    Lblbirth->setFrameShadow(QFrame::Sunken);
-    placeTwips(Lblbirth, 1720, 4680, 2400, kRowHeight);
-    cmdcal = named(new QPushButton(QStringLiteral("---"), this), "cmdcal");
-    placeTwips(cmdcal, 4180, 4680, 420, kRowHeight);
+    makeControls<CaptionLabel>(*this, {{&frmTeam::Lblbirth, {"Lblbirth", {}, 1720, 4680, 2400, kRowHeight}},
+                                       {&frmTeam::lblage, {"lblage", {}, 6400, 4680, 600, kRowHeight}}});
+    for (CaptionLabel* l : {Lblbirth, lblage}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+    cmdcal = makeControl<QPushButton>(this, {"cmdcal", "---", 4180, 4680, 420, kRowHeight});
     caption(this, QStringLiteral("Age:"), 4800, 4680, 1400);
-    lblage = named(new CaptionLabel(this), "lblage");
-    lblage->setFrameShape(QFrame::Panel);
-    lblage->setFrameShadow(QFrame::Sunken);
-    placeTwips(lblage, 6400, 4680, 600, kRowHeight);
-    Textconfirst = playerBox("Textconfirst", QStringLiteral("Contact Name:"), 120, 5040, 2900);
-    textemail = playerBox("textemail", QStringLiteral("email:"), 4800, 5040, 2900);
-    Textaltcon = playerBox("Textaltcon", QStringLiteral("Alt. Contact:"), 120, 5400, 2900);
-    Textphone2 = playerBox("Textphone2", QStringLiteral("Alternate Phone:"), 4800, 5400, 1500);
+    makeCaptionedBoxes({
+        {&frmTeam::Textconfirst, "Textconfirst", "Contact Name:", 120, 1560, 1720, 5040, 2900},
+        {&frmTeam::textemail, "textemail", "email:", 4800, 1560, 6400, 5040, 2900},
+        {&frmTeam::Textaltcon, "Textaltcon", "Alt. Contact:", 120, 1560, 1720, 5400, 2900},
+        {&frmTeam::Textphone2, "Textphone2", "Alternate Phone:", 4800, 1560, 6400, 5400, 1500},
+    });
     caption(this, QStringLiteral("Player Notes:"), 120, 5760, 1400);
-    Textplayernotes = named(new QPlainTextEdit(this), "Textplayernotes");
+    Textplayernotes = makeControl<QPlainTextEdit>(this, {"Textplayernotes", {}, 1720, 5760, 7680, 840});
     Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    placeTwips(Textplayernotes, 1720, 5760, 7680, 840);
 
     // Equipment area, left to right.
     heading(this, QStringLiteral("  Equipment Issued"), 120, 6720, 4000);
-    const auto equipment = [this](const char* name, const QString& label, int k) {
-        auto* box = named(new QCheckBox(label, this), name);
-        placeTwips(box, 120 + k * 1200, 7020, 1100, kRowHeight);
-        return box;
-    };
-    Chjersey = equipment("Chjersey", QStringLiteral("Jersey"), 0);
-    Chpants = equipment("Chpants", QStringLiteral("Pants"), 1);
-    Chcap = equipment("Chcap", QStringLiteral("Cap"), 2);
-    Chsocks = equipment("Chsocks", QStringLiteral("Socks"), 3);
-    Chbat = equipment("Chbat", QStringLiteral("Bat"), 4);
-    Chglove = equipment("Chglove", QStringLiteral("Glove"), 5);
-    Chballs = equipment("Chballs", QStringLiteral("Balls"), 6);
+    makeControls<QCheckBox>(*this, {
+                                       {&frmTeam::Chjersey, {"Chjersey", "Jersey", 120, 7020, 1100, kRowHeight}},
+                                       {&frmTeam::Chpants, {"Chpants", "Pants", 1320, 7020, 1100, kRowHeight}},
+                                       {&frmTeam::Chcap, {"Chcap", "Cap", 2520, 7020, 1100, kRowHeight}},
+                                       {&frmTeam::Chsocks, {"Chsocks", "Socks", 3720, 7020, 1100, kRowHeight}},
+                                       {&frmTeam::Chbat, {"Chbat", "Bat", 4920, 7020, 1100, kRowHeight}},
+                                       {&frmTeam::Chglove, {"Chglove", "Glove", 6120, 7020, 1100, kRowHeight}},
+                                       {&frmTeam::Chballs, {"Chballs", "Balls", 7320, 7020, 1100, kRowHeight}},
+                                   });
 
-    // One row of buttons; the new-player Save lies on top of Save.
-    const auto button = [this](const char* name, const QString& text, int k) {
-        auto* b = named(new QPushButton(text, this), name);
-        placeTwips(b, 120 + k * 1460, 7500, 1400, 420);
-        return b;
-    };
-    Command6 = button("Command6", QStringLiteral("Save"), 0);
-    cmdsavenew = button("cmdsavenew", QStringLiteral("Save"), 0);
+    // One row of buttons; the new-player Save lies on top of Save, and the
+    // hidden "save admin" after the last.
+    makeControls<QPushButton>(*this, {
+                                         {&frmTeam::Command6, {"Command6", "Save", 120, 7500, 1400, 420}},
+                                         {&frmTeam::cmdsavenew, {"cmdsavenew", "Save", 120, 7500, 1400, 420}},
+                                         {&frmTeam::Command1, {"Command1", "&Cancel Add", 1580, 7500, 1400, 420}},
+                                         {&frmTeam::Command2, {"Command2", "&Add Player", 3040, 7500, 1400, 420}},
+                                         {&frmTeam::Command4, {"Command4", "&Remove Player", 4500, 7500, 1400, 420}},
+                                         {&frmTeam::Command8, {"Command8", "Send &email", 5960, 7500, 1400, 420}},
+                                         {&frmTeam::Command3, {"Command3", "&Print", 7420, 7500, 1400, 420}},
+                                         {&frmTeam::Command7, {"Command7", "&Help", 8880, 7500, 1400, 420}},
+                                         {&frmTeam::Command5, {"Command5", "save admin", 10340, 7500, 1400, 420}},
+                                     });
     cmdsavenew->hide();
-    Command1 = button("Command1", QStringLiteral("&Cancel Add"), 1);
     Command1->setEnabled(false);
-    Command2 = button("Command2", QStringLiteral("&Add Player"), 2);
-    Command4 = button("Command4", QStringLiteral("&Remove Player"), 3);
-    Command8 = button("Command8", QStringLiteral("Send &email"), 4);
-    Command3 = button("Command3", QStringLiteral("&Print"), 5);
-    Command7 = button("Command7", QStringLiteral("&Help"), 6);
-    Command5 = button("Command5", QStringLiteral("save admin"), 7);
     Command5->hide();
 
     Timer1 = named(new QTimer(this), "Timer1");
@@ -313,8 +288,12 @@ void frmTeam::uncheckAll() {
 }
 
 void frmTeam::fillAdminBoxes(bool trimmed) {
-    for (const auto& [box, field] : adminBoxesAndFields())
+    for (const auto& [box, field] : adminBoxesAndFields()) {
         box->setText(trimmed ? dv::trimmedBoxText(field) : dv::boxText(field));
+        // A whole blank-padded field would otherwise show its padding's end
+        // ("wks" for "Hawks").
+        box->home(false);
+    }
 }
 
 // TeamName, the allow-float box and FloatAllowed from the record in memory.

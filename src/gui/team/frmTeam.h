@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <vector>
 
 class CaptionLabel;
@@ -29,6 +31,9 @@ class frmTeam : public QWidget, public BirthDateTarget {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
+    // The size the window was laid out for, in twips.
+    static constexpr int DesignWidth = 12000;
+    static constexpr int DesignHeight = 8100;
     // Shown maximised: the manager fills the main window's work area.
     void hostedIn(QMdiSubWindow& frame) { Forms::fillWorkArea(frame); }
 
@@ -124,6 +129,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A text box with the caption that names it to its left: one row of the
+    // window's control table, in twips.
+    struct CaptionedBox {
+        QLineEdit* frmTeam::*box;
+        const char* name;
+        const char* caption;
+        int captionLeft;
+        int captionWidth;
+        int left;
+        int top;
+        int width;
+    };
+    void makeCaptionedBoxes(std::initializer_list<CaptionedBox> rows);
     void buildControls();
     void connectEdits();
 

@@ -12,3 +12,7 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 };
+
+// The look every window was laid out in: the narrow 8-point sans serif, its
+// stand-in for the old system font, and the style above.
+void applyProgramLook();

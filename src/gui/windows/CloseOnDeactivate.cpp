@@ -30,7 +30,11 @@ QWidget* CloseOnDeactivate::frameOf(QWidget* w) {
 
 void CloseOnDeactivate::subWindowActivated(QMdiSubWindow* sub) {
     // Null only means the work area as a whole lost the activation.
-    if (sub)
+    if (!sub || m_window.isNull())
+        return;
+    if (sub == frameOf(m_window.data()))
+        m_hasBeenActive = true;
+    else
         otherWindowActivated(sub);
 }
 
@@ -38,8 +42,10 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
     if (!focus || m_window.isNull())
         return;
     QWidget* mine = m_window->window();
-    if (mine->windowHandle() == focus)
+    if (mine->windowHandle() == focus) {
+        m_hasBeenActive = true;
         return;
+    }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->windowHandle() == focus) {
             otherWindowActivated(top);
@@ -50,6 +56,11 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
 
 void CloseOnDeactivate::otherWindowActivated(QWidget* other) {
     if (!other || m_window.isNull() || !m_window->isVisible())
+        return;
+    // A menu that opened the dialog hands the focus back to the main window
+    // as it closes, before the window manager activates the new dialog; only
+    // an activation that takes the focus from the dialog counts.
+    if (!m_hasBeenActive)
         return;
     QWidget* mine = frameOf(m_window.data());
     if (other == mine || mine->isAncestorOf(other))

@@ -29,7 +29,8 @@ public:
     // While this holds, the dialog stays (a graph dialog's own states).
     void setKeepOpenWhile(std::function<bool()> keepOpen) { m_keepOpen = std::move(keepOpen); }
 
-    // Another window became active: closes the dialog unless the rule rests.
+    // Another window became active: closes the dialog unless the rule rests
+    // or the dialog has not yet been the active window itself.
     // The close happens once the activation is through.
     void otherWindowActivated(QWidget* other);
 
@@ -43,4 +44,5 @@ private:
     QPointer<QWidget> m_window;
     std::vector<QPointer<QWidget>> m_companions;
     std::function<bool()> m_keepOpen;
+    bool m_hasBeenActive = false;
 };

@@ -16,4 +16,10 @@ public:
     virtual void setWindowItemChecked(WindowItem item, bool checked) = 0;
     // Shows the calendar date picker; the caller set FormState for it.
     virtual void showCalendar() = 0;
+    // Opens the team graph anew, on the game SelectedGameIndex names.
+    virtual void showTeamGraph() = 0;
+    // Opens the player graph anew, on the game SelectedGameIndex names.
+    virtual void showPlayerGraph() = 0;
+    // Shows the Print Stats dialog for what the Stats Manager shows.
+    virtual void showPrintStats() = 0;
 };

@@ -27,3 +27,28 @@ struct ControlSpec {
 
 // Names and places an existing control by its row of the table.
 void applySpec(QWidget& control, const ControlSpec& spec);
+
+// Creates a control from its row: named, placed, and given the row's caption
+// when it has one and the control shows a text.
+template <typename W> W* makeControl(QWidget* parent, const ControlSpec& spec) {
+    auto* control = new W(parent);
+    applySpec(*control, spec);
+    if constexpr (requires { control->setText(spec.caption); }) {
+        if (!spec.caption.isEmpty())
+            control->setText(spec.caption);
+    }
+    return control;
+}
+
+// A row of a window's table that fills one of the window's members.
+template <typename W, typename Window> struct ControlRow {
+    W* Window::*member;
+    ControlSpec spec;
+};
+
+// Creates the controls of a table into their members, in the table's order.
+template <typename W, typename Window>
+void makeControls(Window& window, std::initializer_list<ControlRow<W, Window>> rows) {
+    for (const ControlRow<W, Window>& row : rows)
+        window.*row.member = makeControl<W>(&window, row.spec);
+}

@@ -13,7 +13,9 @@ using Answer = dv::Prompts::Answer;
 namespace {
 
 constexpr double W = dv::test::RecordingPageSurface::kPortraitWidth;
-double centredX(const QString& text, double points) { return (W - text.size() * points * 10) / 2; }
+double centredX(const QString& text, double points) {
+    return (W - text.size() * points * 10) / 2;
+}
 
 InningSheet sheet(bool floatAllowed) {
     InningSheet s;
@@ -54,26 +56,27 @@ TEST(PrintInning, TitlePositionsAndBattingOrderInTheirPlacesAndFonts) {
         if (withFloat)
             expected.push_back({QStringLiteral("Flo  Rida"), 1400, 12, false});
         const QString heading = QStringLiteral("INNING  #3");
-        expected.insert(expected.end(),
-                        {
-                            {heading, centredX(heading, 15), 15, true},
-                            {QStringLiteral("Left Field"), 1400, 12, false},
-                            {QStringLiteral("Center Field"), centredX(QStringLiteral("Center Field"), 12), 12, false},
-                            {QStringLiteral("Right Field"), 8800, 12, false},
-                            {QStringLiteral("Second"), centredX(QStringLiteral("Second"), 12), 12, false},
-                            {QStringLiteral("Short Stop"), 3600, 12, false},
-                            {QStringLiteral("Third"), 3000, 12, false},
-                            {QStringLiteral("Ann  Lee"), centredX(QStringLiteral("Ann  Lee"), 12), 12, false},
-                            {QStringLiteral("First"), 7600, 12, false},
-                            {QStringLiteral("Catcher"), centredX(QStringLiteral("Catcher"), 12), 12, false},
-                            {QStringLiteral("BATTING ORDER"), 1200, 12, false},
-                            {QStringLiteral(" 1 "), 1200, 10, false},
-                            {QStringLiteral("7   "), 1700, 10, false},
-                            {QStringLiteral("Ann  Lee"), 2200, 10, false},
-                            {QStringLiteral(" 3 "), 1200, 10, false},
-                            {QStringLiteral("12  "), 1700, 10, false},
-                            {QStringLiteral("Bo  Diaz"), 2200, 10, false},
-                        });
+        expected.insert(
+            expected.end(),
+            {
+                {heading, centredX(heading, 15), 15, true},
+                {QStringLiteral("Left Field"), 1400, 12, false},
+                {QStringLiteral("Center Field"), centredX(QStringLiteral("Center Field"), 12), 12, false},
+                {QStringLiteral("Right Field"), 8800, 12, false},
+                {QStringLiteral("Second"), centredX(QStringLiteral("Second"), 12), 12, false},
+                {QStringLiteral("Short Stop"), 3600, 12, false},
+                {QStringLiteral("Third"), 3000, 12, false},
+                {QStringLiteral("Ann  Lee"), centredX(QStringLiteral("Ann  Lee"), 12), 12, false},
+                {QStringLiteral("First"), 7600, 12, false},
+                {QStringLiteral("Catcher"), centredX(QStringLiteral("Catcher"), 12), 12, false},
+                {QStringLiteral("BATTING ORDER"), 1200, 12, false},
+                {QStringLiteral(" 1 "), 1200, 10, false},
+                {QStringLiteral("7   "), 1700, 10, false},
+                {QStringLiteral("Ann  Lee"), 2200, 10, false},
+                {QStringLiteral(" 3 "), 1200, 10, false},
+                {QStringLiteral("12  "), 1700, 10, false},
+                {QStringLiteral("Bo  Diaz"), 2200, 10, false},
+            });
         // The header line and its credit come first; the empty slot prints nothing.
         std::vector<PageRecording::Text> body(rec.texts.begin() + 2, rec.texts.end());
         ASSERT_EQ(body.size(), expected.size());

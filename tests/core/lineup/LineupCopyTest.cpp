@@ -31,9 +31,10 @@ TEST_F(LineupCopy, CopyingGivesTheGameTheOtherGamesFileByteForByte) {
     b.Combo2_Click(0);
     EXPECT_EQ(b.CopyFromGameNo, 3);
     EXPECT_EQ(b.LDate, QStringLiteral("May. 08, 2004"));
-    fakes.prompts->expect(kCopyTitle, QStringLiteral("Are you sure you want to copy all the game data from ") +
-                                          b.Combo2()[0].text + QStringLiteral(" to ") + b.Combo1()[0].text +
-                                          QStringLiteral("?"),
+    fakes.prompts->expect(kCopyTitle,
+                          QStringLiteral("Are you sure you want to copy all the game data from ") +
+                              b.Combo2()[0].text + QStringLiteral(" to ") + b.Combo1()[0].text +
+                              QStringLiteral("?"),
                           Answer::Ok);
     b.Cgamcopy_Click();
     EXPECT_FALSE(b.copyControlsVisible);
@@ -45,7 +46,8 @@ TEST_F(LineupCopy, CopyingGivesTheGameTheOtherGamesFileByteForByte) {
     EXPECT_EQ(b.LDate, QString());
     EXPECT_EQ(b.Combo2Index(), -1);
     // No stray temporary file is left in the team folder.
-    EXPECT_EQ(QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".dax.")).size(), 0);
+    EXPECT_EQ(
+        QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".dax.")).size(), 0);
 }
 
 TEST_F(LineupCopy, CancelChangesNoFileAndKeepsTheUnsavedChangesQuestion) {
@@ -55,9 +57,10 @@ TEST_F(LineupCopy, CancelChangesNoFileAndKeepsTheUnsavedChangesQuestion) {
     benchToSlot(1, 1);
     b.cmdcopy_Click();
     b.Combo2_Click(0);
-    fakes.prompts->expect(kCopyTitle, QStringLiteral("Are you sure you want to copy all the game data from ") +
-                                          b.Combo2()[0].text + QStringLiteral(" to ") + b.Combo1()[0].text +
-                                          QStringLiteral("?"),
+    fakes.prompts->expect(kCopyTitle,
+                          QStringLiteral("Are you sure you want to copy all the game data from ") +
+                              b.Combo2()[0].text + QStringLiteral(" to ") + b.Combo1()[0].text +
+                              QStringLiteral("?"),
                           Answer::Cancel);
     b.Cgamcopy_Click();
     EXPECT_FALSE(QFileInfo::exists(path(1)));
@@ -85,13 +88,14 @@ TEST_F(LineupCopy, AFailedCopyKeepsTheCurrentLineupAndSaysSo) {
     ASSERT_EQ(b.CopyFromGameNo, 3);
     // The other game's lineup was reset since the list was built.
     QFile::remove(path(3));
-    fakes.prompts->expect(kCopyTitle, QStringLiteral("Are you sure you want to copy all the game data from ") +
-                                          b.Combo2()[1].text + QStringLiteral(" to ") + b.Combo1()[0].text +
-                                          QStringLiteral("?"),
+    fakes.prompts->expect(kCopyTitle,
+                          QStringLiteral("Are you sure you want to copy all the game data from ") +
+                              b.Combo2()[1].text + QStringLiteral(" to ") + b.Combo1()[0].text +
+                              QStringLiteral("?"),
                           Answer::Ok);
-    fakes.prompts->expect(kCopyTitle, QStringLiteral("The lineup could not be copied; ") + b.Combo1()[0].text +
-                                          QStringLiteral(" keeps its own lineup.\n") + b.Combo2()[1].text +
-                                          QStringLiteral(" has no lineup."));
+    fakes.prompts->expect(kCopyTitle, QStringLiteral("The lineup could not be copied; ") +
+                                          b.Combo1()[0].text + QStringLiteral(" keeps its own lineup.\n") +
+                                          b.Combo2()[1].text + QStringLiteral(" has no lineup."));
     b.Cgamcopy_Click();
     EXPECT_EQ(hawks.bytes(dv::GameLineupFile(1)), before);
     EXPECT_EQ(battingOrder(), QStringLiteral("P5 - - - - - - - - -"));
@@ -104,9 +108,10 @@ TEST_F(LineupCopy, CopyingAGameOntoItselfLeavesItsFile) {
     LineupBoard& b = open(0);
     b.cmdcopy_Click();
     b.Combo2_Click(0);
-    fakes.prompts->expect(kCopyTitle, QStringLiteral("Are you sure you want to copy all the game data from ") +
-                                          b.Combo2()[0].text + QStringLiteral(" to ") + b.Combo1()[0].text +
-                                          QStringLiteral("?"),
+    fakes.prompts->expect(kCopyTitle,
+                          QStringLiteral("Are you sure you want to copy all the game data from ") +
+                              b.Combo2()[0].text + QStringLiteral(" to ") + b.Combo1()[0].text +
+                              QStringLiteral("?"),
                           Answer::Ok);
     b.Cgamcopy_Click();
     EXPECT_EQ(hawks.bytes(dv::GameLineupFile(1)), before);

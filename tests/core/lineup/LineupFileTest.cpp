@@ -12,7 +12,9 @@ using dv::LineupRecord;
 
 namespace {
 
-QByteArray field(const QByteArray& bytes, int offset, int size) { return bytes.mid(offset, size); }
+QByteArray field(const QByteArray& bytes, int offset, int size) {
+    return bytes.mid(offset, size);
+}
 
 QByteArray padded(const char* text, int width = 25) {
     QByteArray b(text);
@@ -85,6 +87,29 @@ TEST(LineupRecord, NeverWrittenTextsAreZeroBytesAndAssignedEmptyOnesBlanks) {
     const LineupRecord back = LineupRecord::decode(b);
     EXPECT_EQ(LineupRecord::shown(back.BattingName[0]), QString());
     EXPECT_EQ(LineupRecord::shown(back.BattingName[1]), QString());
+}
+
+TEST(LineupRecord, TextsAreWindows1252CutAtTwentyFive) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Jos\u00E9  N\u00FA\u00F1ez"), QByteArray("Jos\xE9  N\xFA\xF1"
+                                                                  "ez") +
+                                                           QByteArray(14, ' ')},
+        {QStringLiteral("\u20AC"), QByteArray("\x80") + QByteArray(24, ' ')},
+        {QStringLiteral("Abcdefghijkl  Mnopqrstuvwx"), QByteArray("Abcdefghijkl  Mnopqrstuvw")},
+        {QStringLiteral("  Lee"), QByteArray("  Lee") + QByteArray(20, ' ')},
+    };
+    for (const Case& c : cases) {
+        LineupRecord r;
+        r.BattingName[1] = c.text;
+        const QByteArray b = r.encode();
+        EXPECT_EQ(field(b, 1075, 25), c.bytes);
+        EXPECT_EQ(LineupRecord::decode(b).BattingName[1].str(),
+                  QString::fromLatin1(c.bytes).replace(QChar(0x80), QChar(0x20AC)));
+    }
 }
 
 TEST(LineupRecord, ReservedBytesAreWrittenBackAsRead) {

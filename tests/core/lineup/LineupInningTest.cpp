@@ -12,7 +12,8 @@ namespace {
 const QString kWarning = QStringLiteral("Dugvane....Save Warning");
 const QString kSaveGame = QStringLiteral("Dugvane...Save Game");
 QString changesText(const char* middle) {
-    return QStringLiteral("Changes have been made%1...Do you want to save Changes?").arg(QLatin1String(middle));
+    return QStringLiteral("Changes have been made%1...Do you want to save Changes?")
+        .arg(QLatin1String(middle));
 }
 } // namespace
 
@@ -23,14 +24,16 @@ TEST_F(LineupInning, YesSavesTheChangesAsTheInningLeftThenShowsTheChosenOne) {
     benchToPosition(1, 0);
     benchToSlot(2, 1);
     fakes.prompts->expect(kWarning, changesText(" to Fielding Positions and Batting Order"), Answer::Yes);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 3 through 9 to be the same "
-                                         "as inning 2 ?"),
-                          Answer::No);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like the Batting Order for innings 3 through 9 to be the same "
-                                         "as inning 2 ?"),
-                          Answer::No);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 3 through 9 to be the same "
+                       "as inning 2 ?"),
+        Answer::No);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like the Batting Order for innings 3 through 9 to be the same "
+                       "as inning 2 ?"),
+        Answer::No);
     b.setSinning(3);
     const auto recs = onFile(1);
     EXPECT_EQ(recs.at(1).PositionCode[1].trimmed(), QStringLiteral("Pi"));
@@ -64,9 +67,10 @@ TEST_F(LineupInning, AFailedDeferredSaveKeepsTheScreenOnTheInningItBelongsTo) {
     b.setSinning(9);
     benchToPosition(1, 0);
     fakes.prompts->expect(kWarning, changesText(" to Fielding Positions "), Answer::Yes);
-    fakes.prompts->expect(kSaveGame, QString::fromLatin1("The fielding positions of %1 could not be saved; the lineup file "
-                                                         "keeps what it held.\nCannot write %2: File too large")
-                                         .arg(b.Combo1()[0].text, path(1)));
+    fakes.prompts->expect(
+        kSaveGame, QString::fromLatin1("The fielding positions of %1 could not be saved; the lineup file "
+                                       "keeps what it held.\nCannot write %2: File too large")
+                       .arg(b.Combo1()[0].text, path(1)));
     {
         dv::test::DiskFull full;
         b.setSinning(4);
@@ -128,10 +132,10 @@ TEST_F(LineupInning, TheSummaryOpensOnInningOneAndTheCloseBringsTheInningBack) {
     EXPECT_EQ(s.SummaryDate, QStringLiteral("May. 04, 2004"));
     EXPECT_EQ(s.SummaryTime, QStringLiteral("6 pm"));
     // The summary reads inning 1's batting order and every inning's codes.
-    const dv::LineupSummary summary =
-        dv::BuildLineupSummary(dv::SummaryInput::fromBoard(b, context.team));
+    const dv::LineupSummary summary = dv::BuildLineupSummary(dv::SummaryInput::fromBoard(b, context.team));
     EXPECT_EQ(summary.SummaryLines[0],
-              QStringLiteral(" 1  1    P1  Last1                --  --  --  --  --  --  --  --  --").leftJustified(100));
+              QStringLiteral(" 1  1    P1  Last1                --  --  --  --  --  --  --  --  --")
+                  .leftJustified(100));
     EXPECT_EQ(summary.SummaryLines[1], QString(100, QLatin1Char(' ')));
 
     // The summary's Close, then the focus coming back.
@@ -159,9 +163,10 @@ TEST_F(LineupInning, ClosingAsksOnceAndClearsBothFlags) {
     b.setSinning(9);
     benchToPosition(1, 0);
     fakes.prompts->expect(kWarning, changesText(" to Fielding Positions "), Answer::Yes);
-    fakes.prompts->expect(kSaveGame, QString::fromLatin1("The fielding positions of %1 could not be saved; the lineup "
-                                                         "file keeps what it held.\nCannot write %2: File too large")
-                                         .arg(b.Combo1()[0].text, path(1)));
+    fakes.prompts->expect(kSaveGame,
+                          QString::fromLatin1("The fielding positions of %1 could not be saved; the lineup "
+                                              "file keeps what it held.\nCannot write %2: File too large")
+                              .arg(b.Combo1()[0].text, path(1)));
     dv::test::DiskFull full;
     EXPECT_FALSE(b.Form_Unload());
     EXPECT_EQ(context.session.ChangesPending, 1);

@@ -1,5 +1,11 @@
 #include "LineupTestTeam.h"
 
+#include "core/store/FileCalls.h"
+
+#include <QDir>
+
+#include <cerrno>
+
 using dv::LineupBoard;
 using dv::LineupRecord;
 using dv::test::LineupTeam;
@@ -20,7 +26,9 @@ QString battingQuestion(const char* range, int k) {
         .arg(QLatin1String(range))
         .arg(k);
 }
-bool zeroBytes(const LineupRecord::Text& t) { return t.str() == QString(25, QChar(0)); }
+bool zeroBytes(const LineupRecord::Text& t) {
+    return t.str() == QString(25, QChar(0));
+}
 } // namespace
 
 TEST_F(LineupSave, TheCopyForwardQuestionNamesTheLaterInnings) {
@@ -187,10 +195,11 @@ TEST_F(LineupSave, AFailedSaveNamesTheGameKeepsItsFlagAndTheFile) {
     b.setSinning(9);
     benchToPosition(1, 0);
     benchToSlot(2, 1);
-    fakes.prompts->expect(kSaveGame, QStringLiteral("The fielding positions of Eagles at Hawks  ") +
-                                         b.Combo1()[0].text.section(QStringLiteral("  "), 1) +
-                                         QStringLiteral(" could not be saved; the lineup file keeps what it held.\n") +
-                                         QStringLiteral("Cannot write ") + path(1) + QStringLiteral(": File too large"));
+    fakes.prompts->expect(kSaveGame,
+                          QStringLiteral("The fielding positions of Eagles at Hawks  ") +
+                              b.Combo1()[0].text.section(QStringLiteral("  "), 1) +
+                              QStringLiteral(" could not be saved; the lineup file keeps what it held.\n") +
+                              QStringLiteral("Cannot write ") + path(1) + QStringLiteral(": File too large"));
     {
         dv::test::DiskFull full;
         EXPECT_FALSE(b.Command2_Click());
@@ -198,4 +207,36 @@ TEST_F(LineupSave, AFailedSaveNamesTheGameKeepsItsFlagAndTheFile) {
     EXPECT_EQ(context.session.ChangesPending, 1);
     EXPECT_EQ(hawks.bytes(dv::GameLineupFile(1)), before);
     EXPECT_EQ(b.LineupRecs().size(), 1u);
+}
+
+TEST_F(LineupSave, EverySystemCallThatFailsLeavesTheOldFileAndTheFlag) {
+    writeFile(1, {inning(1, {name(1)})});
+    const QByteArray before = hawks.bytes(dv::GameLineupFile(1));
+    struct Case {
+        dv::FileCall failing;
+        const char* verb;
+    };
+    for (const Case c : {Case{dv::FileCall::Write, "write"}, Case{dv::FileCall::Fsync, "write"},
+                         Case{dv::FileCall::Rename, "replace"}}) {
+        SCOPED_TRACE(c.verb);
+        const dv::FileCall failing = c.failing;
+        LineupBoard& b = open(0);
+        b.setSinning(9);
+        benchToPosition(1, 0);
+        dv::setFileFaultHook(
+            [failing](dv::FileCall call, const QString&) { return call == failing ? ENOSPC : 0; });
+        fakes.prompts->expect(kSaveGame,
+                              QStringLiteral("The fielding positions of %1 could not be saved; the lineup "
+                                             "file keeps what it held.\nCannot %3 %2: ")
+                                      .arg(b.Combo1()[0].text, path(1), QLatin1String(c.verb)) +
+                                  dv::files::reason(ENOSPC));
+        const bool saved = b.Command2_Click();
+        dv::setFileFaultHook(nullptr);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(context.session.ChangesPending, 1);
+        EXPECT_EQ(hawks.bytes(dv::GameLineupFile(1)), before);
+        EXPECT_EQ(QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).size(),
+                  QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).filter(".dax").size());
+        EXPECT_EQ(b.LineupRecs().size(), 1u);
+    }
 }

@@ -1,6 +1,6 @@
+#include "LineupTestTeam.h"
 #include "core/store/OleDate.h"
 #include "support/QtGtestPrinters.h"
-#include "LineupTestTeam.h"
 
 #include <QDir>
 #include <QLocale>
@@ -14,7 +14,9 @@ using LineupSelection = LineupTeam;
 
 namespace {
 const QString kWarning = QStringLiteral("Dugvane....Save Warning");
-QString shortDate(int y, int m, int d) { return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat); }
+QString shortDate(int y, int m, int d) {
+    return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+}
 } // namespace
 
 TEST_F(LineupLoad, ListsGamesNotPracticesAndCopiesOnlyGamesWithALineup) {
@@ -117,13 +119,16 @@ TEST_F(LineupSelection, CodesFollowTheirPlayerAfterTheRosterWasResorted) {
 TEST_F(LineupSelection, ChoosingAnotherGameOffersToSaveTheGameShownIntoItsOwnFile) {
     LineupBoard& b = open(0);
     benchToPosition(1, 0);
-    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Fielding Positions ...Do you want to save "
-                                                   "Changes?"),
-                          Answer::Yes);
-    fakes.prompts->expect(QStringLiteral("Dugvane...Save Game"),
-                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::No);
+    fakes.prompts->expect(
+        kWarning,
+        QStringLiteral("Changes have been made to Fielding Positions ...Do you want to save "
+                       "Changes?"),
+        Answer::Yes);
+    fakes.prompts->expect(
+        QStringLiteral("Dugvane...Save Game"),
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::No);
     ASSERT_TRUE(b.Combo1_Click(1));
     EXPECT_EQ(onFile(1).at(0).PositionCode[1].trimmed(), QStringLiteral("Pi"));
     EXPECT_TRUE(onFile(3).empty());
@@ -144,17 +149,20 @@ TEST_F(LineupSelection, ALineupThatCannotBeReadOrDeletedIsReportedByItsGame) {
     ASSERT_TRUE(QDir().mkpath(path(1)));
     LineupBoard& b = open(-1);
     const QString game = b.Combo1()[0].text;
-    fakes.prompts->expect(QString(), QStringLiteral("The lineup of %1 could not be read.\n%2 is not an ordinary file.")
-                                         .arg(game, path(1)));
+    fakes.prompts->expect(QString(),
+                          QStringLiteral("The lineup of %1 could not be read.\n%2 is not an ordinary file.")
+                              .arg(game, path(1)));
     ASSERT_TRUE(b.Combo1_Click(0));
     EXPECT_EQ(battingOrder(), QStringLiteral("- - - - - - - - - -"));
-    fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Game Information"),
-                          QStringLiteral("Are you sure you want to Delete all the information for ") + game + "?",
-                          Answer::Ok);
-    fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Game Information"),
-                          QStringLiteral("The lineup of %1 could not be deleted.\nCannot delete %2: Is a directory")
+    fakes.prompts->expect(
+        QStringLiteral("Dugvane...Delete a Game Information"),
+        QStringLiteral("Are you sure you want to Delete all the information for ") + game + "?", Answer::Ok);
+    fakes.prompts->expect(
+        QStringLiteral("Dugvane...Delete a Game Information"),
+        QStringLiteral("The lineup of %1 could not be deleted.\nCannot delete %2: Is a directory")
+            .arg(game, path(1)));
+    fakes.prompts->expect(QString(),
+                          QStringLiteral("The lineup of %1 could not be read.\n%2 is not an ordinary file.")
                               .arg(game, path(1)));
-    fakes.prompts->expect(QString(), QStringLiteral("The lineup of %1 could not be read.\n%2 is not an ordinary file.")
-                                         .arg(game, path(1)));
     b.Command3_Click();
 }

@@ -13,8 +13,8 @@ namespace {
 
 // n bench players "F1  L1" ... with jerseys "1   " ...; each plays the codes
 // given for him in innings 1, 2, ...; the batting order lists bench rows.
-SummaryInput team(int n, const std::vector<QStringList>& codes, const std::vector<int>& order, int innings = 9,
-                  bool floatAllowed = false) {
+SummaryInput team(int n, const std::vector<QStringList>& codes, const std::vector<int>& order,
+                  int innings = 9, bool floatAllowed = false) {
     SummaryInput in;
     in.innings = innings;
     in.floatAllowed = floatAllowed;
@@ -82,29 +82,56 @@ TEST(LineupSummary, LinesAndIncompleteInnings) {
         std::vector<int> incomplete;
     };
     const Case cases[] = {
-        {"nine fielders who all bat", team(9, field, inOrder(9)), 1,
-         line(" 1  1    F1  L1                   ", "Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi"), {}},
-        {"slot 9 and slot 10 share their columns; an empty jersey is four blanks", tenSlots, 10,
-         line(" 10      F10  L10                 ", "--  --  --  --  --  --  --  --  --"), {}},
-        {"a fielder missing from the batting order", team(9, field, {1, 2, 3, 4, 5, 6, 7, 8, 0}), 8,
+        {"nine fielders who all bat",
+         team(9, field, inOrder(9)),
+         1,
+         line(" 1  1    F1  L1                   ", "Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi"),
+         {}},
+        {"slot 9 and slot 10 share their columns; an empty jersey is four blanks",
+         tenSlots,
+         10,
+         line(" 10      F10  L10                 ", "--  --  --  --  --  --  --  --  --"),
+         {}},
+        {"a fielder missing from the batting order",
+         team(9, field, {1, 2, 3, 4, 5, 6, 7, 8, 0}),
+         8,
          line(" 8  8    F8  L8                   ", "CF  CF  CF  CF  CF  CF  CF  CF  CF"),
          {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"an empty position in one inning", team(9, missingOne, inOrder(9)), 9,
-         line(" 9  9    F9  L9                   ", "RF  RF  RF  --  RF  RF  RF  RF  RF"), {4}},
-        {"five innings", team(9, fullField(5), inOrder(9), 5), 2,
-         line(" 2  2    F2  L2                   ", "Ca  Ca  Ca  Ca  Ca"), {}},
-        {"the float counted: nine are not enough", team(9, field, inOrder(9), 9, true), 1,
+        {"an empty position in one inning",
+         team(9, missingOne, inOrder(9)),
+         9,
+         line(" 9  9    F9  L9                   ", "RF  RF  RF  --  RF  RF  RF  RF  RF"),
+         {4}},
+        {"five innings",
+         team(9, fullField(5), inOrder(9), 5),
+         2,
+         line(" 2  2    F2  L2                   ", "Ca  Ca  Ca  Ca  Ca"),
+         {}},
+        {"the float counted: nine are not enough",
+         team(9, field, inOrder(9), 9, true),
+         1,
          line(" 1  1    F1  L1                   ", "Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi"),
          {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"fewer than nine players", team(7, field, inOrder(7), 9), 7,
+        {"fewer than nine players",
+         team(7, field, inOrder(7), 9),
+         7,
          line(" 7  7    F7  L7                   ", "LF  LF  LF  LF  LF  LF  LF  LF  LF"),
          {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"a batter on no bench row", ghost, 9,
+        {"a batter on no bench row",
+         ghost,
+         9,
          line(" 9       Nobody  Here             ", "--  --  --  --  --  --  --  --  --"),
          {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"a blank slot", team(10, field, {1, 2, 0, 4, 5, 6, 7, 8, 9, 3}), 3, QString(100, QLatin1Char(' ')), {}},
-        {"a name past 25 characters is cut", longName, 1,
-         line(" 1  1    Abcdefghijkl  Mnopqrstuvw", "Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi"), {}},
+        {"a blank slot",
+         team(10, field, {1, 2, 0, 4, 5, 6, 7, 8, 9, 3}),
+         3,
+         QString(100, QLatin1Char(' ')),
+         {}},
+        {"a name past 25 characters is cut",
+         longName,
+         1,
+         line(" 1  1    Abcdefghijkl  Mnopqrstuvw", "Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi"),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +162,8 @@ const PageRecording& print(dv::Platform& platform, dv::test::FakePlatform& fakes
                            const LineupSummary& s) {
     const QString game = QStringLiteral("Eagles at Hawks  5/4/04");
     const QString date = QStringLiteral("May. 04, 2004 at 6 pm ");
-    EXPECT_EQ(lineup ? dv::PrintLineup(platform, game, date, s) : dv::PrintBattingOrder(platform, game, date, s),
+    EXPECT_EQ(lineup ? dv::PrintLineup(platform, game, date, s)
+                     : dv::PrintBattingOrder(platform, game, date, s),
               PrintJob::Result::Printed);
     return *fakes.printer->recording;
 }
@@ -143,7 +171,8 @@ const PageRecording& print(dv::Platform& platform, dv::test::FakePlatform& fakes
 } // namespace
 
 TEST(LineupSummaryPrintouts, LineupRowsInGroupsOfThreeBetweenHeadingsAndRules) {
-    const QString heading = QStringLiteral("Bats #    Player                   1   2   3   4   5   6   7   8   9");
+    const QString heading =
+        QStringLiteral("Bats #    Player                   1   2   3   4   5   6   7   8   9");
     const QString rule(121, QLatin1Char('-'));
     for (int n : {7, 9}) {
         SCOPED_TRACE(n);
@@ -192,7 +221,8 @@ TEST(LineupSummaryPrintouts, BattingOrderRowsBetweenRulesWithTheHeadingAboveAndB
     dv::Platform platform = fakes.platform();
     const PageRecording& rec = print(platform, fakes, false, s);
     const auto& t = rec.texts;
-    EXPECT_EQ(t[2].text, QStringLiteral("Batting Order for Eagles at Hawks  5/4/04 on May. 04, 2004 at 6 pm"));
+    EXPECT_EQ(t[2].text,
+              QStringLiteral("Batting Order for Eagles at Hawks  5/4/04 on May. 04, 2004 at 6 pm"));
     const QString heading = QStringLiteral("Bats  #     Player    ");
     EXPECT_EQ(t[3].text, heading);
     EXPECT_DOUBLE_EQ(t[3].x, 1200);

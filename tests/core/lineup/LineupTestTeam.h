@@ -30,7 +30,8 @@ struct LineupTeam : ::testing::Test {
         t.TeamFolder = hawks.folder();
         t.TeamName = QStringLiteral("Hawks");
         for (int row = 1; row <= 10; ++row)
-            t.Players.push_back(aPlayer().named(QStringLiteral("P%1").arg(row), QStringLiteral("Last%1").arg(row))
+            t.Players.push_back(aPlayer()
+                                    .named(QStringLiteral("P%1").arg(row), QStringLiteral("Last%1").arg(row))
                                     .jersey(row)
                                     .id(id(row)));
         t.ScheduleRecs = {aGame(1).on(2004, 5, 4).against("Eagles").team("Hawks").home().at("6 pm", "Park"),
@@ -107,7 +108,8 @@ struct LineupTeam : ::testing::Test {
     QString battingOrder() const {
         QStringList c;
         for (int s = 1; s <= board->PlayerCount(); ++s)
-            c << (board->T1(s).isEmpty() ? QStringLiteral("-") : board->T1(s).section(QLatin1Char(' '), 0, 0));
+            c << (board->T1(s).isEmpty() ? QStringLiteral("-")
+                                         : board->T1(s).section(QLatin1Char(' '), 0, 0));
         return c.join(QLatin1Char(' '));
     }
 };

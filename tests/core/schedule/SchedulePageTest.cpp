@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,20 @@ TEST_F(SchedulePageSave, SavesAndOpensThePageAndRemembersItsFolder) {
     EXPECT_EQ(context.session.ReportFile, pagePath());
     EXPECT_EQ(fakes.shell->opened, QStringList{pagePath()});
     EXPECT_EQ(ddir(), out.path() + "/");
+}
+
+TEST_F(SchedulePageSave, TheProgramsReportsFolderIsMadeBeforeTheDialogOpensOnIt) {
+    writeDefaultOutputFolder(context.settings, team.programFolder());
+    const QString reports = team.programFolder() + QStringLiteral("/Reports/");
+    ASSERT_FALSE(QFileInfo::exists(reports));
+    EXPECT_FALSE(SaveScheduleHtml(context, owlsPage())); // cancelled
+    EXPECT_EQ(fakes.files->requests.back().initialFolder, reports);
+    EXPECT_TRUE(QFileInfo(reports).isDir());
+
+    // Any other folder is the user's: a missing one is not made.
+    setDdir(team.programFolder() + QStringLiteral("/gone/"));
+    EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_FALSE(QFileInfo::exists(team.programFolder() + QStringLiteral("/gone")));
 }
 
 TEST_F(SchedulePageSave, AnsweredNoReplacesTheOldPageAndTheNextDialogOpensThere) {

@@ -199,7 +199,11 @@ TEST_F(StatsFileFixture, AValueARecordFieldCannotHoldIsRefused) {
     } cases[] = {
         {"five digits", [](TestGrid& g) { g->setText(C::T14, 2, "99999"); }, "the runs cell of P2"},
         {"exponent", [](TestGrid& g) { g->setText(C::T3, 1, "9E9"); }, "the so cell of P1"},
-        {"line score", [](TestGrid& g) { g->setLineText(LineRow::taway, 2, "40000"); }, "the 2 cell of the Tigers line score"},
+        {"inning", [](TestGrid& g) { g->setLineText(LineRow::taway, 2, "40000"); }, "in inning 2 of the Tigers line score"},
+        {"extra innings", [](TestGrid& g) { g->setLineText(LineRow::taway, 10, "40000"); },
+         "in the extra innings (X) of the Tigers line score"},
+        {"errors", [](TestGrid& g) { g->setLineText(LineRow::taway, 13, "40000"); },
+         "in the errors (E) of the Tigers line score"},
         {"single out of range", [](TestGrid& g) { g->setText(C::T7, 1, "1E39"); }, "the ip cell of P1"},
     };
     for (const auto& c : cases) {

@@ -60,13 +60,15 @@ TEST(HostileTeamFiles, TheLoadRefusesAFileThatIsNoRecordFileAndSaysWhy) {
          " is a pipe, not a record file."},
         {"pipe roster", kRosterFile, [](auto& t, auto&) { replaceWithFifo(t.file(kRosterFile)); },
          " is a pipe, not a record file."},
-        {"pipe counter", kPlayerCounterFile, [](auto& t, auto&) { replaceWithFifo(t.file(kPlayerCounterFile)); },
+        {"pipe counter", kPlayerCounterFile,
+         [](auto& t, auto&) { replaceWithFifo(t.file(kPlayerCounterFile)); },
          " is a pipe, not a record file."},
         {"folder schedule", kScheduleFile, [](auto& t, auto&) { replaceWithFolder(t.file(kScheduleFile)); },
          " is a folder, not a record file."},
         {"folder admin", kAdminFile, [](auto& t, auto&) { replaceWithFolder(t.file(kAdminFile)); },
          " is a folder, not a record file."},
-        {"endless stats", kStatsFile, [](auto& t, auto&) { replaceWithLink(t.file(kStatsFile), "/dev/zero"); },
+        {"endless stats", kStatsFile,
+         [](auto& t, auto&) { replaceWithLink(t.file(kStatsFile), "/dev/zero"); },
          " is a link that leads out of the team folder."},
         {"huge stats", kStatsFile,
          [](auto& t, auto&) {
@@ -126,8 +128,8 @@ TEST(HostileTeamFiles, TheLoadRemovesTheProgramsOwnLeftoversAndNothingElse) {
     const QStringList leftovers = {".stats.dax.Ab12Cd", ".schedule.dax.000000", ". 12.dax.zzzzzz",
                                    "teammem0.dax",      "stats0.dax",           "schedule.dap",
                                    "statso.dap"};
-    const QStringList kept = {".stats.dax.Ab12C", ".notes.txt.Ab12Cd", "stats.dax.Ab12Cd", "teammem1.dax",
-                              "Schedule.dap", "notes.txt"};
+    const QStringList kept = {".stats.dax.Ab12C", ".notes.txt.Ab12Cd", "stats.dax.Ab12Cd",
+                              "teammem1.dax",     "Schedule.dap",      "notes.txt"};
     for (const QString& name : leftovers + kept)
         t.withFile(name, "x");
     ASSERT_TRUE(QFile::link(t.file("notes.txt"), t.file(".admin.dax.linked")));
@@ -136,7 +138,8 @@ TEST(HostileTeamFiles, TheLoadRemovesTheProgramsOwnLeftoversAndNothingElse) {
     team.TeamFolder = t.folder();
     ASSERT_TRUE(LoadTeam(team, kNow));
     for (const QString& name : leftovers + QStringList{".admin.dax.linked"})
-        EXPECT_FALSE(QFileInfo(t.file(name)).exists() || QFileInfo(t.file(name)).isSymLink()) << name.toStdString();
+        EXPECT_FALSE(QFileInfo(t.file(name)).exists() || QFileInfo(t.file(name)).isSymLink())
+            << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(t.file(name))) << name.toStdString();
 }
@@ -158,8 +161,9 @@ TEST(HostileTeamFiles, StartUpAndTheTeamsDialogSayWhyTheTeamDidNotOpen) {
     AppContext context{AppPaths(t.programFolder(), t.programFolder()), fakes.platform()};
     context.settings.WriteIni(kTeamsSection, kTeamNameKey, "\\Hawks\\", context.paths.teamsIni());
 
-    const QString why = QStringLiteral("The team \"Hawks\" could not be opened: %1 is a folder, not a record file.")
-                            .arg(t.file(kScheduleFile));
+    const QString why =
+        QStringLiteral("The team \"Hawks\" could not be opened: %1 is a folder, not a record file.")
+            .arg(t.file(kScheduleFile));
     const StartupTeam start = loadLastTeam(context);
     EXPECT_FALSE(start.loaded);
     EXPECT_EQ(start.problem, why);

@@ -5,6 +5,7 @@
 #include "../stats/StatsTestGrid.h"
 
 #include "core/backup/TeamTransfer.h"
+#include "core/lineup/LineupFile.h"
 #include "core/schedule/ScheduleStore.h"
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
@@ -40,7 +41,8 @@ struct World {
     ScheduleStore schedule{team};
 
     World() {
-        folder.withPlayers({test::aPlayer().named("Ann", "Adams").id(1), test::aPlayer().named("Bo", "Brown").id(2),
+        folder.withPlayers({test::aPlayer().named("Ann", "Adams").id(1),
+                            test::aPlayer().named("Bo", "Brown").id(2),
                             test::aPlayer().named("Cy", "Cole").id(3)});
         folder.withSchedule({test::aGame(1).on(2004, 4, 5).against("Owls"),
                              test::aGame(2).on(2004, 4, 12).against("Jays"),
@@ -90,8 +92,7 @@ Snapshot snapshot(const World& w) {
     return s;
 }
 
-template <typename T>
-QByteArray table(const std::vector<T>& records) {
+template <typename T> QByteArray table(const std::vector<T>& records) {
     return RecordFile<T>::encodeAll(records);
 }
 
@@ -108,11 +109,13 @@ void expectMemoryMatchesDisk(const World& w, bool statsMayBeOrphaned) {
     }
     // A game in the schedule never lacks the statistics it had.
     for (const ScheduleRecord& g : w.team.ScheduleRecs) {
-        const bool inMemory = std::any_of(w.team.StatsRecords.begin(), w.team.StatsRecords.end(),
-                                          [&](const GameStatsRecord& r) { return r.GameNumber == g.GameNumber; });
+        const bool inMemory =
+            std::any_of(w.team.StatsRecords.begin(), w.team.StatsRecords.end(),
+                        [&](const GameStatsRecord& r) { return r.GameNumber == g.GameNumber; });
         const auto onDisk = RecordFile<GameStatsRecord>::decodeAll(disk(kStatsFile), CountRule::Nearest);
-        const bool inFile = std::any_of(onDisk.begin(), onDisk.end(),
-                                        [&](const GameStatsRecord& r) { return r.GameNumber == g.GameNumber; });
+        const bool inFile = std::any_of(onDisk.begin(), onDisk.end(), [&](const GameStatsRecord& r) {
+            return r.GameNumber == g.GameNumber;
+        });
         EXPECT_EQ(inMemory, g.GameNumber == 2) << "game " << g.GameNumber;
         EXPECT_EQ(inFile, g.GameNumber == 2) << "game " << g.GameNumber;
     }
@@ -148,7 +151,8 @@ ScheduleEditorInput gameOn(const char* date) {
 const QString kStatsNotSaved = QStringLiteral("The statistics of the game against ");
 
 const std::vector<Operation> kOperations = {
-    {"admin", {},
+    {"admin",
+     {},
      [](World& w) {
          AdminValues v;
          v.Team = QStringLiteral("Falcons");
@@ -156,26 +160,38 @@ const std::vector<Operation> kOperations = {
          return SaveAdminRecord(w.team, v);
      },
      QStringLiteral("The team information could not be saved.\n")},
-    {"new player", {}, [](World& w) { return SaveNewPlayer(w.team, playerNamed("Di", "Dunn")).status; },
+    {"new player",
+     {},
+     [](World& w) { return SaveNewPlayer(w.team, playerNamed("Di", "Dunn")).status; },
      QStringLiteral("The new player could not be saved.\n")},
-    {"player", {}, [](World& w) { return SavePlayer(w.team, 2, playerNamed("Bo", "Zed")).status; },
+    {"player",
+     {},
+     [](World& w) { return SavePlayer(w.team, 2, playerNamed("Bo", "Zed")).status; },
      QStringLiteral("The player could not be saved.\n")},
-    {"remove player", {}, [](World& w) { return RemovePlayer(w.team, 1); },
+    {"remove player",
+     {},
+     [](World& w) { return RemovePlayer(w.team, 1); },
      QStringLiteral("The player could not be removed; the roster is unchanged.\n")},
-    {"new game", {}, [](World& w) { return w.schedule.saveNewEntry(gameOn("Apr. 26, 2004")).status; },
+    {"new game",
+     {},
+     [](World& w) { return w.schedule.saveNewEntry(gameOn("Apr. 26, 2004")).status; },
      QStringLiteral("The schedule could not be saved.\n")},
-    {"game", {}, [](World& w) { return w.schedule.saveExistingEntry(0, gameOn("May 01, 2004")).status; },
+    {"game",
+     {},
+     [](World& w) { return w.schedule.saveExistingEntry(0, gameOn("May 01, 2004")).status; },
      QStringLiteral("The schedule could not be saved.\n")},
-    {"delete a game with statistics and lineup", {},
+    {"delete a game with statistics and lineup",
+     {},
      [](World& w) { return w.schedule.deleteEntry(w.rowOf(2), w.session); },
-     QStringLiteral("The game could not be deleted.\n"), QStringLiteral("The game was deleted, but its ")},
+     QStringLiteral("The game could not be deleted.\n"),
+     QStringLiteral("The game was deleted, but its ")},
     {"delete the last game",
      [](World& w) {
          EXPECT_TRUE(w.schedule.deleteEntry(w.rowOf(1), w.session));
          EXPECT_TRUE(w.schedule.deleteEntry(w.rowOf(3), w.session));
      },
-     [](World& w) { return w.schedule.deleteEntry(0, w.session); }, QStringLiteral("The game could not be deleted.\n"),
-     QStringLiteral("The "), true},
+     [](World& w) { return w.schedule.deleteEntry(0, w.session); },
+     QStringLiteral("The game could not be deleted.\n"), QStringLiteral("The "), true},
     {"first statistics",
      [](World& w) {
          w.showGame(1);
@@ -190,6 +206,20 @@ const std::vector<Operation> kOperations = {
      [](World& w) { return UpdateStatsRecord(*w.grid, w.team); }, kStatsNotSaved},
     {"delete statistics", [](World& w) { w.showGame(2); },
      [](World& w) { return DeleteStatsRecord(*w.grid, w.team, 0); }, kStatsNotSaved},
+    {"lineup",
+     {},
+     [](World& w) {
+         LineupRecord inning;
+         inning.GameNumber = 2;
+         inning.Inning = 1;
+         inning.BenchName[0] = QStringLiteral("Ann Adams");
+         return writeLineupFile(w.folder.file(kLineup), {inning});
+     },
+     QStringLiteral("Cannot ")},
+    {"delete lineup",
+     {},
+     [](World& w) { return deleteLineupFile(w.folder.file(kLineup)); },
+     QStringLiteral("Cannot delete ")},
 };
 
 TEST(SaveFailureWalk, EveryFailurePointLeavesWholeFilesAndSaysWhy) {
@@ -230,7 +260,8 @@ TEST(SaveFailureWalk, EveryFailurePointLeavesWholeFilesAndSaysWhy) {
             for (const QString& name : kFiles) {
                 // A file emptied on its way out holds what its removal would.
                 const bool emptiedForRemoval = !after.at(name) && now.at(name) && now.at(name)->isEmpty();
-                EXPECT_TRUE(now.at(name) == before.at(name) || now.at(name) == after.at(name) || emptiedForRemoval)
+                EXPECT_TRUE(now.at(name) == before.at(name) || now.at(name) == after.at(name) ||
+                            emptiedForRemoval)
                     << name.toStdString();
                 anyNew = anyNew || (now.at(name) != before.at(name) && name != kPlayerCounterFile);
             }
@@ -258,7 +289,8 @@ TEST(SaveFailureWalk, ABackupOrRestoreCutOffAnywhereLeavesEveryFileWhole) {
         const Snapshot old = [&] {
             Snapshot s;
             for (const QString& name : kFiles)
-                s[name] = QFileInfo::exists(target.file(name)) ? std::optional(target.bytes(name)) : std::nullopt;
+                s[name] =
+                    QFileInfo::exists(target.file(name)) ? std::optional(target.bytes(name)) : std::nullopt;
             return s;
         }();
         int calls = 0;

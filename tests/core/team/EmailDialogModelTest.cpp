@@ -97,7 +97,7 @@ TEST_F(EmailCompose, TeamManagerHandsAnEncodedMailtoToTheShell) {
     m.setChecked(5, true);
     EXPECT_TRUE(composeEmail(m, context));
     ASSERT_EQ(fakes.shell->opened.size(), 1);
-    EXPECT_EQ(fakes.shell->opened[0].toStdString(), "mailto:hank@example.org; cy%3Fcc=z@evil.org%26x;");
+    EXPECT_EQ(fakes.shell->opened[0].toStdString(), "mailto:hank@example.org,cy%3Fcc=z@evil.org%26x");
     EXPECT_EQ(context.session.EmailRecipients, QStringLiteral("hank@example.org; cy?cc=z@evil.org&x;"));
     EXPECT_TRUE(fakes.mail->sent.empty());
 }

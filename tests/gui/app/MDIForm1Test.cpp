@@ -7,6 +7,7 @@
 #include "gui/team/frmTeam.h"
 #include "gui/widgets/FolderPicker.h"
 #include "gui/windows/WindowHelpers.h"
+#include "render/Twips.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -459,6 +460,36 @@ TEST_F(MainWindow, SchedulePageCommandBringsBackAClosedScheduleManager) {
     EXPECT_TRUE(QFileInfo::exists(page));
 }
 
+TEST_F(MainWindow, OpensLargeEnoughForEveryManagerButNeverBeyondTheScreen) {
+    struct Case {
+        QRect available;
+        bool holdsTheManagers;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1280, 984), true},
+        {QRect(100, 50, 1024, 738), true},
+        {QRect(0, 0, 800, 560), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        fakes.screen->available = c.available;
+        forms = std::make_unique<Forms>(context);
+        MDIForm1* main = &forms->get<MDIForm1>();
+        main->show();
+        settle();
+        const QSize inside = main->mdiArea()->viewport()->size();
+        const QSize largest(twipsToPixels(12000), twipsToPixels(8235));
+        EXPECT_EQ(inside.expandedTo(largest) == inside, c.holdsTheManagers) << inside.width() << "x" << inside.height();
+        EXPECT_TRUE(c.available.contains(main->geometry()));
+        if (c.holdsTheManagers) {
+            EXPECT_LE((main->geometry().center() - c.available.center()).manhattanLength(), 30);
+        }
+        forms.reset();
+        settle();
+    }
+    forms = std::make_unique<Forms>(context);
+}
+
 TEST_F(MainWindow, ARestoreOverTheLoadedTeamIsNeverUndoneByItsOldTables) {
     loadHawks();
     MDIForm1& main = mainWindow();
@@ -553,4 +584,20 @@ TEST_F(MainWindow, StatsPageCommandsLeaveTheScheduleManagerClosed) {
     main.mnuemailsch_Click();
     settle();
     EXPECT_EQ(forms->ifLoaded<frmSchedule>(), nullptr);
+}
+
+TEST_F(MainWindow, StatsPageCommandWithTheStatsManagerRefusedOpensNoWindow) {
+    practicesOnly();
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuSchedule_Click();
+    settle();
+    fakes.prompts->expect(Icon::Stop, QStringLiteral("Dugvane"), kStatsRefusal);
+    main.mnuStats_Click(); // refused, yet the HTML menu now speaks for the statistics
+    ASSERT_EQ(context.session.ActiveManager, 4);
+    fakes.prompts->expect(Icon::None, QString(), QStringLiteral("No Stats Selected"));
+    main.mnusshtm_Click();
+    settle();
+    EXPECT_EQ(forms->ifLoaded<frmBatStats>(), nullptr);
+    EXPECT_NE(forms->ifLoaded<frmSchedule>(), nullptr);
 }

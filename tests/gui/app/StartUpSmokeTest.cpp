@@ -3,6 +3,8 @@
 #include "gui/app/filefrm.h"
 #include "gui/team/frmTeam.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -78,4 +80,19 @@ TEST_F(StartUpSmoke, WithoutALastTeamTheMainWindowComesWithTheTeamsDialog) {
     EXPECT_EQ(context.session.ActiveManager, 0);
     EXPECT_TRUE(main->mnuteam->isChecked());
     EXPECT_FALSE(main->mnumain->isChecked());
+}
+
+TEST_F(StartUpSmoke, ALastTeamThatCannotOpenIsExplainedBeforeTheTeamsDialog) {
+    context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                              context.paths.teamsIni());
+    QFile::remove(hawks.file(kAdminFile));
+    ASSERT_TRUE(QDir().mkpath(hawks.file(kAdminFile)));
+    fakes.prompts->expect(Prompts::Icon::Warning, QString(),
+                          QStringLiteral("The team \"Hawks\" could not be opened: %1 is a folder, not a record file.")
+                              .arg(hawks.file(kAdminFile)));
+
+    Form2& splash = forms->get<Form2>();
+    splash.Timer2_Timer();
+    EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr);
+    EXPECT_EQ(context.team.NoTeam, 1);
 }

@@ -172,6 +172,7 @@ TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {
     filefrm& d = open(1);
     d.filelist->setCurrentRow(1);
     QDir(hawks.programFolder() + QStringLiteral("/Owls")).removeRecursively();
+    main->setWindowTitle(QStringLiteral("Baseball Dugvane Version 6.531 \\Hawks\\"));
     fakes.prompts->expect(
         Icon::Stop, QStringLiteral("Teams"),
         QStringLiteral("The team \"Owls\" could not be opened: its folder is no longer there."));
@@ -179,6 +180,7 @@ TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {
     EXPECT_FALSE(closed());
     EXPECT_EQ(d.filelist->count(), 1);
     EXPECT_EQ(context.team.NoTeam, 1);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531 ")) << "no team is loaded";
     EXPECT_FALSE(QFileInfo::exists(hawks.programFolder() + QStringLiteral("/Owls")));
 }
 

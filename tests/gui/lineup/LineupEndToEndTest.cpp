@@ -43,7 +43,9 @@ void drag(QWidget* from, QWidget* to) {
     mouse(from, QEvent::MouseButtonRelease, target);
 }
 
-QString name(int i) { return QStringLiteral("P%1  Q%1").arg(i); }
+QString name(int i) {
+    return QStringLiteral("P%1  Q%1").arg(i);
+}
 
 } // namespace
 
@@ -51,8 +53,10 @@ TEST(LineupEndToEnd, AWholeGamesLineupIsStoredFieldByField) {
     test::TempTeam team;
     std::vector<PlayerRecord> players;
     for (int i = 1; i <= 10; ++i)
-        players.push_back(aPlayer().named(QStringLiteral("P%1").arg(i), QStringLiteral("Q%1").arg(i)).jersey(i).id(
-            qint16(20 + i)));
+        players.push_back(aPlayer()
+                              .named(QStringLiteral("P%1").arg(i), QStringLiteral("Q%1").arg(i))
+                              .jersey(i)
+                              .id(qint16(20 + i)));
     team.withPlayers(players).withSchedule({aGame(4).on(2004, 6, 1).team("Hawks").against("Owls")});
     test::FakePlatform fakes;
     AppContext context(AppPaths(team.programFolder(), team.programFolder()), fakes.platform());
@@ -76,24 +80,27 @@ TEST(LineupEndToEnd, AWholeGamesLineupIsStoredFieldByField) {
         drag(w->l1[std::size_t(i)], w->lbl1[std::size_t(i - 1)]);
         drag(w->l1[std::size_t(i)], w->T1[std::size_t(i)]);
     }
-    fakes.prompts->expect(QStringLiteral("Dugvane...Save Game"),
-                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        QStringLiteral("Dugvane...Save Game"),
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::Yes);
     w->Command2->click();
-    fakes.prompts->expect(QStringLiteral("Dugvane...Save Game"),
-                          QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        QStringLiteral("Dugvane...Save Game"),
+        QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::Yes);
     w->Command6->click();
     // Inning 6: player 10 pitches, player 1 sits.
     w->Sinning->setValue(-6);
     ASSERT_EQ(w->Label1->text(), QStringLiteral("6"));
     drag(w->l1[10], w->lbl1[0]);
-    fakes.prompts->expect(QStringLiteral("Dugvane...Save Game"),
-                          QStringLiteral("Would you like Fielding Positions for innings 7 through 9 to be the same as "
-                                         "inning 6 ?"),
-                          Answer::No);
+    fakes.prompts->expect(
+        QStringLiteral("Dugvane...Save Game"),
+        QStringLiteral("Would you like Fielding Positions for innings 7 through 9 to be the same as "
+                       "inning 6 ?"),
+        Answer::No);
     w->Command2->click();
 
     ASSERT_TRUE(Forms::unload(w.data()));
@@ -107,12 +114,15 @@ TEST(LineupEndToEnd, AWholeGamesLineupIsStoredFieldByField) {
     const QString none(25, QChar(0));
     for (int k = 1; k <= 9; ++k) {
         SCOPED_TRACE(k);
-        const LineupRecord r = LineupRecord::decode(bytes.mid((k - 1) * LineupRecord::Size, LineupRecord::Size));
+        const LineupRecord r =
+            LineupRecord::decode(bytes.mid((k - 1) * LineupRecord::Size, LineupRecord::Size));
         EXPECT_EQ(r.GameNumber, 4);
         EXPECT_EQ(r.Inning, k);
         const bool sixth = k == 6;
         for (int p = 0; p < 10; ++p) {
-            const QString expected = p == 9 ? QStringLiteral("Float") : sixth && p == 0 ? name(10) : name(p + 1);
+            const QString expected = p == 9            ? QStringLiteral("Float")
+                                     : sixth && p == 0 ? name(10)
+                                                       : name(p + 1);
             EXPECT_EQ(r.PositionPlayer[std::size_t(p)].str(), expected.leftJustified(25));
         }
         EXPECT_EQ(r.PositionPlayer[10].str(), none);

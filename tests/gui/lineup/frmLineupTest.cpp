@@ -48,7 +48,9 @@ std::vector<PlayerRecord> roster(int n) {
     return players;
 }
 
-QString name(int i) { return QStringLiteral("F%1  L%1").arg(i, 2, 10, QLatin1Char('0')); }
+QString name(int i) {
+    return QStringLiteral("F%1  L%1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 void mouse(QWidget* w, QEvent::Type type, const QPoint& globalPos) {
     const QPointF local = w->mapFromGlobal(globalPos);
@@ -56,7 +58,9 @@ void mouse(QWidget* w, QEvent::Type type, const QPoint& globalPos) {
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-QPoint centre(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+QPoint centre(QWidget* w) {
+    return w->mapToGlobal(w->rect().center());
+}
 
 class LineupManager : public ::testing::Test {
 protected:
@@ -64,10 +68,11 @@ protected:
         AdminRecord admin;
         admin.Innings = innings;
         admin.Team = QStringLiteral("Hawks");
-        team.withAdmin(admin).withPlayers(roster(players)).withSchedule(
-            {aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
-             aGame(2).on(2004, 5, 6).team("Hawks").practice(),
-             aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
+        team.withAdmin(admin)
+            .withPlayers(roster(players))
+            .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
+                           aGame(2).on(2004, 5, 6).team("Hawks").practice(),
+                           aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
         context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
                                                fakes.platform());
         context->team.TeamFolder = team.folder();
@@ -187,13 +192,16 @@ TEST_F(LineupManager, AnInningChangeAsksAndYesSavesAsTheInningLeft) {
     open();
     choose(0);
     drag(window->l1[4], window->lbl1[3]);
-    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Fielding Positions ...Do you want to save "
-                                                   "Changes?"),
-                          Answer::Yes);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::No);
+    fakes.prompts->expect(
+        kWarning,
+        QStringLiteral("Changes have been made to Fielding Positions ...Do you want to save "
+                       "Changes?"),
+        Answer::Yes);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::No);
     // The up arrow goes to the next inning.
     window->Sinning->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(window->Label1->text(), QStringLiteral("2"));
@@ -204,10 +212,11 @@ TEST_F(LineupManager, AnInningChangeAsksAndYesSavesAsTheInningLeft) {
 
     // Save with the copy forward, then the grid shows every inning.
     drag(window->l1[5], window->lbl1[1]);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 3 through 9 to be the same as "
-                                         "inning 2 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 3 through 9 to be the same as "
+                       "inning 2 ?"),
+        Answer::Yes);
     window->Command2->click();
     window->Command5->click();
     EXPECT_TRUE(window->f1->isVisible());
@@ -224,10 +233,11 @@ TEST_F(LineupManager, SevenInningsLeaveTheLastGridColumnsEmpty) {
     choose(0);
     EXPECT_EQ(window->Sinning->minimum(), -7);
     drag(window->l1[1], window->lbl1[0]);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 2 through 7 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 7 to be the same as "
+                       "inning 1 ?"),
+        Answer::Yes);
     window->Command2->click();
     window->Command5->click();
     EXPECT_EQ(window->lf[6][1]->text(), QStringLiteral("Pi"));
@@ -253,8 +263,9 @@ TEST_F(LineupManager, CopyAndGameReset) {
     window->Combo2->setCurrentIndex(0);
     emit window->Combo2->activated(0);
     EXPECT_EQ(window->LDate->text(), QStringLiteral("May. 08, 2004"));
-    const QString question = QStringLiteral("Are you sure you want to copy all the game data from Jays at Hawks to ") +
-                             window->Combo1->itemText(0) + QStringLiteral("?");
+    const QString question =
+        QStringLiteral("Are you sure you want to copy all the game data from Jays at Hawks to ") +
+        window->Combo1->itemText(0) + QStringLiteral("?");
     fakes.prompts->expect(QStringLiteral("Dugvane...Copy a Game"), question, Answer::Cancel);
     window->Cgamcopy->click();
     EXPECT_FALSE(QFileInfo::exists(path(1)));
@@ -280,13 +291,15 @@ TEST_F(LineupManager, ClosingWithChangesAsksFirst) {
     open();
     choose(0);
     drag(window->l1[2], window->T1[3]);
-    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Batting Order...Do you want to save "
-                                                   "Changes?"),
+    fakes.prompts->expect(kWarning,
+                          QStringLiteral("Changes have been made to Batting Order...Do you want to save "
+                                         "Changes?"),
                           Answer::Yes);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::No);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::No);
     EXPECT_TRUE(closeWindow());
     EXPECT_EQ(onFile(1).at(0).BattingName[3].trimmed(), name(2));
     EXPECT_FALSE(window);
@@ -296,8 +309,9 @@ TEST_F(LineupManager, PrintsTheInningShownAndHelpOpensItsTopic) {
     open();
     choose(0);
     drag(window->l1[1], window->lbl1[0]);
-    fakes.prompts->expect(kWarning, QStringLiteral("Changes have been made to Fielding Positions ...Do you want to "
-                                                   "save Changes?"),
+    fakes.prompts->expect(kWarning,
+                          QStringLiteral("Changes have been made to Fielding Positions ...Do you want to "
+                                         "save Changes?"),
                           Answer::No);
     window->Sinning->setValue(-9);
     drag(window->l1[1], window->lbl1[8]);
@@ -318,22 +332,25 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
         drag(window->l1[std::size_t(i)], window->lbl1[std::size_t(i - 1)]);
         drag(window->l1[std::size_t(i)], window->T1[std::size_t(i)]);
     }
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::Yes);
     window->Command2->click();
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
-                                         "inning 1 ?"),
-                          Answer::No);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::No);
     window->Command6->click();
     window->Sinning->setValue(-6);
     doubleClick(window->lbl1[8]);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 7 through 9 to be the same as "
-                                         "inning 6 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 7 through 9 to be the same as "
+                       "inning 6 ?"),
+        Answer::Yes);
     window->Command2->click();
     window->Sinning->setValue(-4);
 
@@ -345,7 +362,8 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
     EXPECT_EQ(summary->l3->text(), QStringLiteral("May. 04, 2004 at 6 pm"));
     ASSERT_EQ(summary->Lst1->count(), 10);
     EXPECT_EQ(summary->Lst1->item(8)->text(),
-              QStringLiteral(" 9  9    F09  L09                 LF  LF  LF  LF  LF  --  --  --  --").leftJustified(100));
+              QStringLiteral(" 9  9    F09  L09                 LF  LF  LF  LF  LF  --  --  --  --")
+                  .leftJustified(100));
     EXPECT_TRUE(summary->Label1->isVisibleTo(summary));
     for (int k : {5, 6}) {
         const QColor c = summary->L1[std::size_t(k)]->palette().color(QPalette::WindowText);
@@ -370,4 +388,16 @@ TEST_F(LineupManager, TheSummaryListsInningOneFlashesIncompleteInningsAndCloseRe
     window->Form_GotFocus();
     EXPECT_EQ(context->session.LineupReloadPending, 0);
     EXPECT_EQ(window->board().Sinning(), 4);
+}
+
+TEST_F(LineupManager, TheCopyListsDateCaptionIsNoDragSource) {
+    open();
+    choose(0);
+    window->cmdcopy->click();
+    ASSERT_TRUE(window->Label4->isVisible());
+    mouse(window->Label4, QEvent::MouseButtonPress, centre(window->Label4));
+    mouse(window->Label4, QEvent::MouseButtonRelease, centre(window->T1[1]));
+    EXPECT_EQ(fakes.prompts->beeps, 0);
+    EXPECT_EQ(window->T1[1]->text(), QString());
+    EXPECT_EQ(window->board().BattingChangesPending, 0);
 }

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,6 +100,41 @@ TEST_F(ScheduleWindow, OpensWithEntriesShowingTheFirst) {
     EXPECT_EQ(w.comteam->count(), 2);
     EXPECT_TRUE(w.cmdprint->isEnabled());
     EXPECT_TRUE(w.Label14->isHidden());
+}
+
+TEST_F(ScheduleWindow, WholeRowsFitTheListUnderAHeaderOverTheirColumnsAndCaptionsFitTheirButtons) {
+    load(twoGames());
+    frmSchedule& w = open();
+    ASSERT_EQ(w.lstSchedule->count(), 2);
+    const QFontMetricsF rows(w.lstSchedule->font());
+    const QString row = w.lstSchedule->item(0)->text();
+    EXPECT_LE(rows.horizontalAdvance(row), w.lstSchedule->contentsRect().width() - 4);
+    EXPECT_EQ(w.lstSchedule->textElideMode(), Qt::ElideNone);
+
+    // Each caption starts within a character of its column's first letter.
+    const double advance = rows.horizontalAdvance(QLatin1Char('0'));
+    const QFontMetricsF header(w.Label6->font());
+    const QString captions = w.Label6->text();
+    const std::pair<const char*, QString> columns[] = {
+        {"Date", QStringLiteral("01-May-04")}, {"Time", QStringLiteral("6 pm")},
+        {"Location", QStringLiteral("Park")}, {"Result", QStringLiteral("WIN")}};
+    for (const auto& [caption, cell] : columns) {
+        SCOPED_TRACE(caption);
+        const qsizetype at = captions.indexOf(QLatin1String(caption));
+        ASSERT_GE(at, 0);
+        const double captionX = w.Label6->x() + header.horizontalAdvance(captions.left(at));
+        const double cellX = w.lstSchedule->x() + rows.horizontalAdvance(row.left(row.indexOf(cell)));
+        EXPECT_NEAR(captionX, cellX, 2 * advance);
+    }
+
+    // Captions keep a margin inside their buttons (the date picker's ":::"
+    // is a glyph, not a caption).
+    for (QPushButton* b : w.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        if (b != w.Command5) {
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12, b->width());
+        }
+    }
 }
 
 TEST_F(ScheduleWindow, AddNeedsADateThenSavesAndAsksForAnother) {
@@ -466,10 +502,11 @@ TEST_F(ScheduleWindow, HtmlTriggersSaveThePageAndHandItToTheEmailDialog) {
     EXPECT_NE(forms.ifLoaded<email2>(), nullptr);
 }
 
-TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedAsksOnceAndOverwritesNothing) {
+TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedKeepsTheEntryShownWithItsEdits) {
     load(twoGames());
     frmSchedule& w = open();
     const auto before = onDisk();
+    w.comteam->setEditText(QStringLiteral("Falcons"));
     w.txtAScore->setText(QStringLiteral("99999"));
     prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::Yes);
     prompts().expect(kSaveWarningTitle, QStringLiteral("The team's score must be a number from -32768 to 32767."));
@@ -479,9 +516,44 @@ TEST_F(ScheduleWindow, ListClickPromptWhoseSaveIsRefusedAsksOnceAndOverwritesNot
     ASSERT_EQ(onDisk().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(onDisk()[i].TeamScore, before[i].TeamScore);
-    EXPECT_EQ(w.lstSchedule->currentRow(), 1);
+    EXPECT_EQ(w.lstSchedule->currentRow(), 0);
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("May. 01, 2004"));
+    EXPECT_EQ(w.comteam->currentText(), QStringLiteral("Falcons"));
+    EXPECT_EQ(w.txtAScore->text(), QStringLiteral("99999"));
+    EXPECT_EQ(pending(), 1);
+
+    // Mended, the entry is saved where it was shown.
+    w.txtAScore->setText(QStringLiteral("9"));
+    prompts().expect(kSaveWarningTitle, kSaveChangesText, Answer::Yes);
+    w.lstSchedule->setCurrentRow(1);
+    EXPECT_EQ(onDisk()[0].Opponent.trimmed(), QStringLiteral("Falcons"));
+    EXPECT_EQ(onDisk()[0].TeamScore, 9);
     EXPECT_EQ(w.txtdate->caption(), QStringLiteral("Jun. 01, 2004"));
-    EXPECT_EQ(pending(), 0);
+}
+
+TEST_F(ScheduleWindow, DeleteFromAddAnotherLeavesAddModeSoSaveChangesTheEntryShown) {
+    load(twoGames());
+    frmSchedule& w = open();
+    w.Cmdadd->click();
+    w.calendarGameDatePicked(QDate(2004, 7, 4));
+    prompts().expect(kAddAnotherTitle, kAddAnotherEntryText, Answer::Yes);
+    w.Command1->click();
+    ASSERT_TRUE(w.inAddMode());
+    ASSERT_EQ(onDisk().size(), 3u);
+
+    prompts().expect(kDeleteEntryTitle, kDeleteEntryText, Answer::Ok);
+    w.Command4->click();
+    ASSERT_EQ(onDisk().size(), 2u);
+    EXPECT_FALSE(w.inAddMode());
+    EXPECT_TRUE(w.Command1->isHidden());
+    EXPECT_FALSE(w.Command7->isHidden());
+    EXPECT_TRUE(w.lstSchedule->isEnabled());
+    EXPECT_EQ(w.txtdate->caption(), QStringLiteral("May. 01, 2004"));
+
+    w.comteam->setEditText(QStringLiteral("Falcons"));
+    w.Command7->click();
+    ASSERT_EQ(onDisk().size(), 2u) << "no copy of the entry shown is added";
+    EXPECT_EQ(onDisk()[0].Opponent.trimmed(), QStringLiteral("Falcons"));
 }
 
 TEST_F(ScheduleWindow, CalendarF1OpensTheMainWindowsTopic) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 
@@ -180,13 +181,20 @@ TEST_F(StatsManager, OpensWithARowPerPlayerTheTotalsRowAndTheSecondHeaderRowBelo
         EXPECT_EQ(w.cboGame->count(), 3); // the practice is not listed
         EXPECT_EQ(w.listedGames().ListedGameId[1], 1);
         EXPECT_EQ(ctx.session.GameTitles[1], QStringLiteral("Hawks at Owls").leftJustified(50));
-        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes})
+        for (QPushButton* b : {w.Command3, w.Command2, w.cmdGNotes, w.Command5, w.cpgraph})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(w.Command6->isEnabled()); // the Game Filter opens before any game
         EXPECT_EQ(w.Thome[1]->text(), QStringLiteral("0"));
         EXPECT_FALSE(w.Thome[1]->isEnabled());
         EXPECT_FALSE(w.taway[13]->isEnabled());
         EXPECT_EQ(ctx.session.ChangesPending, 0);
+        // Every header caption shows whole, the second row's beside the
+        // buttons included.
+        for (QLabel* l : w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label[248]\\(")))) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()), l->width());
+            EXPECT_LE(l->geometry().right(), w.Command3->x());
+        }
         delete &w;
     }
 }
@@ -225,11 +233,8 @@ TEST_F(StatsManager, ChoosingAGameShowsItsRecordAndMakesTheWindowUsable) {
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(context->session.GridLoading, 0);
     for (QPushButton* b : {window->Command3, window->Command2, window->cmdPrint, window->Command4,
-                           window->cmdGNotes, window->Command6})
+                           window->cmdGNotes, window->Command6, window->Command5, window->cpgraph})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    // Their windows come later.
-    for (QPushButton* b : {window->Command5, window->cpgraph})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(cell(C::T3, 1)->isEnabled());
     EXPECT_TRUE(window->Thome[1]->isEnabled());
     EXPECT_TRUE(window->taway[13]->isEnabled());
@@ -271,7 +276,10 @@ TEST_F(StatsManager, TypingUpdatesTheRowAndTheTotalsAndTheLineScoreRuns) {
 TEST_F(StatsManager, SaveAppendsTheGameThenUpdatesItsRecord) {
     open();
     choose(1);
-    // An empty grid stores nothing.
+    // An empty grid stores nothing, and says so.
+    fakes.prompts->expect(Icon::Information, QString(),
+                          QStringLiteral("Nothing was saved for the game against Owls on Apr. 05, 2004: the "
+                                         "statistics grid is empty."));
     window->Command1->click();
     EXPECT_EQ(statsOnDisk().size(), 1u);
     EXPECT_FALSE(window->Command1->isHidden());
@@ -511,6 +519,12 @@ TEST_F(StatsManager, ArrowKeysMoveThroughTheGridAndTheLineScore) {
     QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(cell(C::t13, 2), &click);
     EXPECT_EQ(focused(), cell(C::T3, 2));
+    // ...and the cell passed over never takes the focus itself: a Tab into
+    // it would have selected its text (and started its caret).
+    ASSERT_FALSE(cell(C::t13, 2)->text().isEmpty());
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(cell(C::t13, 2), &tab);
+    EXPECT_FALSE(cell(C::t13, 2)->hasSelectedText());
 
     // The line score: R passes to H, Left from H to X, Down to the opponent.
     window->Thome[10]->setFocus();
@@ -552,6 +566,27 @@ TEST_F(StatsManager, NotesPanelOpensClosesAndItsTextIsSavedWithTheGame) {
     choose(1);
     EXPECT_TRUE(window->txtGNotes->isHidden());
     EXPECT_EQ(window->cmdGNotes->text(), QStringLiteral("Game Notes"));
+}
+
+TEST_F(StatsManager, NotesOfAGameWithoutStatisticsAreNotSavedAndSaidSoAndStayOnScreen) {
+    open();
+    choose(1);
+    window->cmdGNotes->click();
+    window->txtGNotes->setPlainText(QStringLiteral("Bring the tarp"));
+    const QString notSaved = QStringLiteral(
+        "The notes of the game against Owls on Apr. 05, 2004 were not saved: notes are kept with the game's "
+        "statistics. Enter at least one statistic, then save again.");
+    fakes.prompts->expect(Icon::Information, QString(), notSaved);
+    EXPECT_FALSE(window->Command1_Click());
+    EXPECT_EQ(statsOnDisk().size(), 1u);
+
+    // Answering Yes on another game keeps them on screen, still unsaved.
+    fakes.prompts->expect(Icon::Question, kSaveWarning, kSaveChanges, Answer::Yes);
+    fakes.prompts->expect(Icon::Information, QString(), notSaved);
+    choose(2);
+    EXPECT_EQ(window->Laway->text(), QStringLiteral("Owls"));
+    EXPECT_EQ(window->txtGNotes->toPlainText(), QStringLiteral("Bring the tarp"));
+    EXPECT_EQ(pending(), 1);
 }
 
 TEST_F(StatsManager, TimerClosesTheOtherWindowsOnce) {

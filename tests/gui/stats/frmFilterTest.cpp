@@ -155,7 +155,7 @@ TEST_F(GameFilterWindow, ApplyShowsReadOnlyTotalsAndTheDescription) {
     EXPECT_TRUE(stats->Command4->isHidden());
     EXPECT_TRUE(stats->cmdGNotes->isHidden());
     EXPECT_FALSE(stats->cpgraph->isHidden());
-    EXPECT_FALSE(stats->cpgraph->isEnabled()); // the player graph is not built
+    EXPECT_TRUE(stats->cpgraph->isEnabled());
     EXPECT_TRUE(stats->Command3->isEnabled());
     EXPECT_EQ(stats->Lhome->text().trimmed(), "Hawks");
     EXPECT_EQ(stats->Laway->text(), "");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/graphs/frmGDif.h"
+#include "gui/graphs/playergraph.h"
+#include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/MainWindowServices.h"
@@ -20,6 +23,9 @@ public:
     void setHtmlMenuVisible(bool visible) override { htmlMenuVisible = visible; }
     void setWindowItemChecked(WindowItem item, bool checked) override { checkedItems[item] = checked; }
     void showCalendar() override { Forms::show(m_forms.get<frmCal>()); }
+    void showTeamGraph() override { frmGDif::showAnew(m_forms); }
+    void showPlayerGraph() override { playergraph::showAnew(m_forms); }
+    void showPrintStats() override { Forms::show(m_forms.get<statprint>()); }
 
     bool htmlMenuVisible = false;
     std::map<WindowItem, bool> checkedItems;

@@ -80,7 +80,7 @@ TEST_F(EmailDialog, FromTheTeamManagerRowsSelectAllAndDeselectAll) {
     d.c1[6]->click();
     QPointer<email2> alive(&d);
     d.cmdPrint->click();
-    EXPECT_EQ(fakes.shell->opened, QStringList{QStringLiteral("mailto:hank@example.org; p2@x.org;")});
+    EXPECT_EQ(fakes.shell->opened, QStringList{QStringLiteral("mailto:hank@example.org,p2@x.org")});
     EXPECT_TRUE(fakes.mail->sent.empty());
     EXPECT_TRUE(!alive || !alive->isVisible());
 }

@@ -283,6 +283,8 @@ TEST_F(TeamManager, RemoveAsksFirstAndTheLastRemovalReturnsToFirstPlayerMode) {
     EXPECT_EQ(window->Textnamelast->text(), QStringLiteral("Cole"));
     // The administrative boxes hold their whole fields after a removal.
     EXPECT_EQ(window->Textteamname->text(), QStringLiteral("Hawks").leftJustified(50));
+    // ...and show them from their start, not scrolled to the padding's end.
+    EXPECT_EQ(window->Textteamname->cursorPosition(), 0);
     EXPECT_EQ(pending(), 0);
 
     fakes.prompts->expect(QStringLiteral("Dugvane...Delete a Player"),

@@ -1,9 +1,11 @@
-#include "gui/stats/statprint.h"
+#include "gui/reports/statprint.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 #include "gui/stats/frmBatStats.h"
+#include "gui/stats/frmFilter.h"
 #include "gui/windows/Forms.h"
+#include "gui/support/StandInMainWindow.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/PdfFilePrinter.h"
@@ -70,7 +72,10 @@ void type(QLineEdit* box, const QString& text) {
 class PrintStatsDialog : public ::testing::Test {
 protected:
     void open(int players = 3) {
-        team.withPlayers(roster(players))
+        AdminRecord admin;
+        admin.Team = "Hawks";
+        team.withAdmin(admin)
+            .withPlayers(roster(players))
             .withSchedule({aGame(1).on(2004, 4, 5).team("Hawks").against("Owls").at("6:00 PM", "Park"),
                            aGame(2).on(2004, 4, 12).team("Hawks").against("Jays").home()})
             .withStats({storedGame2()});
@@ -79,6 +84,7 @@ protected:
         context->team.TeamFolder = team.folder();
         ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
         forms = std::make_unique<Forms>(*context);
+        mainWindow = std::make_unique<StandInMainWindow>(*forms);
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         stats->cboGame->show();
@@ -87,6 +93,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
+        mainWindow.reset();
         forms.reset();
         delete dialog.data();
         delete stats.data();
@@ -120,6 +127,7 @@ protected:
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
     QPointer<statprint> dialog;
 };
@@ -222,6 +230,44 @@ TEST_F(PrintStatsDialog, TheSheetShowsWhatTheStatsManagerShowsNow) {
     for (const auto& t : rec.texts)
         foundFour = foundFour || (t.text == QStringLiteral("4") && t.x == 4419);
     EXPECT_TRUE(foundFour);
+}
+
+TEST_F(PrintStatsDialog, GameFilterTotalsPrintUnderTheFilterTitleWithTheTeamsLineScoreAlone) {
+    open();
+    choose(2);
+    choose(0);
+    QPointer<frmFilter> filter = forms->ifLoaded<frmFilter>();
+    ASSERT_TRUE(filter);
+    filter->cmdapply_click();
+    const QString description = stats->Label7->text();
+    ASSERT_FALSE(description.isEmpty());
+    statprint& d = openDialog();
+
+    ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+    const PageRecording& sheet = *fakes.printer->recording;
+    EXPECT_EQ(sheet.texts.at(2).text, QStringLiteral("Batting Stats for  ") + description.trimmed());
+    const auto home = sheet.find(QStringLiteral("Hawks"));
+    ASSERT_TRUE(home);
+    EXPECT_DOUBLE_EQ(home->x, 800);
+    std::vector<PageRecording::Text> atLeft;
+    for (const auto& t : sheet.texts) {
+        if (t.x == 800 && t.y > home->y)
+            atLeft.push_back(t);
+    }
+    // The second row has no name and no figures: the rule follows it.
+    ASSERT_FALSE(atLeft.empty());
+    EXPECT_EQ(atLeft.front().text, QString(157, QLatin1Char('-')));
+    EXPECT_DOUBLE_EQ(atLeft.front().y, home->y + 2 * 200);
+    std::optional<QString> runs;
+    for (const auto& t : sheet.texts) {
+        if (t.y == home->y && t.x == 4000 + 500 * 11)
+            runs = t.text;
+    }
+    EXPECT_EQ(runs, stats->Thome[11]->text());
+
+    d.Option1[1]->click();
+    ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+    EXPECT_EQ(fakes.printer->recording->texts.at(2).text, QStringLiteral("Batting Stats for"));
 }
 
 TEST_F(PrintStatsDialog, OpeningSavesTypedChangesWithoutAQuestion) {

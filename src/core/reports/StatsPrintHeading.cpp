@@ -1,4 +1,4 @@
-#include "core/stats/StatsPrintHeading.h"
+#include "core/reports/StatsPrintHeading.h"
 
 #include "core/stats/StatsGrid.h"
 #include "core/store/FixedText.h"

@@ -1,5 +1,5 @@
-#include "core/stats/BlankWorksheetPrintout.h"
-#include "StatsTestGrid.h"
+#include "core/reports/BlankWorksheetPrintout.h"
+#include "core/stats/StatsTestGrid.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 

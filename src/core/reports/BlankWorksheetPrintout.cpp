@@ -1,4 +1,4 @@
-#include "core/stats/BlankWorksheetPrintout.h"
+#include "core/reports/BlankWorksheetPrintout.h"
 
 #include "core/common/Names.h"
 #include "core/stats/StatsGrid.h"

@@ -1,4 +1,4 @@
-#include "core/stats/StatsSheetPrintout.h"
+#include "core/reports/StatsSheetPrintout.h"
 
 #include "core/stats/StatTexts.h"
 #include "core/stats/StatsGrid.h"

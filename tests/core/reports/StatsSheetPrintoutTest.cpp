@@ -1,5 +1,5 @@
-#include "core/stats/StatsSheetPrintout.h"
-#include "StatsTestGrid.h"
+#include "core/reports/StatsSheetPrintout.h"
+#include "core/stats/StatsTestGrid.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/stats/StatDefinitionsPrintout.h"
+#include "core/reports/StatDefinitionsPrintout.h"
 
 #include <array>
 

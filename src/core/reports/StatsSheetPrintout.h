@@ -4,7 +4,7 @@
 #include "core/platform/PageSurface.h"
 #include "core/platform/Platform.h"
 #include "core/stats/StatColumn.h"
-#include "core/stats/StatsPrintHeading.h"
+#include "core/reports/StatsPrintHeading.h"
 
 #include <QString>
 

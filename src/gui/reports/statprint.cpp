@@ -1,8 +1,8 @@
-#include "gui/stats/statprint.h"
+#include "gui/reports/statprint.h"
 
-#include "core/stats/BlankWorksheetPrintout.h"
-#include "core/stats/StatDefinitionsPrintout.h"
-#include "core/stats/StatsSheetPrintout.h"
+#include "core/reports/BlankWorksheetPrintout.h"
+#include "core/reports/StatDefinitionsPrintout.h"
+#include "core/reports/StatsSheetPrintout.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"

@@ -3,7 +3,7 @@
 #include "core/common/PrintFrame.h"
 #include "core/platform/PageSurface.h"
 #include "core/platform/Platform.h"
-#include "core/stats/StatsPrintHeading.h"
+#include "core/reports/StatsPrintHeading.h"
 #include "core/store/PlayerRecord.h"
 
 #include <vector>

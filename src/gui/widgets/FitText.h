@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+
+// Keeps the whole text of a narrow box in view: a value too wide for the box
+// ("40000" in a grid cell laid out for three digits) is drawn a point
+// smaller at a time until it fits, and back in the box's own font once it
+// fits again. Only the drawing changes; the text is the box's as typed.
+class FitText : public QObject {
+public:
+    // The box keeps the font it has now as its largest.
+    static void install(QLineEdit& box);
+
+    // The font the box needs for its text: its own, or smaller, down to a
+    // floor below which a text is left to scroll.
+    static QFont fittingFont(const QFont& own, const QString& text, int room);
+
+private:
+    explicit FitText(QLineEdit& box);
+    void refit();
+
+    QPointer<QLineEdit> m_box;
+    QFont m_own;
+};

@@ -1,0 +1,39 @@
+#include "core/graphs/TeamGraphCaption.h"
+
+#include "core/session/Session.h"
+#include "support/QtGtestPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+TEST(TeamGraphCaption, CaptionRule) {
+    struct Case {
+        TeamGraphCaptionParts parts;
+        QString expected;
+    };
+    const QString game = "Owls at Hawks  Apr. 05, 2004 ";
+    const std::vector<Case> cases = {
+        {{Offensive, game, "Apr. 05, 2004", "  6:00 PM ", 1, "old"},
+         "Batting Stats for  Owls at Hawks  Apr. 05, 2004  Apr. 05, 2004 at 6:00 PM"},
+        {{Defensive, game, "Apr. 05, 2004", "", 1, "old"},
+         "Fielding Stats for  Owls at Hawks  Apr. 05, 2004  Apr. 05, 2004"},
+        {{Offensive, "Game Filter", "Apr. 05, 2004", "6:00 PM", 0, "2 Regular Games with All Teams - a to b"},
+         "Batting Stats - 2 Regular Games with All Teams - a to b"},
+        {{Defensive, "Game Filter", "", "", 0, ""}, "Fielding Stats - "},
+        {{Offensive, "", "", "", 1, ""}, "Batting Stats for"},
+        {{Offensive, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), 2, ""},
+         "Batting Stats for  Jays  Apr. 12, 2004"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(teamGraphCaption(c.parts), c.expected);
+}
+
+TEST(TeamGraphCaption, FilterApplied) {
+    EXPECT_EQ(filterAppliedCaption(Offensive, "3 Games"), "Batting - 3 Games");
+    EXPECT_EQ(filterAppliedCaption(Defensive, "3 Games"), "Defensive - 3 Games");
+}
+
+} // namespace
+} // namespace dv

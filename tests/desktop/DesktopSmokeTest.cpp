@@ -1,0 +1,280 @@
+#include "gui/app/MDIForm1.h"
+
+#include "core/app/TeamsDialogLogic.h"
+#include "core/session/AppContext.h"
+#include "gui/windows/Forms.h"
+#include "support/Builders.h"
+#include "support/FakePlatform.h"
+#include "support/TempTeam.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+using namespace dv;
+using namespace dv::test;
+
+namespace {
+
+// Handles events until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Lets the window manager and the program's timers and queued closes have
+// their say, as they would while a user looks at the screen.
+void settle(int ms) {
+    waitFor([] { return false; }, ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* frameOf(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        return sub;
+    return w;
+}
+
+QRect globalRect(QWidget* w) {
+    QWidget* frame = frameOf(w);
+    if (frame->isWindow())
+        return frame->frameGeometry();
+    return QRect(frame->parentWidget()->mapToGlobal(frame->pos()), frame->size());
+}
+
+// The program and its team Hawks on the display: the main window with the
+// Team Manager, as after a start with the last team. Message boxes and file
+// dialogs stay scripted, so nothing here can wait on a user.
+class Desktop {
+public:
+    Desktop() {
+        hawks.withPlayers({aPlayer().named(QStringLiteral("Ann"), QStringLiteral("Lee")).id(1)});
+        hawks.withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Memorial Park").score(7, 3),
+                            aGame(2).on(2004, 5, 11).team("Hawks").against("Eagles").at("7 pm", "Elm Field").home()});
+        // The program's own screen is the display, so windows land on it.
+        *fakes.screen = FixedScreen{};
+        const QRect real = QGuiApplication::primaryScreen()->geometry();
+        fakes.screen->whole = real;
+        fakes.screen->available = real;
+    }
+    ~Desktop() {
+        forms.reset();
+        settle(100);
+    }
+
+    // Loads the team and shows the main window; false when it never came up.
+    bool start() {
+        if (!applyTeam(context, QStringLiteral("Hawks")).ok())
+            return false;
+        main = &forms->get<MDIForm1>();
+        main->show();
+        if (!waitFor([this] { return main->isActiveWindow(); }))
+            return false;
+        // The Team Manager closes other windows half a second after it opens.
+        settle(800);
+        return true;
+    }
+
+    QWidget* window(const char* name) const { return forms->loadedNamed(QLatin1String(name)); }
+
+    // A real click through the X server: the window manager sees it and
+    // moves the focus as it would for a user.
+    static bool clickAt(QPoint global) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                  QString::number(global.x()), QString::number(global.y()),
+                                                  QStringLiteral("click"), QStringLiteral("1")});
+        return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    }
+
+    // Opens a menu of the menu bar with the mouse and clicks one of its items.
+    void menu(const char* menuName, const char* itemName) {
+        auto* m = main->findChild<QMenu*>(QLatin1String(menuName));
+        ASSERT_NE(m, nullptr) << menuName;
+        QAction* item = nullptr;
+        for (QAction* a : m->actions())
+            if (a->objectName() == QLatin1String(itemName))
+                item = a;
+        ASSERT_NE(item, nullptr) << itemName;
+        ASSERT_TRUE(m->menuAction()->isVisible()) << menuName << " is hidden";
+        ASSERT_TRUE(item->isEnabled()) << itemName << " is disabled";
+        QMenuBar* bar = main->menuBar();
+        ASSERT_TRUE(clickAt(bar->mapToGlobal(bar->actionGeometry(m->menuAction()).center())));
+        ASSERT_TRUE(waitFor([m] { return m->isVisible(); })) << menuName << " did not open";
+        ASSERT_TRUE(clickAt(m->mapToGlobal(m->actionGeometry(item).center())));
+        ASSERT_TRUE(waitFor([m] { return !m->isVisible(); })) << menuName << " did not close";
+    }
+
+    // Clicks a control of a loaded window.
+    void click(const char* windowName, const char* control) {
+        QWidget* w = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (w = window(windowName)) && w->isVisible(); }))
+            << windowName << " is not up";
+        auto* c = w->findChild<QWidget*>(QLatin1String(control));
+        ASSERT_NE(c, nullptr) << control;
+        ASSERT_TRUE(waitFor([c] { return c->isVisible() && c->isEnabled(); })) << control << " cannot be clicked";
+        ASSERT_TRUE(clickAt(c->mapToGlobal(c->rect().center())));
+    }
+
+    // Clicks the main window where the dialog does not cover it.
+    void clickMainWindowAwayFrom(QWidget* dialog) {
+        const QRect covered = globalRect(dialog);
+        QWidget* area = main->mdiArea()->viewport();
+        const QRect r = area->rect().adjusted(12, 12, -12, -12);
+        QPoint best;
+        int farthest = -1;
+        for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            const QPoint global = area->mapToGlobal(corner);
+            const int distance = (global - covered.center()).manhattanLength();
+            if (!covered.contains(global) && distance > farthest) {
+                farthest = distance;
+                best = global;
+            }
+        }
+        ASSERT_GE(farthest, 0) << "the dialog covers the main window";
+        ASSERT_TRUE(clickAt(best));
+    }
+
+    TempTeam hawks{QStringLiteral("Hawks")};
+    FakePlatform fakes;
+    AppContext context{AppPaths(hawks.programFolder(), hawks.programFolder()), fakes.platform()};
+    std::unique_ptr<Forms> forms = std::make_unique<Forms>(context);
+    MDIForm1* main = nullptr;
+};
+
+enum class OnDeactivation { Stays, Closes };
+
+// One way a user opens a window, and the window it opens. Windows still to
+// come add their rows here.
+// The Teams commands close every manager first, and the bare work area is no
+// window to activate: their dialog closes for another manager (tested with
+// the dialog itself) and stays here.
+struct Opening {
+    const char* how;
+    std::function<void(Desktop&)> open;
+    const char* window;
+    OnDeactivation deactivation;
+};
+
+void PrintTo(const Opening& o, std::ostream* out) {
+    *out << o.how;
+}
+
+void afterScheduleManager(Desktop& d) {
+    d.menu("mnuWindow", "mnuSchedule");
+    // As the Team Manager does, it closes the other windows once it is up.
+    settle(800);
+}
+
+const Opening kOpenings[] = {
+    {"FilePrintSchedule", [](Desktop& d) { d.menu("mnuFile", "mnupsche"); }, "frmCal", OnDeactivation::Stays},
+    {"TeamsSelect", [](Desktop& d) { d.menu("mnut", "mnuts"); }, "filefrm", OnDeactivation::Stays},
+    {"TeamsAdd", [](Desktop& d) { d.menu("mnut", "mnuat"); }, "filefrm", OnDeactivation::Stays},
+    {"TeamsDelete", [](Desktop& d) { d.menu("mnut", "mnudt"); }, "filefrm", OnDeactivation::Stays},
+    {"TeamsImportRestore", [](Desktop& d) { d.menu("mnut", "mnuit"); }, "restore", OnDeactivation::Closes},
+    {"TeamsBackup", [](Desktop& d) { d.menu("mnut", "mnubt"); }, "copydat", OnDeactivation::Closes},
+    {"WindowTeamManager",
+     [](Desktop& d) {
+         d.menu("mnuWindow", "mnumain");
+         ASSERT_TRUE(waitFor([&d] { return d.window("frmTeam") == nullptr; }));
+         d.menu("mnuWindow", "mnuteam");
+     },
+     "frmTeam", OnDeactivation::Stays},
+    {"WindowScheduleManager", afterScheduleManager, "frmSchedule", OnDeactivation::Stays},
+    {"WindowLineupManager", [](Desktop& d) { d.menu("mnuWindow", "mnuLineup"); }, "frmLineup",
+     OnDeactivation::Stays},
+    {"WindowStatsManager", [](Desktop& d) { d.menu("mnuWindow", "mnuStats"); }, "frmBatStats",
+     OnDeactivation::Stays},
+    {"HelpAbout", [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel", OnDeactivation::Closes},
+    {"HtmlViewAGraph",
+     [](Desktop& d) {
+         const QString graph = d.hawks.programFolder() + QStringLiteral("/graph.jpg");
+         QImage picture(200, 120, QImage::Format_RGB32);
+         picture.fill(Qt::darkGreen);
+         ASSERT_TRUE(picture.save(graph));
+         d.fakes.files->answers.push_back(graph);
+         afterScheduleManager(d);
+         d.menu("mnuhtm", "mnuviewhtm");
+     },
+     "frmimage", OnDeactivation::Closes},
+    {"HtmlEmailSchedule",
+     [](Desktop& d) {
+         // The page is saved first: the Save dialog answers with a name.
+         d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/schedule.htm"));
+         afterScheduleManager(d);
+         d.menu("mnuhtm", "mnuemailsch");
+     },
+     "email2", OnDeactivation::Closes},
+    {"TeamManagerPrint", [](Desktop& d) { d.click("frmTeam", "Command3"); }, "FrmPrint", OnDeactivation::Closes},
+    {"TeamManagerSendEmail", [](Desktop& d) { d.click("frmTeam", "Command8"); }, "email2",
+     OnDeactivation::Closes},
+    {"TeamManagerBirthDate", [](Desktop& d) { d.click("frmTeam", "cmdcal"); }, "frmCal", OnDeactivation::Stays},
+    {"ScheduleManagerViewCalendar",
+     [](Desktop& d) {
+         afterScheduleManager(d);
+         d.click("frmSchedule", "Command2");
+     },
+     "frmCal", OnDeactivation::Stays},
+    {"ScheduleManagerPickADate",
+     [](Desktop& d) {
+         afterScheduleManager(d);
+         d.click("frmSchedule", "Command5");
+     },
+     "frmCal", OnDeactivation::Stays},
+};
+
+class OnTheDesktop : public ::testing::TestWithParam<Opening> {
+protected:
+    Desktop desktop;
+};
+
+TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
+    const Opening& row = GetParam();
+    ASSERT_TRUE(desktop.start()) << "the main window did not come up";
+
+    row.open(desktop);
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* w = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (w = desktop.window(row.window)) && w->isVisible(); }))
+        << row.window << " did not open";
+    settle(700);
+    w = desktop.window(row.window);
+    ASSERT_NE(w, nullptr) << row.window << " closed after it opened";
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->window()->isActiveWindow()) << row.window << " is not the window in front";
+    // To look at every window as a user sees it: DUGVANE_DESKTOP_SHOTS=<folder>.
+    if (const QString shots = qEnvironmentVariable("DUGVANE_DESKTOP_SHOTS"); !shots.isEmpty())
+        w->window()->grab().save(QDir(shots).filePath(QLatin1String(row.how) + QStringLiteral(".png")));
+
+    if (row.deactivation == OnDeactivation::Closes) {
+        desktop.clickMainWindowAwayFrom(w);
+        EXPECT_TRUE(waitFor([&] { return desktop.window(row.window) == nullptr; }))
+            << row.window << " stayed up after a click on the main window";
+    }
+    EXPECT_TRUE(desktop.fakes.prompts->allShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, OnTheDesktop, ::testing::ValuesIn(kOpenings),
+                         [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.how); });
+
+} // namespace
