@@ -33,12 +33,20 @@ inline QList<QByteArray> splitInput(const uint8_t* data, size_t size) {
     }
 }
 
-// A folder that lives as long as the fuzzer; every run rewrites its files.
-inline const QString& scratchFolder() {
+// A folder that lives as long as the fuzzer, emptied before every run: a file
+// left by one input (a lineup of another game, a file the load created) must
+// not change what the next input does, or a crash would not reproduce alone.
+inline const QString& freshScratchFolder() {
     static QTemporaryDir dir;
     if (!dir.isValid())
         std::abort();
     static const QString path = dir.path() + QLatin1Char('/');
+    QDir folder(path);
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!QFile::remove(folder.filePath(name)) && !QDir(folder.filePath(name)).removeRecursively())
+            std::abort();
+    }
     return path;
 }
 

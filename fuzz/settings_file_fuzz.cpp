@@ -28,7 +28,7 @@ bool readsBackAsWritten(const QString& value) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& folder = dv::fuzz::scratchFolder();
+    const QString& folder = dv::fuzz::freshScratchFolder();
     const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
     const QString path = folder + dv::kVaneIni;
     dv::fuzz::writeOrAbort(path, parts[0]);

@@ -33,10 +33,9 @@ void showEachGame(dv::StatsGrid& grid, const dv::TeamStore& team, const dv::Stat
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& folder = dv::fuzz::scratchFolder();
+    const QString& folder = dv::fuzz::freshScratchFolder();
     const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
     for (qsizetype i = 0; i < qsizetype(std::size(kFiles)); ++i) {
-        QFile::remove(folder + kFiles[i]);
         if (i < parts.size())
             dv::fuzz::writeOrAbort(folder + kFiles[i], parts[i]);
     }

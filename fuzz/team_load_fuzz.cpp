@@ -23,10 +23,9 @@ template <typename T> void encodesWhole(const std::vector<T>& records) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& folder = dv::fuzz::scratchFolder();
+    const QString& folder = dv::fuzz::freshScratchFolder();
     const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
     for (qsizetype i = 0; i < qsizetype(std::size(kFiles)); ++i) {
-        QFile::remove(folder + kFiles[i]);
         if (i < parts.size())
             dv::fuzz::writeOrAbort(folder + kFiles[i], parts[i]);
     }

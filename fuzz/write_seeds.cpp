@@ -97,6 +97,30 @@ QByteArray fields() {
     return a.encode() + b.encode();
 }
 
+// A game's lineup: the players in the first positions and in batting order,
+// moving one position along each inning.
+QByteArray lineup(qint16 game, int players, int innings) {
+    static const char* const kCodes[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "F"};
+    QByteArray bytes;
+    for (int inning = 1; inning <= innings; ++inning) {
+        LineupRecord r;
+        r.GameNumber = game;
+        r.Inning = qint16(inning);
+        for (int row = 1; row <= players; ++row) {
+            const auto s = std::size_t(row);
+            const QString name = QStringLiteral("First%1 Last%1").arg(row);
+            const int position = (row + inning) % 10;
+            r.PlayerId[s] = qint16(row);
+            r.BenchName[s] = name;
+            r.BattingName[s] = name;
+            r.PositionCode[s] = QLatin1String(kCodes[position]);
+            r.PositionPlayer[std::size_t(position + 1)] = name;
+        }
+        bytes += r.encode();
+    }
+    return bytes;
+}
+
 bool write(const QString& folder, const QString& name, const QByteArray& bytes) {
     QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(name));
@@ -158,6 +182,14 @@ int main(int argc, char** argv) {
                 "[dELTA]\nddir=\"/home/coach/Reports/\"\n[TEAMS]\nTEAMNAME=\\Hawks\\" +
                     QByteArray(fuzz::kSeparator) + "x\n[TEAMS]\nTEAMNAME=\\Eagles\\");
     ok &= write(settings, QStringLiteral("empty"), QByteArray());
+
+    // roster | schedule | lineup file of the schedule's first game
+    const QString lineups = in("lineup_file_fuzz");
+    ok &= write(lineups, QStringLiteral("four-innings"),
+                joined({bytesOf(roster(10)), sched, lineup(1, 10, 4)}));
+    ok &= write(lineups, QStringLiteral("short-file"),
+                joined({bytesOf(roster(3)), sched, lineup(1, 3, 2).left(LineupRecord::Size + 100)}));
+    ok &= write(lineups, QStringLiteral("no-file"), joined({bytesOf(roster(3)), sched}));
 
     const QString records = in("record_decoders_fuzz");
     ok &= write(records, QStringLiteral("admin"), admin(7));

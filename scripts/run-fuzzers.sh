@@ -14,11 +14,12 @@ declare -A max_len=(
   [team_load_fuzz]=32768
   [settings_file_fuzz]=4096
   [stats_grid_fuzz]=32768
+  [lineup_file_fuzz]=65536
 )
 
 failed=0
 summary=()
-for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid_fuzz; do
+for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid_fuzz lineup_file_fuzz; do
   work="$build/corpus/$harness"
   mkdir -p "$work" "$build/artifacts"
   dict=()
@@ -26,7 +27,10 @@ for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid
   log="$build/$harness.log"
   echo "== $harness: $seconds s"
   status=0
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # A smaller quarantine than ASan's 256 MB still holds far more than one
+  # input frees, so a use after free is still caught; with the default the
+  # memory climbs steadily toward libFuzzer's 2 GB limit on long runs.
+  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/$harness" -max_total_time="$seconds" -max_len="${max_len[$harness]}" \
     -artifact_prefix="$build/artifacts/$harness-" -print_final_stats=1 "${dict[@]}" \
     "$work" "fuzz/corpus/$harness" >"$log" 2>&1 || status=$?
