@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // equal values keep the roster order, points without a value go last
                     OrderCase{{2, std::nullopt, 4, 2, 0, 4}, kBarOrderLargestFirst, {2, 5, 0, 3, 4, 1}},
                     OrderCase{{std::nullopt, std::nullopt}, kBarOrderLargestFirst, {0, 1}},
-                    OrderCase{{}, kBarOrderLargestFirst, {}}));
+                    OrderCase{{}, kBarOrderLargestFirst, {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(GraphModel, BarOrderReadsBackTheLastValidValue) {
     GraphModel graph;
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, GraphModelScale,
                                          ScaleCase{{0.287, 0.5}, 0, 0.5, 0.1}, //
                                          ScaleCase{{3, 7}, 340, 340, 100},     // the maximum set
                                          ScaleCase{{2, 0}, 1, 2, 0.5},         // above the maximum: not cut
-                                         ScaleCase{{-4, 2}, 0, 2, 0.5}));      // below 0 counts as 0
+                                         ScaleCase{{-4, 2}, 0, 2, 0.5}), // below 0 counts as 0
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(GraphModel, AxisLabelsFollowTheYFormat) {
     GraphModel graph;
