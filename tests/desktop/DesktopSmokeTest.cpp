@@ -348,6 +348,27 @@ const Opening kOpenings[] = {
          d.click("frmGDif", "Command4");
      },
      "frmFilter", OnDeactivation::Stays},
+    {"StatsManagerPlayerStats",
+     [](Desktop& d) {
+         afterStatsGame(d);
+         d.click("frmBatStats", "cpgraph");
+     },
+     "playergraph", OnDeactivation::Closes},
+    {"TeamGraphPlayerGraphs",
+     [](Desktop& d) {
+         afterTeamGraph(d);
+         d.click("frmGDif", "Command2");
+     },
+     "playergraph", OnDeactivation::Closes},
+    {"PlayerGraphPrint",
+     [](Desktop& d) {
+         afterStatsGame(d);
+         d.click("frmBatStats", "cpgraph");
+         ASSERT_TRUE(waitFor([&d] { return d.window("playergraph") && d.window("playergraph")->isActiveWindow(); }));
+         settle(300);
+         d.click("playergraph", "cmdPrint");
+     },
+     "frmsavegraph", OnDeactivation::Closes},
 };
 
 class OnTheDesktop : public ::testing::TestWithParam<Opening> {
