@@ -55,4 +55,4 @@ if [ ! -e "$work/wm-ready" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
-timeout --kill-after=10 "${DESKTOP_TIMEOUT:-240}" "$@"
+timeout --kill-after=10 "${DESKTOP_TIMEOUT:-540}" "$@"
