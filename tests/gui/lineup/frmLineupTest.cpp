@@ -469,6 +469,43 @@ TEST_F(LineupManager, TheSummarysCloseTakesItsFrameAlongInTheWorkArea) {
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+TEST_F(LineupManager, TheSummaryComesToTheFrontOnceAndItsCloseBoxLeavesTheInningAlone) {
+    open();
+    choose(0);
+    drag(window->l1[2], window->T1[1]);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same as "
+                       "inning 1 ?"),
+        Answer::No);
+    window->Command6->click();
+    window->Sinning->setValue(-4);
+    window->Command4->click();
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    ASSERT_EQ(summary->Lst1->count(), 10);
+    EXPECT_EQ(summary->Lst1->item(0)->text().trimmed(),
+              QStringLiteral("1  2    ") + name(2) +
+                  QStringLiteral("                 --  --  --  --  --  --  --  --  --"));
+
+    // Asked again while open, the same summary comes up, not built anew.
+    drag(window->l1[3], window->T1[2]);
+    fakes.prompts->expect(
+        kWarning, QStringLiteral("Changes have been made to Batting Order...Do you want to save Changes?"),
+        Answer::No);
+    window->Command4->click();
+    EXPECT_EQ(forms->ifLoaded<frmLSummary>(), summary.data());
+    EXPECT_EQ(summary->Lst1->count(), 10);
+    EXPECT_EQ(summary->Lst1->item(1)->text().trimmed(), QString());
+
+    ASSERT_TRUE(summary->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(summary);
+    EXPECT_EQ(context->session.LineupReloadPending, 0);
+    EXPECT_EQ(window->board().Sinning(), 1);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("1"));
+}
+
 TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {
     open();
     const QString matchup = QStringLiteral("Riverside Thunderbolts at Northside Wildcats  May 4, 2004");
