@@ -469,6 +469,37 @@ TEST_F(LineupManager, TheSummarysCloseTakesItsFrameAlongInTheWorkArea) {
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+TEST_F(LineupManager, InTheWorkAreaTheSummarysCloseReadsTheGameAgainAtTheInningLeft) {
+    open();
+    QMdiArea area;
+    area.resize(1200, 900);
+    ASSERT_TRUE(closeWindow());
+    forms->setWorkArea(&area);
+    area.show();
+    window = &forms->get<frmLineup>();
+    window->Timer1->stop();
+    Forms::show(*window);
+    choose(0);
+    window->Sinning->setValue(-4);
+    window->Command4->click();
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+
+    // Saved elsewhere while the summary was open: the Lineup Manager shows it on its return.
+    std::vector<LineupRecord> nine(9);
+    for (qint16 i = 1; i <= 9; ++i) {
+        nine[std::size_t(i - 1)].Inning = i;
+        nine[std::size_t(i - 1)].BattingName[1] = name(i);
+    }
+    ASSERT_TRUE(writeLineupFile(path(1), nine).ok());
+    summary->Command2->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(summary);
+    EXPECT_EQ(context->session.LineupReloadPending, 0);
+    EXPECT_EQ(window->board().Sinning(), 4);
+    EXPECT_EQ(window->T1[1]->text(), name(4));
+}
+
 TEST_F(LineupManager, TheSummaryComesToTheFrontOnceAndItsCloseBoxLeavesTheInningAlone) {
     open();
     choose(0);
