@@ -567,7 +567,8 @@ bool frmLineup::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        // The drag starts with the press, as the old manual drags did.
+        // The drag starts with the press: a press alone beeps, and a release
+        // over the label pressed is a drop on it.
         if (press(*s)) {
             m_dragging = true;
             QApplication::setOverrideCursor(Qt::DragMoveCursor);
