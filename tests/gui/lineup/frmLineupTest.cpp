@@ -160,6 +160,18 @@ TEST_F(LineupManager, OpensWithTwentyFivePlayers) {
     expectRows(25);
 }
 
+TEST_F(LineupManager, HalfASecondAfterOpeningTheOtherWindowsClose) {
+    open();
+    EXPECT_EQ(window->Timer1->interval(), 500);
+    QPointer<frmLSummary> other = &forms->get<frmLSummary>();
+    window->Timer1->start();
+    window->Timer1_Timer();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isNull());
+    EXPECT_FALSE(window.isNull());
+    EXPECT_FALSE(window->Timer1->isActive());
+}
+
 TEST_F(LineupManager, TheGridCaptionsInningNumbersStandOverTheirColumns) {
     // In the program's own font, where they stood half a column to the left.
     struct ProgramFont {
