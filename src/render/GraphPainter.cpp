@@ -162,4 +162,11 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
     painter.restore();
 }
 
+void drawGraphInDevicePixels(QPainter& painter, const GraphModel& graph, const QRectF& box) {
+    painter.save();
+    painter.resetTransform();
+    drawGraph(painter, graph, box);
+    painter.restore();
+}
+
 } // namespace dv

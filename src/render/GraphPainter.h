@@ -13,4 +13,9 @@ class GraphModel;
 // nothing is drawn outside the box.
 void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box);
 
+// The same into a box in the device's own pixels, whatever scale the painter
+// carries: a printed page places its graph by fractions of the printable
+// pixels, while its text may be drawn smaller to fit the paper.
+void drawGraphInDevicePixels(QPainter& painter, const GraphModel& graph, const QRectF& box);
+
 } // namespace dv

@@ -177,7 +177,7 @@ bool PainterPageSurface::drawGraphBox(const GraphModel& graph, double left, doub
                                       double height) {
     if (!ensurePainter())
         return false;
-    dv::drawGraph(m_painter, graph, QRectF(left, top, width, height));
+    dv::drawGraphInDevicePixels(m_painter, graph, QRectF(left, top, width, height));
     return true;
 }
 

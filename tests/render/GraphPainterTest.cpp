@@ -55,6 +55,24 @@ TEST(GraphPainter, DrawsInsideTheBoxOnlyInEveryStyleAndOrder) {
     }
 }
 
+// A page drawn smaller to fit the paper still gets its graph at the pixels
+// the page asked for.
+TEST(GraphPainter, BoxInDevicePixelsIgnoresThePaintersScale) {
+    GraphModel graph;
+    fillGraph(graph, 5);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 10));
+    const QRect box(200, 150, 180, 130);
+    QPainter painter(&image);
+    painter.scale(0.5, 0.5);
+    drawGraphInDevicePixels(painter, graph, QRectF(box));
+    EXPECT_EQ(painter.transform(), QTransform::fromScale(0.5, 0.5)) << "the page's own scale comes back";
+    painter.end();
+    const auto [inside, outside] = inkInsideOutside(image, box);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(inside, box.width() * box.height());
+}
+
 TEST(GraphPainter, TallestBarReachesNearTheTopEvenAboveTheMaximum) {
     GraphModel graph;
     graph.setGraphPointCount(2);

@@ -12,7 +12,9 @@ QString playerGraphCaption(bool defensive, const QString& gameText, const QStrin
                            const QString& gameTime) {
     if (defensive)
         return QStringLiteral("Fielding Stats for All Games");
-    const QString at = gameTime.trimmed().isEmpty() ? QString() : QStringLiteral(" at ") + gameTime;
+    // A time never written holds NULs, which a caption would show.
+    const QString time = QString(gameTime).remove(QChar(0));
+    const QString at = time.trimmed().isEmpty() ? QString() : QStringLiteral(" at ") + time;
     return (QStringLiteral("Batting Stats for ") + gameText.trimmed() + QStringLiteral("  ") + gameDate + at)
         .trimmed();
 }

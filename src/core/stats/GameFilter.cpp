@@ -52,8 +52,10 @@ bool meansAllTeams(const QString& opponent) {
     return trimBlanks(opponent) == QLatin1String("ALL TEAMS");
 }
 
-FilterCount countFilterGames(const std::vector<GamesListEntry>& games, QDate from, QDate to, qint16 gameType,
-                             const QString& opponent) {
+namespace {
+
+FilterCount countMatching(const std::vector<GamesListEntry>& games, QDate from, QDate to, qint16 gameType,
+                          const QString& opponent) {
     FilterCount result;
     if (!from.isValid() || !to.isValid())
         return result;
@@ -76,6 +78,18 @@ FilterCount countFilterGames(const std::vector<GamesListEntry>& games, QDate fro
         result.opponents << name;
     }
     return result;
+}
+
+} // namespace
+
+FilterCount CountFilterGames(const std::vector<GamesListEntry>& games, QDate from, QDate to,
+                             const QString& opponent) {
+    return countMatching(games, from, to, 0, opponent);
+}
+
+FilterCount CountFilterGamesOfType(const std::vector<GamesListEntry>& games, QDate from, QDate to,
+                                   qint16 gameType, const QString& opponent) {
+    return countMatching(games, from, to, gameType, opponent);
 }
 
 int filterYear(const QString& entry) {
@@ -204,9 +218,15 @@ void GameFilterState::chooseMonth(int month) {
     const QDate from = parseFilterDate(pnlfrom);
     if (!from.isValid() || month < 0 || month > 11)
         return;
-    const int m = month + 1;
-    pnlfrom = formatFilterDate(QDate(from.year(), m, 1));
-    pnlto = formatFilterDate(QDate(from.year(), m, monthDays(from.year(), m)));
+    SetMonthRange(month + 1, monthDays(from.year(), month + 1));
+}
+
+void GameFilterState::SetMonthRange(int month, int days) {
+    const QDate from = parseFilterDate(pnlfrom);
+    if (!from.isValid())
+        return;
+    pnlfrom = formatFilterDate(QDate(from.year(), month, 1));
+    pnlto = formatFilterDate(QDate(from.year(), month, days));
     recount(false);
 }
 
@@ -214,8 +234,10 @@ void GameFilterState::recount(bool rebuildList) {
     for (;;) {
         const QDate from = parseFilterDate(pnlfrom);
         const QDate to = parseFilterDate(pnlto);
-        const FilterCount found =
-            countFilterGames(m_session.GamesList, from, to, m_session.FilterGameType, pnlall);
+        const qint16 type = m_session.FilterGameType;
+        const FilterCount found = type == 0
+                                      ? CountFilterGames(m_session.GamesList, from, to, pnlall)
+                                      : CountFilterGamesOfType(m_session.GamesList, from, to, type, pnlall);
         if (rebuildList) {
             opponents = found.opponents;
             std::stable_sort(opponents.begin(), opponents.end(), [](const QString& a, const QString& b) {

@@ -36,11 +36,14 @@ struct FilterCount {
     QStringList opponents;
 };
 
-// The games of the list dated from `from` to `to` (both included), of the
-// game type (0 every type) and of the opponent (matched exactly once both
-// are trimmed, or every opponent). An invalid date lets no game pass.
-FilterCount countFilterGames(const std::vector<GamesListEntry>& games, QDate from, QDate to, qint16 gameType,
+// The games of the list dated from `from` to `to` (both included) and of
+// the opponent (matched exactly once both are trimmed, or every opponent).
+// An invalid date lets no game pass. The recount has two forms: every game
+// type, and only the games of one type (an EntryType code).
+FilterCount CountFilterGames(const std::vector<GamesListEntry>& games, QDate from, QDate to,
                              const QString& opponent);
+FilterCount CountFilterGamesOfType(const std::vector<GamesListEntry>& games, QDate from, QDate to,
+                                   qint16 gameType, const QString& opponent);
 
 // The years the year entry takes: those the calendar can show.
 inline constexpr int kFirstFilterYear = 1904;
@@ -107,6 +110,9 @@ public:
     void takeYearOver();
     // Month button 0 ("Jan") to 11 ("Dec").
     void chooseMonth(int month);
+    // The range becomes days 1 to `days` of the month (1 to 12) in the From
+    // date's year; the opponent list is kept.
+    void SetMonthRange(int month, int days);
     // Recounts, rebuilding the opponent list or keeping it; runs the order
     // check of the calendar's last pick, which may ask and count again.
     void recount(bool rebuildList);

@@ -194,7 +194,6 @@ frmBatStats::frmBatStats(dv::AppContext& context, Forms& forms)
     buildTopBand();
     buildGrid();
     buildButtonsAndNotes();
-    holdLaterWork();
     bindModel();
     Form_Load();
     Timer1->start();
@@ -462,14 +461,6 @@ void frmBatStats::buildButtonsAndNotes() {
     });
 }
 
-// Nothing here waits for later work any more: every window the buttons
-// open is built.
-void frmBatStats::holdLaterWork() {
-    m_laterWork = {};
-    for (QPushButton* b : m_laterWork)
-        b->setEnabled(false);
-}
-
 void frmBatStats::bindModel() {
     m_grid.onCellChanged = [this](StatCol c, int row) {
         QLineEdit* box = cell(c, row);
@@ -637,10 +628,8 @@ void frmBatStats::cboGame_Click() {
 }
 
 void frmBatStats::EnableFormControls() {
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        if (std::find(m_laterWork.begin(), m_laterWork.end(), b) == m_laterWork.end())
-            b->setEnabled(true);
-    }
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setEnabled(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         if (box == tclick)
             continue; // the hint is no entry box
@@ -949,10 +938,8 @@ void frmBatStats::Label6_Change() {
     const BusyCursor busy;
     dv::ShowFilterTotals(m_grid, m_context.team);
     // Every button usable and every box read-only: totals are not typed into.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        if (std::find(m_laterWork.begin(), m_laterWork.end(), b) == m_laterWork.end())
-            b->setEnabled(true);
-    }
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setEnabled(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->setEnabled(true);
         box->setReadOnly(true);

@@ -134,7 +134,6 @@ private:
     void buildTopBand();
     void buildGrid();
     void buildButtonsAndNotes();
-    void holdLaterWork();
     void bindModel();
     void Form_Load();
     bool Form_Unload();
@@ -161,8 +160,6 @@ private:
     std::array<std::array<QLineEdit*, dv::kGridElements>, dv::kStatColumnCount> m_cells{};
     QHash<const QObject*, dv::GridCell> m_gridCellOf;
     QHash<const QObject*, dv::LineCell> m_lineCellOf;
-    // Buttons whose windows come with later work; EnableFormControls leaves them disabled.
-    std::vector<QPushButton*> m_laterWork;
     // The list item whose game the grid shows; -1 before the first choice,
     // 0 while it shows the Game Filter totals.
     int m_shownItem = -1;

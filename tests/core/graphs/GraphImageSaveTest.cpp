@@ -56,7 +56,7 @@ TEST(GraphImageSave, KindComesFromTheFileNamesOwnExtension) {
         {"/o/a.bmp", GraphImageKind::Bmp},     {"/o/a.wmf", GraphImageKind::Wmf},
         {"/o/a.WmF", GraphImageKind::Wmf},     {"/o/a", GraphImageKind::None},
         {"/o/a.jpeg", GraphImageKind::None},   {"/o.gif/a", GraphImageKind::None},
-        {"/o/a.gif.png", GraphImageKind::None}};
+        {"/o/a.gif.png", GraphImageKind::None}, {"/o/a.", GraphImageKind::None}};
     for (const auto& [path, kind] : cases)
         EXPECT_EQ(graphImageKind(path), kind) << path.toStdString();
     EXPECT_FALSE(hasExtension("/o.gif/a"));
@@ -109,8 +109,10 @@ TEST_F(TeamGraphSave, ExtensionRule) {
         {"/out/a.jpg", GraphSaveResult::Written, "/out/a.jpg", "3"},
         {"/out/a.JPG", GraphSaveResult::Written, "/out/a.JPG", "3"},
         {"/out/a.Jpg", GraphSaveResult::Written, "/out/a.Jpg", "3"},
+        {"/out/a.gif", GraphSaveResult::Written, "/out/a.gif", "3"},
         {"/out/a.bmp", GraphSaveResult::Written, "/out/a.bmp", "3"},
         {"/out/a.wmf", GraphSaveResult::Written, "/out/a.wmf", "2"},
+        {"/out/a.WMF", GraphSaveResult::Written, "/out/a.WMF", "2"},
         {"/out/a", GraphSaveResult::Written, "/out/a.jpg", "3"},
         {"/out.v2/a", GraphSaveResult::Written, "/out.v2/a.jpg", "3"},
         {"/out/a.jpeg", GraphSaveResult::Refused, "", ""},

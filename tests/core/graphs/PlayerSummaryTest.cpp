@@ -140,6 +140,8 @@ TEST(PlayerGraphNavigation, CaptionAtOpening) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(playerGraphCaption(c.defensive, c.game, c.date, c.time), c.caption);
+    EXPECT_EQ(playerGraphCaption(false, "Jays", "Apr. 12, 2004", QString(10, QChar(0))),
+              "Batting Stats for Jays  Apr. 12, 2004");
     EXPECT_EQ(playerGraphCaptionAfterSwitch(false), "Batting Stats for All Games");
     EXPECT_EQ(playerGraphCaptionAfterSwitch(true), "Defensive Stats for All Games");
 }

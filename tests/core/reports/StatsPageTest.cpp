@@ -262,11 +262,16 @@ TEST_F(StatsPageSave, EmailRequestHandsThePageOverWithoutTheQuestion) {
 }
 
 TEST_F(StatsPageSave, CancelledEmailTellsNoStatsSelectedAndTheNextSaveAsksToView) {
+    context.settings.WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/kept/"),
+                              kVaneIni);
+    context.session.ReportFile = "/old.htm"; // a page of an earlier save must not be mailed
     context.session.EmailAfterSave = 1;
     fakes.prompts->expect(Prompts::Icon::None, QString(), "No Stats Selected");
     EXPECT_FALSE(EmailStatsPage(context, offensiveGame()));
+    EXPECT_EQ(fakes.files->requests.size(), 1u);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
+    EXPECT_EQ(ddir(), "/kept/");
     EXPECT_NE(context.session.ActiveManager, 4);
 
     fakes.files->answers.push_back(out("game.htm"));

@@ -59,14 +59,17 @@ TEST(GameFilterCount, MatchesDatesTypeAndOpponent) {
         {"no readable date", QDate(), jul4, 0, kAllTeams, 0, {}},
     };
     for (const Case& c : cases) {
-        const FilterCount found = countFilterGames(games(), c.from, c.to, c.type, c.opponent);
+        const FilterCount found = c.type == 0
+                                      ? CountFilterGames(games(), c.from, c.to, c.opponent)
+                                      : CountFilterGamesOfType(games(), c.from, c.to, c.type, c.opponent);
         QStringList expected;
         for (const QString& o : c.opponents)
             expected << padded(o);
         EXPECT_EQ(found.count, c.count) << c.name;
         EXPECT_EQ(found.opponents, expected) << c.name;
     }
-    EXPECT_EQ(countFilterGames({}, apr5, jul4, 0, kAllTeams).count, 0);
+    EXPECT_EQ(CountFilterGames({}, apr5, jul4, kAllTeams).count, 0);
+    EXPECT_EQ(CountFilterGamesOfType({}, apr5, jul4, 2, kAllTeams).count, 0);
 }
 
 TEST(GameFilterDates, BothFormsReadBack) {
@@ -271,6 +274,13 @@ TEST_F(DialogFixture, YearAndMonthButtonsSetTheRange) {
     EXPECT_EQ(state.txtyear, "1904");
     state.chooseMonth(1);
     EXPECT_EQ(state.pnlto, "Feb. 29, 1904");
+    state.txtyear = "2000"; // a century year that is a leap year
+    state.takeYearOver();
+    state.chooseMonth(1);
+    EXPECT_EQ(state.pnlto, "Feb. 29, 2000");
+    state.SetMonthRange(11, 30);
+    EXPECT_EQ(state.pnlfrom, "Nov. 01, 2000");
+    EXPECT_EQ(state.pnlto, "Nov. 30, 2000");
 }
 
 } // namespace

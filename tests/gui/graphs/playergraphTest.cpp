@@ -370,6 +370,7 @@ TEST_F(PlayerGraph, PrintDialogPrintsThePlayersPageOrAsksTheGraphToSave) {
     const QString path = team.programFolder() + "/Bo.gif";
     fakes.files->answers.push_back(path);
     dialog->cmdPrint->click();
+    EXPECT_EQ(p.Label1->caption(), "1"); // its design caption has no number to raise
     ASSERT_EQ(fakes.files->requests.size(), 1u);
     EXPECT_EQ(fakes.files->requests[0].fileName, "BATTING AVERAGE - Bo  Diaz - All Games");
     EXPECT_EQ(p.lastSave(), GraphSaveResult::Written);
