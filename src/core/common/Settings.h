@@ -28,7 +28,7 @@ private:
 };
 
 // The output folder of HTML pages and graph images (key ddir of vanedug.ini).
-// Paths here use "/" where the old layout used a backslash.
+// Paths here use "/" as their separator.
 
 // At start: "<program folder>/Reports/" when ddir is not set; the folder is
 // not created.

@@ -225,8 +225,8 @@ void frmSchedule::fitListAndHeader() {
     fixed = FitText::fittingFont(fixed, QString(rowLength, QLatin1Char('0')), room);
     lstSchedule->setFont(fixed);
 
-    // The header's captions are spaced to stand over their columns in this
-    // font, as the spaces of the old caption did in the old one.
+    // The header's captions are spaced from this font's own advance, so
+    // each stands over its column whatever font the list ends up in.
     const double advance = QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0'));
     const double firstColumn = lstSchedule->x() + lstSchedule->frameWidth() + textMargin - Label6->x();
     const QFontMetricsF header(Label6->font());

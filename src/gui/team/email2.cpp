@@ -80,8 +80,8 @@ void email2::Form_Load() {
         QCheckBox* box = addRow(k, r.name, r.address);
         box->setGeometry(twipsRect(60, dv::EmailDialogModel::boxTop(k), 2475, 285));
         box->setEnabled(r.enabled());
-        // toggled fires for Select All and Deselect all too, as the old
-        // click event did, so Compose always follows the boxes.
+        // toggled fires for Select All and Deselect all too, so Compose
+        // always follows the boxes.
         connect(box, &QCheckBox::toggled, this, [this, k](bool on) {
             m_model.setChecked(k - 1, on);
             c1_Click();

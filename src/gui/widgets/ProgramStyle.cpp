@@ -26,8 +26,8 @@ void applyProgramLook() {
     // The windows' layouts are measured in a narrow 8-point sans serif;
     // the desktop's usual wider font would cut their captions.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    // The old system font of a few captions has no metric twin here; the
-    // narrow sans serif stands in, as it does for the rest.
+    // A few captions name a font that has no metric twin here; the narrow
+    // sans serif stands in, as it does for the rest.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new ProgramStyle);
 }

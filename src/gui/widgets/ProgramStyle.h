@@ -13,6 +13,6 @@ public:
                      const QWidget* widget) const override;
 };
 
-// The look every window was laid out in: the narrow 8-point sans serif, its
-// stand-in for the old system font, and the style above.
+// The look every window was laid out in: the narrow 8-point sans serif (also
+// standing in for the font a few captions name), and the style above.
 void applyProgramLook();
