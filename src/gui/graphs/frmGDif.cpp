@@ -5,6 +5,7 @@
 #include "core/graphs/TeamGraphCaption.h"
 #include "core/graphs/TeamStatSeries.h"
 #include "core/stats/CellValue.h"
+#include "gui/graphs/StatButtonPlaces.h"
 #include "gui/graphs/frmsavegraph.h"
 #include "gui/graphs/playergraph.h"
 #include "gui/stats/frmBatStats.h"
@@ -32,16 +33,6 @@ const QString kAlphabetical = QStringLiteral("Alphabetical");
 constexpr int kFrame2Top = 7140;
 
 // Left edge and width of each statistic button, by index.
-struct ButtonPlace {
-    int left;
-    int width;
-};
-constexpr std::array<ButtonPlace, 20> kStatButtonPlaces = {{
-    {960, 555},  {1560, 465}, {2100, 465}, {2640, 465},  {3180, 465}, {3720, 465}, {4260, 465},
-    {5280, 495}, {5820, 495}, {6360, 495}, {6900, 495},  {7440, 495}, {7980, 495}, {9810, 465},
-    {8520, 495}, {9060, 495}, {9600, 495}, {10140, 495}, {4770, 465}, {240, 465},
-}};
-
 void greyFace(QPushButton* b) {
     QPalette p = b->palette();
     p.setColor(QPalette::Button, kLightGrey);
@@ -103,7 +94,7 @@ void frmGDif::buildControls() {
         auto* b = make<QPushButton>(Frame2, QStringLiteral("c1_%1").arg(k));
         b->setFont(buttonFont());
         greyFace(b);
-        const ButtonPlace place = kStatButtonPlaces[std::size_t(k)];
+        const StatButtonPlace place = kStatButtonPlaces[std::size_t(k)];
         if (k == 13) {
             placeTwips(b, place.left, 750, place.width, 315);
             b->hide();

@@ -6,6 +6,7 @@
 #include "core/graphs/StatButtonTable.h"
 #include "core/stats/CellValue.h"
 #include "core/stats/GamesList.h"
+#include "gui/graphs/StatButtonPlaces.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/frmsavegraph.h"
 #include "gui/stats/frmBatStats.h"
@@ -36,16 +37,6 @@ const QString kSummaryFor = QStringLiteral("Player Stats Summary for ");
 
 // Left edge and width of each statistic button, by index: one row reading
 // pa, Bavg, ab ... hp, bo ... oba.
-struct ButtonPlace {
-    int left;
-    int width;
-};
-constexpr std::array<ButtonPlace, 20> kStatButtonPlaces = {{
-    {960, 555},  {1560, 465}, {2100, 465}, {2640, 465},  {3180, 465}, {3720, 465}, {4260, 465},
-    {5280, 495}, {5820, 495}, {6360, 495}, {6900, 495},  {7440, 495}, {7980, 495}, {9810, 465},
-    {8520, 495}, {9060, 495}, {9600, 495}, {10140, 495}, {4770, 465}, {240, 465},
-}};
-
 // The panel's grid: caption and figure x of columns A to C, and row 1's y.
 constexpr std::array<int, 3> kCaptionX = {270, 3135, 6030};
 constexpr std::array<int, 3> kFigureX = {2070, 4950, 7800};
@@ -200,7 +191,7 @@ void playergraph::buildControls() {
         auto* b = make<QPushButton>(Frame3, QStringLiteral("c1_%1").arg(k));
         b->setFont(buttonFont());
         colour(b, QPalette::Button, kLightGrey);
-        const ButtonPlace place = kStatButtonPlaces[std::size_t(k)];
+        const StatButtonPlace place = kStatButtonPlaces[std::size_t(k)];
         placeTwips(b, place.left, 150, place.width, 255);
         if (const std::optional<QString> caption = dv::statButtonCaption(k, false))
             b->setText(*caption);
