@@ -7,6 +7,7 @@
 #include <QList>
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -54,6 +55,14 @@ inline void writeOrAbort(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
+}
+
+// The input's parts written to the folder's files in their order; a file
+// without a part stays missing.
+template <std::size_t N>
+void writeParts(const QString& folder, const QList<QByteArray>& parts, const QString (&files)[N]) {
+    for (std::size_t i = 0; i < N && qsizetype(i) < parts.size(); ++i)
+        writeOrAbort(folder + files[i], parts[qsizetype(i)]);
 }
 
 } // namespace dv::fuzz

@@ -24,11 +24,7 @@ template <typename T> void encodesWhole(const std::vector<T>& records) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString& folder = dv::fuzz::freshScratchFolder();
-    const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
-    for (qsizetype i = 0; i < qsizetype(std::size(kFiles)); ++i) {
-        if (i < parts.size())
-            dv::fuzz::writeOrAbort(folder + kFiles[i], parts[i]);
-    }
+    dv::fuzz::writeParts(folder, dv::fuzz::splitInput(data, size), kFiles);
 
     dv::TeamStore team;
     team.TeamFolder = folder;

@@ -34,26 +34,26 @@ using dv::twipsToPixels;
 
 namespace {
 
-QLabel* caption(QWidget* parent, const ControlSpec& spec) {
-    return makeControl<QLabel>(parent, spec);
+QLabel* caption(QWidget* parent, const ControlPlace& place) {
+    return makeControl<QLabel>(parent, place);
 }
 
-CaptionLabel* boxed(QWidget* parent, const ControlSpec& spec) {
-    auto* l = makeControl<CaptionLabel>(parent, spec);
+CaptionLabel* boxed(QWidget* parent, const ControlPlace& place) {
+    auto* l = makeControl<CaptionLabel>(parent, place);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
-QComboBox* sortedCombo(QWidget* parent, const ControlSpec& spec) {
-    auto* c = makeControl<QComboBox>(parent, spec);
+QComboBox* sortedCombo(QWidget* parent, const ControlPlace& place) {
+    auto* c = makeControl<QComboBox>(parent, place);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
 
-QLineEdit* scoreBox(QWidget* parent, const ControlSpec& spec) {
-    auto* box = makeControl<QLineEdit>(parent, spec);
+QLineEdit* scoreBox(QWidget* parent, const ControlPlace& place) {
+    auto* box = makeControl<QLineEdit>(parent, place);
     box->setAlignment(Qt::AlignCenter);
     // A five-digit score shows whole in a box laid out for three digits.
     FitText::install(*box);
@@ -62,8 +62,8 @@ QLineEdit* scoreBox(QWidget* parent, const ControlSpec& spec) {
 
 // A caption in the band with the white-on-green box of its count beside it.
 struct BandCount {
-    ControlSpec caption;
-    ControlSpec box;
+    ControlPlace caption;
+    ControlPlace box;
 };
 
 void setItems(QComboBox* combo, QStringList items) {
@@ -165,7 +165,7 @@ void frmSchedule::buildControls() {
     cloose = makeControl<QCheckBox>(this, {"cloose", {}, 2460, 2040, 255, 255});
     caption(this, {"Label8(1)", "Default Loss", 2670, 2070, 1100, 255});
     // The kind of entry, each option with its caption beside it.
-    const std::pair<ControlSpec, ControlSpec> kinds[] = {
+    const std::pair<ControlPlace, ControlPlace> kinds[] = {
         {{"gstate(1)", {}, 5670, 2040, 255, 255}, {"lblpp(3)", "Practice", 5910, 2070, 1400, 255}},
         {{"gstate(2)", {}, 6900, 2040, 255, 255}, {"lblpp(6)", "Game", 7140, 2070, 1400, 255}},
         {{"gstate(3)", {}, 7830, 2040, 255, 255}, {"lblpp(7)", "Playoff Game", 8070, 2070, 1400, 255}},

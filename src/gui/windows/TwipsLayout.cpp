@@ -17,7 +17,7 @@ void placeTwips(QWidget* control, int left, int top, int width, int height) {
     placeTwips(*control, left, top, width, height);
 }
 
-void applySpec(QWidget& control, const ControlSpec& spec) {
-    control.setObjectName(QString::fromLatin1(spec.name));
-    placeTwips(control, spec.left, spec.top, spec.width, spec.height);
+void applyPlace(QWidget& control, const ControlPlace& place) {
+    control.setObjectName(QString::fromLatin1(place.name));
+    placeTwips(control, place.left, place.top, place.width, place.height);
 }

@@ -16,7 +16,7 @@ void placeTwips(QWidget* control, int left, int top, int width, int height);
 // One row of a window's control table: the control's own name, its caption
 // and its rectangle in twips. A builder that reads like the table makes a
 // misplaced control easy to find.
-struct ControlSpec {
+struct ControlPlace {
     const char* name;
     QString caption;
     int left;
@@ -26,16 +26,16 @@ struct ControlSpec {
 };
 
 // Names and places an existing control by its row of the table.
-void applySpec(QWidget& control, const ControlSpec& spec);
+void applyPlace(QWidget& control, const ControlPlace& place);
 
 // Creates a control from its row: named, placed, and given the row's caption
 // when it has one and the control shows a text.
-template <typename W> W* makeControl(QWidget* parent, const ControlSpec& spec) {
+template <typename W> W* makeControl(QWidget* parent, const ControlPlace& place) {
     auto* control = new W(parent);
-    applySpec(*control, spec);
-    if constexpr (requires { control->setText(spec.caption); }) {
-        if (!spec.caption.isEmpty())
-            control->setText(spec.caption);
+    applyPlace(*control, place);
+    if constexpr (requires { control->setText(place.caption); }) {
+        if (!place.caption.isEmpty())
+            control->setText(place.caption);
     }
     return control;
 }
@@ -43,12 +43,12 @@ template <typename W> W* makeControl(QWidget* parent, const ControlSpec& spec) {
 // A row of a window's table that fills one of the window's members.
 template <typename W, typename Window> struct ControlRow {
     W* Window::*member;
-    ControlSpec spec;
+    ControlPlace place;
 };
 
 // Creates the controls of a table into their members, in the table's order.
 template <typename W, typename Window>
 void makeControls(Window& window, std::initializer_list<ControlRow<W, Window>> rows) {
     for (const ControlRow<W, Window>& row : rows)
-        window.*row.member = makeControl<W>(&window, row.spec);
+        window.*row.member = makeControl<W>(&window, row.place);
 }
