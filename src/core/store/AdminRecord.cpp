@@ -6,30 +6,27 @@ namespace dv {
 
 using namespace codec;
 
-AdminRecord AdminRecord::decode(QByteArrayView bytes) {
-    AdminRecord r;
-    r.raw = sized(bytes, Size);
-    const QByteArray& b = r.raw;
-    r.Innings = i16(b, 0);
-    r.League = text<50>(b, 2);
-    r.Team = text<50>(b, 52);
-    r.HomeTown = text<50>(b, 102);
-    r.HomeField = text<50>(b, 152);
-    r.HeadCoach = text<50>(b, 202);
-    r.HeadCoachPhone = text<14>(b, 252);
-    r.AssistCoach1 = text<50>(b, 266);
-    r.AssistCoach1Phone = text<14>(b, 316);
-    r.AssistCoach2 = text<50>(b, 330);
-    r.AssistCoach2Phone = text<14>(b, 380);
-    r.AllowFloat = i16(b, 458);
-    r.HeadCoachEmail = text<50>(b, 460);
-    r.AssistCoach1Email = text<50>(b, 510);
-    r.AssistCoach2Email = text<50>(b, 560);
-    return r;
+AdminRecord::AdminRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+    const QByteArrayView b = raw.view();
+    Innings = i16(b, 0);
+    readText(b, 2, League);
+    readText(b, 52, Team);
+    readText(b, 102, HomeTown);
+    readText(b, 152, HomeField);
+    readText(b, 202, HeadCoach);
+    readText(b, 252, HeadCoachPhone);
+    readText(b, 266, AssistCoach1);
+    readText(b, 316, AssistCoach1Phone);
+    readText(b, 330, AssistCoach2);
+    readText(b, 380, AssistCoach2Phone);
+    AllowFloat = i16(b, 458);
+    readText(b, 460, HeadCoachEmail);
+    readText(b, 510, AssistCoach1Email);
+    readText(b, 560, AssistCoach2Email);
 }
 
 QByteArray AdminRecord::encode() const {
-    QByteArray b = sized(raw, Size);
+    QByteArray b = raw.copy();
     putI16(b, 0, Innings);
     putText(b, 2, League);
     putText(b, 52, Team);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/FixedText.h"
+#include "core/store/RecordBytes.h"
 
 #include <QByteArray>
 
@@ -32,9 +33,11 @@ struct AdminRecord {
     FixedText<50> AssistCoach2Email;
 
     // The whole record as read; reserved areas are written back from here.
-    QByteArray raw = zeroRecord<Size>();
+    RecordBytes<Size> raw;
 
-    static AdminRecord decode(QByteArrayView bytes);
+    AdminRecord() = default;
+    explicit AdminRecord(RecordBytes<Size> bytes);
+    static AdminRecord decode(RecordBytes<Size> bytes) { return AdminRecord(std::move(bytes)); }
     QByteArray encode() const;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/store/Cp1252.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <utility>
+#include <array>
+#include <cstring>
 
 namespace dv {
 
@@ -12,17 +15,14 @@ namespace dv {
 // test for exactly that.
 QString trimBlanks(const QString& text);
 
-// A record's bytes before anything is read into it: all zeros, one shared
-// buffer per record size until something is written into it.
-template <int N>
-const QByteArray& zeroRecord() {
-    static const QByteArray zeros(N, '\0');
-    return zeros;
-}
-
 // A text field of a record: always exactly N characters, as on file. Assigning
 // pads with blanks or cuts at the width; a default one has never been written
 // and holds NULs.
+//
+// The field keeps its Windows-1252 bytes as they lie in the record and turns
+// them into text the first time it is read: a team's load copies bytes, and
+// only the fields a window shows are ever decoded. Tables are used from the
+// one thread of the windows, so the text read on demand needs no lock.
 template <int N>
 class FixedText {
 public:
@@ -32,16 +32,20 @@ public:
     FixedText(const QString& text) { assign(text); } // NOLINT: reads like the field it models
     FixedText(const char* text) { assign(QString::fromUtf8(text)); }
 
+    // The field as it lies in a record's bytes.
+    static FixedText fromBytes(const char* bytes) {
+        FixedText t;
+        t.readFrom(bytes);
+        return t;
+    }
+    void readFrom(const char* bytes) {
+        std::memcpy(m_bytes.data(), bytes, N);
+        m_text = QString();
+        m_read = false;
+    }
+
     FixedText& operator=(const QString& text) {
         assign(text);
-        return *this;
-    }
-    // A decoded field arrives at its width and is taken as it is.
-    FixedText& operator=(QString&& text) {
-        if (text.size() == N)
-            m_text = std::move(text);
-        else
-            assign(text);
         return *this;
     }
     FixedText& operator=(const char* text) {
@@ -49,32 +53,62 @@ public:
         return *this;
     }
 
-    const QString& str() const { return m_text.isNull() ? unwritten() : m_text; }
+    // The bytes a record file gets: a character the code page cannot hold
+    // is written as "?".
+    const std::array<char, N>& bytes() const { return m_bytes; }
+
+    const QString& str() const {
+        if (!m_read) {
+            m_text = decode(m_bytes);
+            m_read = true;
+        }
+        return m_text;
+    }
     operator const QString&() const { return str(); } // NOLINT
     QString trimmed() const { return trimBlanks(str()); }
 
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.str() == b.str(); }
 
 private:
-    // What every unwritten field of this width reads as. A null m_text stands
-    // for it, so a record being decoded costs nothing for the fields it then
-    // overwrites.
-    static const QString& unwritten() {
-        static const QString nuls(N, QChar(0));
-        return nuls;
+    // Blank and never-written fields are the most common of all; they share
+    // one text per width instead of each allocating its own.
+    static QString decode(const std::array<char, N>& bytes) {
+        // One pass without an early exit, which the compiler vectorises.
+        unsigned char any = 0;
+        unsigned char notBlank = 0;
+        for (const char c : bytes) {
+            any |= static_cast<unsigned char>(c);
+            notBlank |= static_cast<unsigned char>(c ^ ' ');
+        }
+        if (notBlank == 0) {
+            static const QString blanks(N, QLatin1Char(' '));
+            return blanks;
+        }
+        if (any == 0) {
+            static const QString nuls(N, QChar(0));
+            return nuls;
+        }
+        return decodeCp1252(QByteArrayView(bytes.data(), N));
     }
 
     void assign(const QString& text) {
         if (text.size() == N) {
             m_text = text;
-            return;
+        } else {
+            m_text = text.left(N);
+            if (m_text.size() < N)
+                m_text.append(QString(N - m_text.size(), QLatin1Char(' ')));
         }
-        m_text = text.left(N);
-        if (m_text.size() < N)
-            m_text.append(QString(N - m_text.size(), QLatin1Char(' ')));
+        m_read = true;
+        const QByteArray encoded = encodeCp1252(m_text);
+        const qsizetype n = std::min<qsizetype>(encoded.size(), N);
+        std::memcpy(m_bytes.data(), encoded.constData(), std::size_t(n));
+        std::memset(m_bytes.data() + n, ' ', std::size_t(N - n));
     }
 
-    QString m_text;
+    mutable QString m_text;
+    mutable bool m_read = false;
+    std::array<char, N> m_bytes{};
 };
 
 } // namespace dv

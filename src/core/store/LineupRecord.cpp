@@ -20,18 +20,15 @@ template <typename Rec, typename TextsF> void forEachTextArray(Rec& r, TextsF&& 
 
 } // namespace
 
-LineupRecord LineupRecord::decode(QByteArrayView bytes) {
-    LineupRecord r;
-    r.raw = sized(bytes, Size);
-    const QByteArray& b = r.raw;
-    forEachTextArray(r, [&](int off, auto& array) {
+LineupRecord::LineupRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+    const QByteArrayView b = raw.view();
+    forEachTextArray(*this, [&](int off, auto& array) {
         for (std::size_t k = 0; k < array.size(); ++k)
-            array[k] = text<kTextWidth>(b, off + kTextWidth * int(k));
+            readText(b, off + kTextWidth * int(k), array[k]);
     });
-    r.GameNumber = i16(b, 2600);
-    r.Inning = i16(b, 2602);
-    r.PlayerId = i16Column<Rows>(b, 3385);
-    return r;
+    GameNumber = i16(b, 2600);
+    Inning = i16(b, 2602);
+    PlayerId = i16Column<Rows>(b, 3385);
 }
 
 QString LineupRecord::shown(const Text& text) {
@@ -41,7 +38,7 @@ QString LineupRecord::shown(const Text& text) {
 }
 
 QByteArray LineupRecord::encode() const {
-    QByteArray b = sized(raw, Size);
+    QByteArray b = raw.copy();
     forEachTextArray(*this, [&](int off, const auto& array) {
         for (std::size_t k = 0; k < array.size(); ++k)
             putText(b, off + kTextWidth * int(k), array[k]);

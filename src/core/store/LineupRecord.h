@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/FixedText.h"
+#include "core/store/RecordBytes.h"
 
 #include <QByteArray>
 
@@ -30,9 +31,11 @@ struct LineupRecord {
     qint16 Inning = 0;
     std::array<qint16, Rows> PlayerId{};
 
-    QByteArray raw = zeroRecord<Size>();
+    RecordBytes<Size> raw;
 
-    static LineupRecord decode(QByteArrayView bytes);
+    LineupRecord() = default;
+    explicit LineupRecord(RecordBytes<Size> bytes);
+    static LineupRecord decode(RecordBytes<Size> bytes) { return LineupRecord(std::move(bytes)); }
     // The text as the window shows it: trimmed, and a never-written field
     // (zero bytes) as the empty text.
     static QString shown(const Text& text);

@@ -6,37 +6,34 @@ namespace dv {
 
 using namespace codec;
 
-PlayerRecord PlayerRecord::decode(QByteArrayView bytes) {
-    PlayerRecord r;
-    r.raw = sized(bytes, Size);
-    const QByteArray& b = r.raw;
-    r.FirstName = text<25>(b, 0);
-    r.LastName = text<25>(b, 25);
-    r.JerseyNumber = text<4>(b, 50);
-    r.ContactName = text<25>(b, 54);
-    r.Phone = text<14>(b, 104);
-    r.Address = text<50>(b, 118);
-    r.PostalCode = text<20>(b, 168);
-    r.City = text<20>(b, 188);
-    r.BirthDate = text<30>(b, 208);
-    r.Age = text<2>(b, 238);
-    r.AltContact = text<50>(b, 240);
-    r.AltPhone = text<14>(b, 290);
-    r.JerseyIssued = i16(b, 304);
-    r.PantsIssued = i16(b, 306);
-    r.SocksIssued = i16(b, 308);
-    r.CapIssued = i16(b, 310);
-    r.BatIssued = i16(b, 312);
-    r.BallsIssued = i16(b, 314);
-    r.GloveIssued = i16(b, 316);
-    r.Notes = text<200>(b, 318);
-    r.Email = text<50>(b, 518);
-    r.PlayerId = i16(b, 676);
-    return r;
+PlayerRecord::PlayerRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+    const QByteArrayView b = raw.view();
+    readText(b, 0, FirstName);
+    readText(b, 25, LastName);
+    readText(b, 50, JerseyNumber);
+    readText(b, 54, ContactName);
+    readText(b, 104, Phone);
+    readText(b, 118, Address);
+    readText(b, 168, PostalCode);
+    readText(b, 188, City);
+    readText(b, 208, BirthDate);
+    readText(b, 238, Age);
+    readText(b, 240, AltContact);
+    readText(b, 290, AltPhone);
+    JerseyIssued = i16(b, 304);
+    PantsIssued = i16(b, 306);
+    SocksIssued = i16(b, 308);
+    CapIssued = i16(b, 310);
+    BatIssued = i16(b, 312);
+    BallsIssued = i16(b, 314);
+    GloveIssued = i16(b, 316);
+    readText(b, 318, Notes);
+    readText(b, 518, Email);
+    PlayerId = i16(b, 676);
 }
 
 QByteArray PlayerRecord::encode() const {
-    QByteArray b = sized(raw, Size);
+    QByteArray b = raw.copy();
     putText(b, 0, FirstName);
     putText(b, 25, LastName);
     putText(b, 50, JerseyNumber);

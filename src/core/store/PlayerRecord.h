@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/FixedText.h"
+#include "core/store/RecordBytes.h"
 
 #include <QByteArray>
 
@@ -38,9 +39,11 @@ struct PlayerRecord {
     FixedText<50> Email;
     qint16 PlayerId = 0;
 
-    QByteArray raw = zeroRecord<Size>();
+    RecordBytes<Size> raw;
 
-    static PlayerRecord decode(QByteArrayView bytes);
+    PlayerRecord() = default;
+    explicit PlayerRecord(RecordBytes<Size> bytes);
+    static PlayerRecord decode(RecordBytes<Size> bytes) { return PlayerRecord(std::move(bytes)); }
     QByteArray encode() const;
 };
 

@@ -43,32 +43,12 @@ inline void putF64(QByteArray& b, int off, double v) {
 }
 
 template <int N>
-FixedText<N> text(QByteArrayView b, int off) {
-    const QByteArrayView field(b.data() + off, N);
-    FixedText<N> t;
-    // Blank and never-written fields are the most common of all; they share
-    // one text per width instead of each allocating its own.
-    // One pass without an early exit, which the compiler vectorises.
-    unsigned char any = 0;
-    unsigned char notBlank = 0;
-    for (const char c : field) {
-        any |= static_cast<unsigned char>(c);
-        notBlank |= static_cast<unsigned char>(c ^ ' ');
-    }
-    if (notBlank == 0) {
-        static const QString blanks(N, QLatin1Char(' '));
-        t = blanks;
-    } else if (any != 0) {
-        t = decodeCp1252(field);
-    }
-    return t;
+void readText(QByteArrayView b, int off, FixedText<N>& t) {
+    t.readFrom(b.data() + off);
 }
 template <int N>
 void putText(QByteArray& b, int off, const FixedText<N>& t) {
-    QByteArray bytes = encodeCp1252(t.str()).left(N);
-    if (bytes.size() < N)
-        bytes.append(QByteArray(N - bytes.size(), ' '));
-    std::memcpy(b.data() + off, bytes.constData(), N);
+    std::memcpy(b.data() + off, t.bytes().data(), N);
 }
 
 template <std::size_t N>
@@ -93,15 +73,6 @@ template <std::size_t N>
 void putF32Column(QByteArray& b, int off, const std::array<float, N>& a) {
     for (std::size_t j = 0; j < N; ++j)
         putF32(b, off + 4 * int(j), a[j]);
-}
-
-// A record's bytes, padded with zeros or cut to its length, so a short last
-// record of a file decodes as zero-filled.
-inline QByteArray sized(QByteArrayView bytes, int size) {
-    QByteArray b(bytes.constData(), std::min<qsizetype>(bytes.size(), size));
-    if (b.size() < size)
-        b.append(QByteArray(size - b.size(), '\0'));
-    return b;
 }
 
 } // namespace dv::codec

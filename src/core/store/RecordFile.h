@@ -2,6 +2,7 @@
 
 #include "core/common/Status.h"
 #include "core/store/AtomicFile.h"
+#include "core/store/RecordBytes.h"
 #include "core/store/RegularFile.h"
 
 #include <QByteArray>
@@ -32,12 +33,6 @@ struct RecordRead {
 
 template <typename T>
 class RecordFile {
-    // Decodes straight into the table's element, without a copy between.
-    struct Decoded {
-        QByteArrayView bytes;
-        operator T() const { return T::decode(bytes); } // NOLINT
-    };
-
 public:
     // A table is counted in 16 bits: a longer file is no file of ours.
     static constexpr qint64 MaxBytes = qint64(kMaxRecords) * T::Size;
@@ -59,11 +54,8 @@ public:
         std::vector<T> records;
         const qint64 n = recordCount(bytes.size(), T::Size, rule);
         records.reserve(static_cast<std::size_t>(n));
-        for (qint64 k = 0; k < n; ++k) {
-            const qint64 begin = k * T::Size;
-            const qint64 len = std::max<qint64>(0, std::min<qint64>(T::Size, bytes.size() - begin));
-            records.emplace_back(Decoded{QByteArrayView(bytes.constData() + begin, len)});
-        }
+        for (qint64 k = 0; k < n; ++k)
+            records.emplace_back(RecordBytes<T::Size>(bytes, k * T::Size));
         return records;
     }
 

@@ -6,30 +6,27 @@ namespace dv {
 
 using namespace codec;
 
-void ScheduleRecord::blankReservedText() { std::fill(raw.begin() + 154, raw.begin() + 354, ' '); }
+void ScheduleRecord::blankReservedText() { std::fill(raw.data() + 154, raw.data() + 354, ' '); }
 
-ScheduleRecord ScheduleRecord::decode(QByteArrayView bytes) {
-    ScheduleRecord r;
-    r.raw = sized(bytes, Size);
-    const QByteArray& b = r.raw;
-    r.GameNumber = i16(b, 0);
-    r.Team = text<40>(b, 4);
-    r.TeamScore = i16(b, 44);
-    r.Opponent = text<40>(b, 46);
-    r.OpponentScore = i16(b, 86);
-    r.HomeGame = i16(b, 88);
-    r.GameDateType = i16(b, 90);
-    r.GameDate = f64(b, 92);
-    r.GameTime = text<10>(b, 100);
-    r.Location = text<40>(b, 110);
-    r.EntryType = i16(b, 150);
-    r.DefaultWin = i16(b, 354);
-    r.DefaultLoss = i16(b, 356);
-    return r;
+ScheduleRecord::ScheduleRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+    const QByteArrayView b = raw.view();
+    GameNumber = i16(b, 0);
+    readText(b, 4, Team);
+    TeamScore = i16(b, 44);
+    readText(b, 46, Opponent);
+    OpponentScore = i16(b, 86);
+    HomeGame = i16(b, 88);
+    GameDateType = i16(b, 90);
+    GameDate = f64(b, 92);
+    readText(b, 100, GameTime);
+    readText(b, 110, Location);
+    EntryType = i16(b, 150);
+    DefaultWin = i16(b, 354);
+    DefaultLoss = i16(b, 356);
 }
 
 QByteArray ScheduleRecord::encode() const {
-    QByteArray b = sized(raw, Size);
+    QByteArray b = raw.copy();
     putI16(b, 0, GameNumber);
     putText(b, 4, Team);
     putI16(b, 44, TeamScore);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/FixedText.h"
+#include "core/store/RecordBytes.h"
 
 #include <QByteArray>
 
@@ -31,13 +32,15 @@ struct ScheduleRecord {
     qint16 DefaultWin = 0;
     qint16 DefaultLoss = 0;
 
-    QByteArray raw = zeroRecord<Size>();
+    RecordBytes<Size> raw;
 
     // The reserved text (200 bytes at 154) is kept as read; a saved entry
     // gets blanks there.
     void blankReservedText();
 
-    static ScheduleRecord decode(QByteArrayView bytes);
+    ScheduleRecord() = default;
+    explicit ScheduleRecord(RecordBytes<Size> bytes);
+    static ScheduleRecord decode(RecordBytes<Size> bytes) { return ScheduleRecord(std::move(bytes)); }
     QByteArray encode() const;
 };
 

@@ -6,9 +6,8 @@ namespace dv {
 
 using namespace codec;
 
-PlayerCounterRecord PlayerCounterRecord::decode(QByteArrayView bytes) {
-    const QByteArray b = sized(bytes, Size);
-    return {i16(b, 0), i16(b, 2)};
+PlayerCounterRecord::PlayerCounterRecord(const RecordBytes<Size>& bytes)
+    : LastId(i16(bytes.view(), 0)), Reserved(i16(bytes.view(), 2)) {
 }
 
 QByteArray PlayerCounterRecord::encode() const {
@@ -18,10 +17,8 @@ QByteArray PlayerCounterRecord::encode() const {
     return b;
 }
 
-FieldNameRecord FieldNameRecord::decode(QByteArrayView bytes) {
-    FieldNameRecord r;
-    r.FieldName = text<50>(sized(bytes, Size), 0);
-    return r;
+FieldNameRecord::FieldNameRecord(const RecordBytes<Size>& bytes) {
+    readText(bytes.view(), 0, FieldName);
 }
 
 QByteArray FieldNameRecord::encode() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/FixedText.h"
+#include "core/store/RecordBytes.h"
 
 #include <QByteArray>
 
@@ -13,7 +14,10 @@ struct PlayerCounterRecord {
     qint16 LastId = 0;
     qint16 Reserved = 0;
 
-    static PlayerCounterRecord decode(QByteArrayView bytes);
+    PlayerCounterRecord() = default;
+    PlayerCounterRecord(qint16 lastId, qint16 reserved) : LastId(lastId), Reserved(reserved) {}
+    explicit PlayerCounterRecord(const RecordBytes<Size>& bytes);
+    static PlayerCounterRecord decode(const RecordBytes<Size>& bytes) { return PlayerCounterRecord(bytes); }
     QByteArray encode() const;
 };
 
@@ -23,7 +27,9 @@ struct FieldNameRecord {
 
     FixedText<50> FieldName;
 
-    static FieldNameRecord decode(QByteArrayView bytes);
+    FieldNameRecord() = default;
+    explicit FieldNameRecord(const RecordBytes<Size>& bytes);
+    static FieldNameRecord decode(const RecordBytes<Size>& bytes) { return FieldNameRecord(bytes); }
     QByteArray encode() const;
 };
 

@@ -105,8 +105,8 @@ TEST_F(StatsFileFixture, UpdateKeepsTheOtherModeAndReservedBytes) {
     stored.PlayerId[0] = 1;
     stored.Wins[0] = 1;
     stored.AtBats[0] = 4;
-    stored.raw[1262] = '\x5a';
-    stored.raw[2700] = 'r';
+    stored.Reserved1262[0] = '\x5a';          // byte 1262
+    stored.ReservedText2642[2700 - 2642] = 'r'; // byte 2700
     withRecords({stored});
     team.StatsRecords = onFile(); // as read, reserved bytes included
 
