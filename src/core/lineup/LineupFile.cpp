@@ -44,8 +44,7 @@ LineupRead readLineupFile(const QString& path) {
     const qsizetype n = bytes.size() / LineupRecord::Size;
     result.records.reserve(std::size_t(n));
     for (qsizetype k = 0; k < n; ++k)
-        result.records.push_back(
-            LineupRecord::decode(RecordBytes<LineupRecord::Size>(bytes, k * LineupRecord::Size)));
+        result.records.emplace_back(bytes, k * LineupRecord::Size);
     return result;
 }
 

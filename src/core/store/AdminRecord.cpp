@@ -6,7 +6,7 @@ namespace dv {
 
 using namespace codec;
 
-AdminRecord::AdminRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+AdminRecord::AdminRecord(const QByteArray& file, qsizetype at) : raw(file, at) {
     const QByteArrayView b = raw.view();
     Innings = i16(b, 0);
     readText(b, 2, League);

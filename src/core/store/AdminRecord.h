@@ -36,8 +36,9 @@ struct AdminRecord {
     RecordBytes<Size> raw;
 
     AdminRecord() = default;
-    explicit AdminRecord(RecordBytes<Size> bytes);
-    static AdminRecord decode(RecordBytes<Size> bytes) { return AdminRecord(std::move(bytes)); }
+    // The record that begins at `at` in a file's bytes.
+    explicit AdminRecord(const QByteArray& file, qsizetype at = 0);
+    static AdminRecord decode(const QByteArray& bytes) { return AdminRecord(bytes); }
     QByteArray encode() const;
 };
 

@@ -35,10 +35,16 @@ static_assert(kColumnsAt + offsetof(GameStatsColumns, ReservedText2642) == 2642)
 } // namespace
 
 // The columns are not set to zero first: the copy fills every byte of them.
-GameStatsRecord::GameStatsRecord(const RecordBytes<Size>& bytes) // NOLINT
-    : GameNumber(i16(bytes.view(), 0)) {
-    const char* b = bytes.data();
+GameStatsRecord::GameStatsRecord(const QByteArray& file, qsizetype at) { // NOLINT
+    if (at >= 0 && file.size() - at >= Size)
+        readFrom(file.constData() + at);
+    else // a short last record of a file, zero-filled
+        readFrom(RecordBytes<Size>(file, at).data());
+}
+
+void GameStatsRecord::readFrom(const char* b) {
     auto* columns = reinterpret_cast<char*>(static_cast<GameStatsColumns*>(this));
+    GameNumber = i16(QByteArrayView(b, Size), 0);
     std::memcpy(columns, b + kColumnsAt, kFirstBlock);
     GameNotes.readFrom(b + kNotesAt);
     std::memcpy(columns + kFirstBlock, b + kLineScoresAt, kSecondBlock);

@@ -74,13 +74,17 @@ struct GameStatsRecord : GameStatsColumns {
     static constexpr int Size = 3962;
 
     GameStatsRecord() : GameStatsColumns{} {}
-    explicit GameStatsRecord(const RecordBytes<Size>& bytes);
+    // The record that begins at `at` in a file's bytes.
+    explicit GameStatsRecord(const QByteArray& file, qsizetype at = 0);
 
     qint16 GameNumber = 0;
     FixedText<600> GameNotes;
 
-    static GameStatsRecord decode(const RecordBytes<Size>& bytes) { return GameStatsRecord(bytes); }
+    static GameStatsRecord decode(const QByteArray& bytes) { return GameStatsRecord(bytes); }
     QByteArray encode() const;
+
+private:
+    void readFrom(const char* bytes);
 };
 
 } // namespace dv

@@ -20,7 +20,7 @@ template <typename Rec, typename TextsF> void forEachTextArray(Rec& r, TextsF&& 
 
 } // namespace
 
-LineupRecord::LineupRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+LineupRecord::LineupRecord(const QByteArray& file, qsizetype at) : raw(file, at) {
     const QByteArrayView b = raw.view();
     forEachTextArray(*this, [&](int off, auto& array) {
         for (std::size_t k = 0; k < array.size(); ++k)

@@ -34,8 +34,9 @@ struct LineupRecord {
     RecordBytes<Size> raw;
 
     LineupRecord() = default;
-    explicit LineupRecord(RecordBytes<Size> bytes);
-    static LineupRecord decode(RecordBytes<Size> bytes) { return LineupRecord(std::move(bytes)); }
+    // The record that begins at `at` in a file's bytes.
+    explicit LineupRecord(const QByteArray& file, qsizetype at = 0);
+    static LineupRecord decode(const QByteArray& bytes) { return LineupRecord(bytes); }
     // The text as the window shows it: trimmed, and a never-written field
     // (zero bytes) as the empty text.
     static QString shown(const Text& text);

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace dv {
 
@@ -99,7 +101,19 @@ QDate numericDate(QStringView t) {
 } // namespace
 
 QDate parseBirthDate(const QString& text) {
-    const QString t = trimBlanks(text).simplified();
+    // Blanks at the ends dropped and each inner run of white space made one
+    // blank (as QString::simplified does), on the stack: the load reads every
+    // player's birth date.
+    QVarLengthArray<char16_t, 64> simplified;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            simplified.append(c.unicode());
+        else if (!simplified.isEmpty() && simplified.back() != u' ')
+            simplified.append(u' ');
+    }
+    if (!simplified.isEmpty() && simplified.back() == u' ')
+        simplified.removeLast();
+    const QStringView t(simplified.constData(), simplified.size());
     if (t.isEmpty())
         return {};
     if (t[0].isLetter())
@@ -111,8 +125,11 @@ std::optional<int> ComputeAge(const QString& birthDate, QDate today) {
     const QDate born = parseBirthDate(birthDate);
     if (!born.isValid())
         return std::nullopt;
-    int age = today.year() - born.year() - 1;
-    if (born.month() < today.month() || (born.month() == today.month() && born.day() <= today.day()))
+    int bornYear = 0, bornMonth = 0, bornDay = 0, year = 0, month = 0, day = 0;
+    born.getDate(&bornYear, &bornMonth, &bornDay);
+    today.getDate(&year, &month, &day);
+    int age = year - bornYear - 1;
+    if (bornMonth < month || (bornMonth == month && bornDay <= day))
         ++age;
     return age;
 }
@@ -132,17 +149,19 @@ template <typename T>
 Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, std::vector<T>& records,
                     bool mustOpen = false) {
     const QString path = team.file(name);
-    const QFileInfo info(path);
-    if (info.isSymLink() && !staysInFolder(path, team.TeamFolder)) {
+    struct stat link {};
+    const bool there = ::lstat(QFile::encodeName(path).constData(), &link) == 0;
+    if (there && S_ISLNK(link.st_mode) && !staysInFolder(path, team.TeamFolder)) {
+        records.clear();
         return Status::failure(
-            info.exists() ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
-                          : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
+            QFileInfo::exists(path) ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
+                                    : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
     }
-    (void)createIfMissing(path);
-    const FileContent content = readRegularFile(path, RecordFile<T>::MaxBytes);
+    if (!there)
+        (void)createIfMissing(path);
+    const FileContent content = RecordFile<T>::readInto(path, rule, records);
     switch (content.problem) {
     case FileContent::Problem::None:
-        records = RecordFile<T>::decodeAll(content.bytes, rule);
         return Status::success();
     case FileContent::Problem::NotRegular:
         return Status::failure(QStringLiteral("%1 is %2, not a record file.").arg(path, content.reason));
@@ -232,8 +251,6 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
     if (Status s = readTeamFile(team, kRosterFile, CountRule::Nearest, team.Players); !s)
         return noTeam(team, s);
     for (PlayerRecord& p : team.Players) {
-        if (trimBlanks(p.BirthDate).isEmpty())
-            continue;
         if (const auto age = ComputeAge(p.BirthDate, now.date()))
             p.Age = ageText(*age);
     }

@@ -6,7 +6,7 @@ namespace dv {
 
 using namespace codec;
 
-PlayerRecord::PlayerRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+PlayerRecord::PlayerRecord(const QByteArray& file, qsizetype at) : raw(file, at) {
     const QByteArrayView b = raw.view();
     readText(b, 0, FirstName);
     readText(b, 25, LastName);

@@ -42,8 +42,9 @@ struct PlayerRecord {
     RecordBytes<Size> raw;
 
     PlayerRecord() = default;
-    explicit PlayerRecord(RecordBytes<Size> bytes);
-    static PlayerRecord decode(RecordBytes<Size> bytes) { return PlayerRecord(std::move(bytes)); }
+    // The record that begins at `at` in a file's bytes.
+    explicit PlayerRecord(const QByteArray& file, qsizetype at = 0);
+    static PlayerRecord decode(const QByteArray& bytes) { return PlayerRecord(bytes); }
     QByteArray encode() const;
 };
 

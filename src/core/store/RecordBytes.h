@@ -20,16 +20,11 @@ public:
     RecordBytes() : m_buffer(zeros()) {}
 
     // The record that begins at `at` in a file's bytes.
-    RecordBytes(const QByteArray& file, qsizetype at) {
-        if (at >= 0 && file.size() - at >= N) {
-            m_buffer = file;
-            m_at = at;
-        } else {
-            m_buffer = padded(QByteArrayView(file).sliced(std::clamp<qsizetype>(at, 0, file.size())));
-        }
-    }
-    RecordBytes(const QByteArray& bytes) : RecordBytes(bytes, 0) {} // NOLINT: a record's bytes
-    RecordBytes(QByteArrayView bytes) : m_buffer(padded(bytes)) {}  // NOLINT
+    RecordBytes(const QByteArray& file, qsizetype at)
+        : m_buffer(at >= 0 && file.size() - at >= N
+                       ? file
+                       : padded(QByteArrayView(file).sliced(std::clamp<qsizetype>(at, 0, file.size())))),
+          m_at(at >= 0 && file.size() - at >= N ? at : 0) {}
 
     QByteArrayView view() const { return {m_buffer.constData() + m_at, N}; }
     const char* data() const { return m_buffer.constData() + m_at; }

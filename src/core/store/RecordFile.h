@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace dv {
@@ -33,6 +34,43 @@ struct RecordRead {
 
 template <typename T>
 class RecordFile {
+    // About 64 KiB of whole records: a piece stays in the processor's cache
+    // while its records are made.
+    static constexpr qsizetype kPieceSize = std::max(1, 65536 / T::Size) * T::Size;
+
+    // Makes records of the bytes as they arrive: the whole records of each
+    // piece at once, a last one that ends early once the count rule says
+    // whether it counts.
+    class Decoder : public PieceReader {
+    public:
+        Decoder(std::vector<T>& records, CountRule rule) : m_records(records), m_rule(rule) {
+            m_records.clear();
+        }
+        void begin(qint64 size) override {
+            m_records.reserve(std::size_t(recordCount(size, T::Size, m_rule)));
+        }
+        void take(const QByteArray& piece) override {
+            m_length += piece.size();
+            const qsizetype whole = piece.size() / T::Size;
+            for (qsizetype k = 0; k < whole && !enough(); ++k)
+                m_records.emplace_back(piece, k * T::Size);
+            if (piece.size() % T::Size != 0)
+                m_partial = piece.sliced(whole * T::Size);
+        }
+        void finish() {
+            if (!m_partial.isEmpty() && qint64(m_records.size()) < recordCount(m_length, T::Size, m_rule))
+                m_records.emplace_back(m_partial, 0);
+        }
+
+    private:
+        bool enough() const { return m_rule == CountRule::FirstOnly && !m_records.empty(); }
+
+        std::vector<T>& m_records;
+        CountRule m_rule;
+        qint64 m_length = 0;
+        QByteArray m_partial;
+    };
+
 public:
     // A table is counted in 16 bits: a longer file is no file of ours.
     static constexpr qint64 MaxBytes = qint64(kMaxRecords) * T::Size;
@@ -42,20 +80,30 @@ public:
     // MaxBytes is read.
     static RecordRead<T> readAll(const QString& path, CountRule rule) {
         RecordRead<T> result;
-        const FileContent content = readRegularFile(path, MaxBytes);
-        if (!content.ok())
-            return result;
-        result.opened = true;
-        result.records = decodeAll(content.bytes, rule);
+        result.opened = readInto(path, rule, result.records).ok();
         return result;
+    }
+
+    // Reads the file into the table (what it held is dropped, its room is
+    // kept) a few records at a time, so that a large table is never held
+    // twice, once as bytes and once as records. On failure the table is
+    // left empty.
+    static FileContent readInto(const QString& path, CountRule rule, std::vector<T>& records) {
+        Decoder decoder(records, rule);
+        const FileContent content = readRegularFileInPieces(path, MaxBytes, kPieceSize, decoder);
+        if (content.ok())
+            decoder.finish();
+        else
+            records.clear();
+        return content;
     }
 
     static std::vector<T> decodeAll(const QByteArray& bytes, CountRule rule) {
         std::vector<T> records;
-        const qint64 n = recordCount(bytes.size(), T::Size, rule);
-        records.reserve(static_cast<std::size_t>(n));
-        for (qint64 k = 0; k < n; ++k)
-            records.emplace_back(RecordBytes<T::Size>(bytes, k * T::Size));
+        Decoder decoder(records, rule);
+        decoder.begin(bytes.size());
+        decoder.take(bytes);
+        decoder.finish();
         return records;
     }
 

@@ -34,13 +34,15 @@ FileContent failed(FileContent::Problem problem, QString reason) {
 
 } // namespace
 
-FileContent readRegularFile(const QString& path, qint64 maxBytes) {
+FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
+                                    PieceReader& reader) {
     // Looked at before it is opened, so that not even the opening of a
     // device reaches it; checked again on what was opened.
+    const QByteArray name = QFile::encodeName(path);
     struct stat before {};
-    if (::stat(QFile::encodeName(path).constData(), &before) == 0 && !S_ISREG(before.st_mode))
+    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
         return failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
@@ -60,20 +62,41 @@ FileContent readRegularFile(const QString& path, qint64 maxBytes) {
     if (info.st_size > maxBytes)
         return failed(FileContent::Problem::TooLarge, QString::number(info.st_size));
 
-    FileContent content;
-    content.bytes = QByteArray(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < content.bytes.size()) {
-        const ssize_t n = ::read(fd, content.bytes.data() + done, std::size_t(content.bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return failed(FileContent::Problem::Unreadable, files::reason(errno));
-        if (n == 0)
-            break; // shrunk while read: what is there is the file
-        done += n;
+    reader.begin(info.st_size);
+    pieceSize = std::max<qsizetype>(1, std::min<qsizetype>(pieceSize, info.st_size));
+    QByteArray piece;
+    for (qint64 left = info.st_size; left > 0;) {
+        if (!piece.isDetached() || piece.size() != pieceSize)
+            piece = QByteArray(pieceSize, Qt::Uninitialized);
+        qsizetype done = 0;
+        const qsizetype wanted = qsizetype(std::min<qint64>(pieceSize, left));
+        while (done < wanted) {
+            const ssize_t n = ::read(fd, piece.data() + done, std::size_t(wanted - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return failed(FileContent::Problem::Unreadable, files::reason(errno));
+            if (n == 0)
+                break; // shrunk while read: what is there is the file
+            done += n;
+        }
+        left = done < wanted ? 0 : left - done;
+        if (done < pieceSize)
+            piece.truncate(done);
+        if (done > 0)
+            reader.take(piece);
     }
-    content.bytes.truncate(done);
+    return {};
+}
+
+FileContent readRegularFile(const QString& path, qint64 maxBytes) {
+    struct Whole : PieceReader {
+        QByteArray bytes;
+        void begin(qint64) override {}
+        void take(const QByteArray& piece) override { bytes = piece; }
+    } whole;
+    FileContent content = readRegularFileInPieces(path, maxBytes, qsizetype(maxBytes), whole);
+    content.bytes = std::move(whole.bytes);
     return content;
 }
 

@@ -27,6 +27,24 @@ struct FileContent {
 // file of more than maxBytes (a link to /dev/zero, a huge sparse file).
 FileContent readRegularFile(const QString& path, qint64 maxBytes);
 
+// What readRegularFileInPieces hands a file's bytes to.
+class PieceReader {
+public:
+    virtual ~PieceReader() = default;
+    // The file's length as opened, before its first byte.
+    virtual void begin(qint64 size) = 0;
+    // Every piece but the last is exactly the piece size long. A piece the
+    // reader keeps a copy of (QByteArray shares it) stays its own; one it
+    // does not keep is filled again with the next piece.
+    virtual void take(const QByteArray& piece) = 0;
+};
+
+// Reads a file as readRegularFile does, but a piece at a time, so that a
+// large file is never held whole beside what is made of it. The content's
+// bytes stay empty.
+FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
+                                    PieceReader& reader);
+
 // True when the path, links resolved, names something inside the folder.
 // A dangling link is inside nothing.
 bool staysInFolder(const QString& path, const QString& folder);

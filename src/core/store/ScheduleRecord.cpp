@@ -8,7 +8,7 @@ using namespace codec;
 
 void ScheduleRecord::blankReservedText() { std::fill(raw.data() + 154, raw.data() + 354, ' '); }
 
-ScheduleRecord::ScheduleRecord(RecordBytes<Size> bytes) : raw(std::move(bytes)) {
+ScheduleRecord::ScheduleRecord(const QByteArray& file, qsizetype at) : raw(file, at) {
     const QByteArrayView b = raw.view();
     GameNumber = i16(b, 0);
     readText(b, 4, Team);

@@ -39,8 +39,9 @@ struct ScheduleRecord {
     void blankReservedText();
 
     ScheduleRecord() = default;
-    explicit ScheduleRecord(RecordBytes<Size> bytes);
-    static ScheduleRecord decode(RecordBytes<Size> bytes) { return ScheduleRecord(std::move(bytes)); }
+    // The record that begins at `at` in a file's bytes.
+    explicit ScheduleRecord(const QByteArray& file, qsizetype at = 0);
+    static ScheduleRecord decode(const QByteArray& bytes) { return ScheduleRecord(bytes); }
     QByteArray encode() const;
 };
 

@@ -6,8 +6,10 @@ namespace dv {
 
 using namespace codec;
 
-PlayerCounterRecord::PlayerCounterRecord(const RecordBytes<Size>& bytes)
-    : LastId(i16(bytes.view(), 0)), Reserved(i16(bytes.view(), 2)) {
+PlayerCounterRecord::PlayerCounterRecord(const QByteArray& file, qsizetype at) {
+    const RecordBytes<Size> bytes(file, at);
+    LastId = i16(bytes.view(), 0);
+    Reserved = i16(bytes.view(), 2);
 }
 
 QByteArray PlayerCounterRecord::encode() const {
@@ -17,8 +19,8 @@ QByteArray PlayerCounterRecord::encode() const {
     return b;
 }
 
-FieldNameRecord::FieldNameRecord(const RecordBytes<Size>& bytes) {
-    readText(bytes.view(), 0, FieldName);
+FieldNameRecord::FieldNameRecord(const QByteArray& file, qsizetype at) {
+    readText(RecordBytes<Size>(file, at).view(), 0, FieldName);
 }
 
 QByteArray FieldNameRecord::encode() const {

@@ -16,8 +16,8 @@ struct PlayerCounterRecord {
 
     PlayerCounterRecord() = default;
     PlayerCounterRecord(qint16 lastId, qint16 reserved) : LastId(lastId), Reserved(reserved) {}
-    explicit PlayerCounterRecord(const RecordBytes<Size>& bytes);
-    static PlayerCounterRecord decode(const RecordBytes<Size>& bytes) { return PlayerCounterRecord(bytes); }
+    explicit PlayerCounterRecord(const QByteArray& file, qsizetype at = 0);
+    static PlayerCounterRecord decode(const QByteArray& bytes) { return PlayerCounterRecord(bytes); }
     QByteArray encode() const;
 };
 
@@ -28,8 +28,8 @@ struct FieldNameRecord {
     FixedText<50> FieldName;
 
     FieldNameRecord() = default;
-    explicit FieldNameRecord(const RecordBytes<Size>& bytes);
-    static FieldNameRecord decode(const RecordBytes<Size>& bytes) { return FieldNameRecord(bytes); }
+    explicit FieldNameRecord(const QByteArray& file, qsizetype at = 0);
+    static FieldNameRecord decode(const QByteArray& bytes) { return FieldNameRecord(bytes); }
     QByteArray encode() const;
 };
 
