@@ -11,7 +11,6 @@
 #include <QVarLengthArray>
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 namespace dv {
 
@@ -149,26 +148,24 @@ template <typename T>
 Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, std::vector<T>& records,
                     bool mustOpen = false) {
     const QString path = team.file(name);
-    struct stat link {};
-    const bool there = ::lstat(QFile::encodeName(path).constData(), &link) == 0;
-    if (there && S_ISLNK(link.st_mode) && !staysInFolder(path, team.TeamFolder)) {
-        records.clear();
-        return Status::failure(
-            QFileInfo::exists(path) ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
-                                    : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
-    }
-    if (!there)
-        (void)createIfMissing(path);
-    const FileContent content = RecordFile<T>::readInto(path, rule, records);
+    const FileContent content = RecordFile<T>::readInto(path, rule, records, team.TeamFolder);
     switch (content.problem) {
     case FileContent::Problem::None:
         return Status::success();
+    case FileContent::Problem::LinkOut:
+        return Status::failure(content.reason == kLinkLeadsOut
+                                   ? QStringLiteral("%1 is a link that leads out of the team folder.").arg(path)
+                                   : QStringLiteral("%1 is a link to a file that is not there.").arg(path));
     case FileContent::Problem::NotRegular:
         return Status::failure(QStringLiteral("%1 is %2, not a record file.").arg(path, content.reason));
     case FileContent::Problem::TooLarge:
         return Status::failure(QStringLiteral("%1 is larger than its format can hold (%2 bytes; at most %3).")
                                    .arg(path, content.reason, QString::number(RecordFile<T>::MaxBytes)));
     case FileContent::Problem::Missing:
+        // A table the team has never written starts empty, its file with it.
+        if (createIfMissing(path))
+            return Status::success();
+        break;
     case FileContent::Problem::Unreadable:
         break;
     }

@@ -88,9 +88,12 @@ public:
     // kept) a few records at a time, so that a large table is never held
     // twice, once as bytes and once as records. On failure the table is
     // left empty.
-    static FileContent readInto(const QString& path, CountRule rule, std::vector<T>& records) {
+    // A link in the file's place is followed only when it stays inside
+    // linksStayIn, when that is given.
+    static FileContent readInto(const QString& path, CountRule rule, std::vector<T>& records,
+                                const QString& linksStayIn = QString()) {
         Decoder decoder(records, rule);
-        const FileContent content = readRegularFileInPieces(path, MaxBytes, kPieceSize, decoder);
+        const FileContent content = readRegularFileInPieces(path, MaxBytes, kPieceSize, decoder, linksStayIn);
         if (content.ok())
             decoder.finish();
         else

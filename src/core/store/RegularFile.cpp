@@ -35,13 +35,23 @@ FileContent failed(FileContent::Problem problem, QString reason) {
 } // namespace
 
 FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
-                                    PieceReader& reader) {
+                                    PieceReader& reader, const QString& linksStayIn) {
     // Looked at before it is opened, so that not even the opening of a
     // device reaches it; checked again on what was opened.
     const QByteArray name = QFile::encodeName(path);
     struct stat before {};
-    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
-        return failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+    if (::lstat(name.constData(), &before) == 0) {
+        if (S_ISLNK(before.st_mode)) {
+            if (!linksStayIn.isEmpty() && !staysInFolder(path, linksStayIn)) {
+                return failed(FileContent::Problem::LinkOut,
+                              QFileInfo::exists(path) ? kLinkLeadsOut : kLinkLeadsNowhere);
+            }
+            if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+                return failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+        } else if (!S_ISREG(before.st_mode)) {
+            return failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+        }
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;

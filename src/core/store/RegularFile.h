@@ -13,6 +13,7 @@ struct FileContent {
         NotRegular, // a folder, pipe, device or socket stands in its place
         TooLarge,   // more bytes than its format can hold
         Unreadable, // a regular file the system would not read
+        LinkOut,    // a link that leaves the folder it must stay in
     };
     Problem problem = Problem::None;
     QByteArray bytes;
@@ -41,9 +42,13 @@ public:
 
 // Reads a file as readRegularFile does, but a piece at a time, so that a
 // large file is never held whole beside what is made of it. The content's
-// bytes stay empty.
+// bytes stay empty. With linksStayIn, a link in the file's place is followed
+// only when it leads to something inside that folder (the reason is
+// kLinkLeadsOut or kLinkLeadsNowhere).
 FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
-                                    PieceReader& reader);
+                                    PieceReader& reader, const QString& linksStayIn = QString());
+inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
+inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");
 
 // True when the path, links resolved, names something inside the folder.
 // A dangling link is inside nothing.
