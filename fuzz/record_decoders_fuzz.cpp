@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 template <typename T> static void roundTrip(const QByteArrayView bytes) {
-    const QByteArray encoded = T::decode(bytes).encode();
+    const QByteArray encoded = T::decode(bytes.toByteArray()).encode();
     if (encoded.size() != T::Size)
         std::abort();
 }

@@ -32,12 +32,7 @@ public:
     FixedText(const QString& text) { assign(text); } // NOLINT: reads like the field it models
     FixedText(const char* text) { assign(QString::fromUtf8(text)); }
 
-    // The field as it lies in a record's bytes.
-    static FixedText fromBytes(const char* bytes) {
-        FixedText t;
-        t.readFrom(bytes);
-        return t;
-    }
+    // Takes the field as it lies in a record's bytes.
     void readFrom(const char* bytes) {
         std::memcpy(m_bytes.data(), bytes, N);
         m_text = QString();

@@ -1,5 +1,8 @@
 #include "core/store/AtomicFile.h"
 #include "core/store/RecordFile.h"
+#include "core/store/AdminRecord.h"
+#include "core/store/GameStatsRecord.h"
+#include "core/store/ScheduleRecord.h"
 #include "core/store/SmallRecords.h"
 #include "support/TempTeam.h"
 
@@ -49,6 +52,54 @@ TEST(RecordFile, PartialLastRecordReadsZeroFilledAndMissingFileIsNotOpened) {
                                                               CountRule::Nearest);
     EXPECT_FALSE(missing.opened);
     EXPECT_TRUE(missing.records.empty());
+}
+
+// A large file is read a piece at a time; records that straddle nothing,
+// pieces that share their bytes with the records and a short last record
+// must all come out as the whole file decoded at once.
+TEST(RecordFile, AFileReadInPiecesGivesTheRecordsOfItsWholeBytes) {
+    QTemporaryDir dir;
+    QByteArray noise(3962 * 41, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + i / 13) % 251);
+    struct Case {
+        const char* name;
+        qsizetype length;
+        CountRule rule;
+    };
+    const Case cases[] = {
+        {"statistics, a short last record that counts", 3962 * 40 + 2000, CountRule::Nearest},
+        {"statistics, a short last record that does not", 3962 * 40 + 1000, CountRule::Nearest},
+        {"schedule over three pieces", 393 * 400 + 100, CountRule::RoundUp},
+        {"admin, only the first", 810 * 150, CountRule::FirstOnly},
+    };
+    const QString path = dir.filePath(QStringLiteral("t.dax"));
+    for (const Case& c : cases) {
+        const QByteArray bytes = noise.left(c.length);
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
+        auto check = [&](auto read, auto whole) {
+            ASSERT_TRUE(read.opened) << c.name;
+            ASSERT_EQ(read.records.size(), whole.size()) << c.name;
+            for (std::size_t k = 0; k < whole.size(); ++k)
+                ASSERT_EQ(read.records[k].encode(), whole[k].encode()) << c.name << ", record " << k;
+        };
+        if (c.length % 393 == 100) {
+            using F = RecordFile<ScheduleRecord>;
+            auto read = F::readAll(path, c.rule);
+            check(read, F::decodeAll(bytes, c.rule));
+            // Records read from one piece share its bytes until one changes.
+            const QByteArray second = read.records[1].encode();
+            read.records[0].blankReservedText();
+            EXPECT_EQ(read.records[1].encode(), second) << c.name;
+        } else if (c.rule == CountRule::FirstOnly) {
+            check(RecordFile<AdminRecord>::readAll(path, c.rule), RecordFile<AdminRecord>::decodeAll(bytes, c.rule));
+        } else {
+            using F = RecordFile<GameStatsRecord>;
+            const auto read = F::readAll(path, c.rule);
+            check(read, F::decodeAll(bytes, c.rule));
+            EXPECT_EQ(read.records[39].encode(), bytes.mid(39 * 3962, 3962)) << c.name;
+        }
+    }
 }
 
 TEST(RecordFile, FailedWriteIsReportedAndKeepsTheOldFile) {

@@ -205,6 +205,8 @@ TEST(Records, TextsArePaddedCutAndEncodedInWindows1252) {
         PlayerRecord p;
         p.JerseyNumber = c.typed;
         EXPECT_EQ(p.encode().mid(50, 4), c.stored) << c.typed.toStdString();
+        // What was typed stays as typed until the record is read back.
+        EXPECT_EQ(p.JerseyNumber.str(), (c.typed + QStringLiteral("    ")).left(4)) << c.typed.toStdString();
     }
     EXPECT_EQ(decodeCp1252(QByteArray("\x80\x9f\xe9\x81")), QStringLiteral("€Ÿé\u0081"));
 }
