@@ -43,18 +43,17 @@ QString decodeCp1252(QByteArrayView bytes) {
     return out;
 }
 
-QByteArray encodeCp1252(QStringView text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+qsizetype encodeCp1252(QStringView text, char* out, qsizetype room) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size() && n < room; ++i) {
         const char16_t u = text[i].unicode();
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i; // one character outside the code page, one "?"
-            out.append('?');
+            out[n++] = '?';
             continue;
         }
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+            out[n++] = static_cast<char>(u);
             continue;
         }
         char mapped = '?';
@@ -64,8 +63,14 @@ QByteArray encodeCp1252(QStringView text) {
                 break;
             }
         }
-        out.append(mapped);
+        out[n++] = mapped;
     }
+    return n;
+}
+
+QByteArray encodeCp1252(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeCp1252(text, out.data(), out.size()));
     return out;
 }
 

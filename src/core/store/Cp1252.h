@@ -11,5 +11,7 @@ QString decodeCp1252(QByteArrayView bytes);
 
 // A character that Windows-1252 cannot hold is written as "?".
 QByteArray encodeCp1252(QStringView text);
+// The same into at most `room` bytes at `out`; returns how many it wrote.
+qsizetype encodeCp1252(QStringView text, char* out, qsizetype room);
 
 } // namespace dv

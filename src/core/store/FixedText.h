@@ -95,9 +95,7 @@ private:
                 m_text.append(QString(N - m_text.size(), QLatin1Char(' ')));
         }
         m_read = true;
-        const QByteArray encoded = encodeCp1252(m_text);
-        const qsizetype n = std::min<qsizetype>(encoded.size(), N);
-        std::memcpy(m_bytes.data(), encoded.constData(), std::size_t(n));
+        const qsizetype n = encodeCp1252(m_text, m_bytes.data(), N);
         std::memset(m_bytes.data() + n, ' ', std::size_t(N - n));
     }
 

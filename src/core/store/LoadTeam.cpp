@@ -7,10 +7,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <cstring>
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace dv {
 
@@ -192,6 +193,8 @@ void removeLeftoverTempFiles(const QString& folder) {
         return;
     QStringList leftovers;
     while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
         const QString name = QFile::decodeName(entry->d_name);
         if (isLeftoverTempFile(name))
             leftovers << name;
@@ -229,7 +232,9 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
 
     // The schedule decides whether there is a team at all: a folder that is
     // gone must not be recreated by the load.
-    if (team.TeamFolder.isEmpty() || !QFileInfo(team.TeamFolder).isDir())
+    struct stat folder {};
+    if (team.TeamFolder.isEmpty() || ::stat(QFile::encodeName(team.TeamFolder).constData(), &folder) != 0 ||
+        !S_ISDIR(folder.st_mode))
         return noTeam(team, Status::failure(kTeamFolderGone));
     removeLeftoverTempFiles(team.TeamFolder);
 
