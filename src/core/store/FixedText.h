@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 
 namespace dv {
 
@@ -33,10 +34,13 @@ public:
     FixedText(const char* text) { assign(QString::fromUtf8(text)); }
 
     // Takes the field as it lies in a record's bytes.
-    void readFrom(const char* bytes) {
-        std::memcpy(m_bytes.data(), bytes, N);
+    void readFrom(const char* bytes) { std::memcpy(bytesToFill().data(), bytes, N); }
+    // The field's bytes for a read to fill; the text is decoded from them
+    // when next asked for.
+    std::span<char, N> bytesToFill() {
         m_text = QString();
         m_read = false;
+        return m_bytes;
     }
 
     FixedText& operator=(const QString& text) {

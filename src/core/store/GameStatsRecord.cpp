@@ -2,6 +2,7 @@
 
 #include "core/store/RecordCodec.h"
 
+#include <span>
 #include <type_traits>
 
 namespace dv {
@@ -34,6 +35,29 @@ static_assert(kColumnsAt + offsetof(GameStatsColumns, ReservedText2642) == 2642)
 
 } // namespace
 
+namespace {
+
+// The record's memory in the file's order: the game number, the columns up to
+// the notes, the notes, the line scores.
+template <typename Char, typename Record, typename Notes>
+std::array<std::span<Char>, 4> runsOf(Record& r, Notes notes) {
+    auto* columns = reinterpret_cast<Char*>(static_cast<std::conditional_t<std::is_const_v<Char>, const GameStatsColumns,
+                                                                           GameStatsColumns>*>(&r));
+    return {std::span<Char>(reinterpret_cast<Char*>(&r.GameNumber), sizeof r.GameNumber),
+            std::span<Char>(columns, kFirstBlock), std::span<Char>(notes),
+            std::span<Char>(columns + kFirstBlock, kSecondBlock)};
+}
+
+} // namespace
+
+std::array<std::span<char>, 4> GameStatsRecord::fileRuns() {
+    return runsOf<char>(*this, GameNotes.bytesToFill());
+}
+
+std::array<std::span<const char>, 4> GameStatsRecord::fileRuns() const {
+    return runsOf<const char>(*this, std::span<const char, 600>(GameNotes.bytes()));
+}
+
 // The columns are not set to zero first: the copy fills every byte of them.
 GameStatsRecord::GameStatsRecord(const QByteArray& file, qsizetype at) { // NOLINT
     if (at >= 0 && file.size() - at >= Size)
@@ -43,20 +67,19 @@ GameStatsRecord::GameStatsRecord(const QByteArray& file, qsizetype at) { // NOLI
 }
 
 void GameStatsRecord::readFrom(const char* b) {
-    auto* columns = reinterpret_cast<char*>(static_cast<GameStatsColumns*>(this));
-    GameNumber = i16(QByteArrayView(b, Size), 0);
-    std::memcpy(columns, b + kColumnsAt, kFirstBlock);
-    GameNotes.readFrom(b + kNotesAt);
-    std::memcpy(columns + kFirstBlock, b + kLineScoresAt, kSecondBlock);
+    for (const std::span<char> run : fileRuns()) {
+        std::memcpy(run.data(), b, run.size());
+        b += run.size();
+    }
 }
 
 QByteArray GameStatsRecord::encode() const {
     QByteArray b(Size, Qt::Uninitialized);
-    const auto* columns = reinterpret_cast<const char*>(static_cast<const GameStatsColumns*>(this));
-    putI16(b, 0, GameNumber);
-    std::memcpy(b.data() + kColumnsAt, columns, kFirstBlock);
-    putText(b, kNotesAt, GameNotes);
-    std::memcpy(b.data() + kLineScoresAt, columns + kFirstBlock, kSecondBlock);
+    char* out = b.data();
+    for (const std::span<const char> run : fileRuns()) {
+        std::memcpy(out, run.data(), run.size());
+        out += run.size();
+    }
     return b;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace dv {
 
@@ -84,6 +85,11 @@ struct GameStatsRecord : GameStatsColumns {
     QByteArray encode() const;
 
 private:
+    // The record's memory in the file's order: the game number, the columns
+    // up to the notes, the notes, the line scores. Taking them for writing
+    // forgets the notes' text, to be decoded again from what is written.
+    std::array<std::span<char>, 4> fileRuns();
+    std::array<std::span<const char>, 4> fileRuns() const;
     void readFrom(const char* bytes);
 };
 

@@ -34,8 +34,7 @@ FileContent failed(FileContent::Problem problem, QString reason) {
 
 } // namespace
 
-FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
-                                    PieceReader& reader, const QString& linksStayIn) {
+OpenedFile::OpenedFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
     // Looked at before it is opened, so that not even the opening of a
     // device reaches it; checked again on what was opened.
     const QByteArray name = QFile::encodeName(path);
@@ -43,53 +42,78 @@ FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizet
     if (::lstat(name.constData(), &before) == 0) {
         if (S_ISLNK(before.st_mode)) {
             if (!linksStayIn.isEmpty() && !staysInFolder(path, linksStayIn)) {
-                return failed(FileContent::Problem::LinkOut,
-                              QFileInfo::exists(path) ? kLinkLeadsOut : kLinkLeadsNowhere);
+                m_failure = failed(FileContent::Problem::LinkOut,
+                                   QFileInfo::exists(path) ? kLinkLeadsOut : kLinkLeadsNowhere);
+                return;
             }
-            if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
-                return failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+            if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode)) {
+                m_failure = failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+                return;
+            }
         } else if (!S_ISREG(before.st_mode)) {
-            return failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+            m_failure = failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
+            return;
         }
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT)
-            return failed(FileContent::Problem::Missing, files::reason(error));
-        return failed(FileContent::Problem::Unreadable, files::reason(error));
+        m_failure = failed(error == ENOENT ? FileContent::Problem::Missing : FileContent::Problem::Unreadable,
+                           files::reason(error));
+        return;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return failed(FileContent::Problem::Unreadable, files::reason(errno));
-    if (!S_ISREG(info.st_mode))
-        return failed(FileContent::Problem::NotRegular, whatStandsThere(info.st_mode));
-    if (info.st_size > maxBytes)
-        return failed(FileContent::Problem::TooLarge, QString::number(info.st_size));
+        m_failure = failed(FileContent::Problem::Unreadable, files::reason(errno));
+    else if (!S_ISREG(info.st_mode))
+        m_failure = failed(FileContent::Problem::NotRegular, whatStandsThere(info.st_mode));
+    else if (info.st_size > maxBytes)
+        m_failure = failed(FileContent::Problem::TooLarge, QString::number(info.st_size));
+    if (!m_failure.ok()) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_size = info.st_size;
+}
 
-    reader.begin(info.st_size);
-    pieceSize = std::max<qsizetype>(1, std::min<qsizetype>(pieceSize, info.st_size));
+OpenedFile::~OpenedFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 OpenedFile::read(std::span<char> into) {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t n = ::read(m_fd, into.data() + done, into.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_failure = failed(FileContent::Problem::Unreadable, files::reason(errno));
+            return -1;
+        }
+        if (n == 0)
+            break; // shrunk while read: what is there is the file
+        done += std::size_t(n);
+    }
+    return qint64(done);
+}
+
+FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
+                                    PieceReader& reader, const QString& linksStayIn) {
+    OpenedFile file(path, maxBytes, linksStayIn);
+    if (!file.ok())
+        return file.failure();
+    reader.begin(file.size());
+    pieceSize = std::max<qsizetype>(1, std::min<qsizetype>(pieceSize, file.size()));
     QByteArray piece;
-    for (qint64 left = info.st_size; left > 0;) {
+    for (qint64 left = file.size(); left > 0;) {
         if (!piece.isDetached() || piece.size() != pieceSize)
             piece = QByteArray(pieceSize, Qt::Uninitialized);
-        qsizetype done = 0;
         const qsizetype wanted = qsizetype(std::min<qint64>(pieceSize, left));
-        while (done < wanted) {
-            const ssize_t n = ::read(fd, piece.data() + done, std::size_t(wanted - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return failed(FileContent::Problem::Unreadable, files::reason(errno));
-            if (n == 0)
-                break; // shrunk while read: what is there is the file
-            done += n;
-        }
+        const qint64 done = file.read({piece.data(), std::size_t(wanted)});
+        if (done < 0)
+            return file.failure();
         left = done < wanted ? 0 : left - done;
         if (done < pieceSize)
             piece.truncate(done);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
+
 namespace dv {
 
 // A whole file as read, or why it was not.
@@ -28,6 +30,36 @@ struct FileContent {
 // file of more than maxBytes (a link to /dev/zero, a huge sparse file).
 FileContent readRegularFile(const QString& path, qint64 maxBytes);
 
+inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
+inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");
+
+// A regular file opened for reading after the checks readRegularFile makes,
+// closed with the object. With linksStayIn, a link in the file's place is
+// followed only when it leads to something inside that folder (the reason
+// is kLinkLeadsOut or kLinkLeadsNowhere).
+class OpenedFile {
+public:
+    OpenedFile(const QString& path, qint64 maxBytes, const QString& linksStayIn = QString());
+    ~OpenedFile();
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    // Why the file is not open, or why a read failed.
+    const FileContent& failure() const { return m_failure; }
+    qint64 size() const { return m_size; }
+
+    // Fills the memory with the file's next bytes until it is full or the
+    // file ends; returns how many bytes it read, or -1 when the system failed
+    // (the reason in failure()).
+    qint64 read(std::span<char> into);
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+    FileContent m_failure;
+};
+
 // What readRegularFileInPieces hands a file's bytes to.
 class PieceReader {
 public:
@@ -42,13 +74,9 @@ public:
 
 // Reads a file as readRegularFile does, but a piece at a time, so that a
 // large file is never held whole beside what is made of it. The content's
-// bytes stay empty. With linksStayIn, a link in the file's place is followed
-// only when it leads to something inside that folder (the reason is
-// kLinkLeadsOut or kLinkLeadsNowhere).
+// bytes stay empty. linksStayIn as for OpenedFile.
 FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
                                     PieceReader& reader, const QString& linksStayIn = QString());
-inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
-inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");
 
 // True when the path, links resolved, names something inside the folder.
 // A dangling link is inside nothing.
