@@ -51,7 +51,7 @@ TeamStore season(int games) {
         r.TeamLineScore[10] = qint16(g % 4);
         r.OpponentLineScore[0] = 2;
         r.OpponentLineScore[10] = 2;
-        team.StatsRecords.push_back(r);
+        team.StatsRecords().push_back(r);
     }
     return team;
 }

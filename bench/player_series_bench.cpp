@@ -38,7 +38,7 @@ TeamStore season() {
             r.AtBats[s] = 4;
             r.InningsPitched[s] = float((g + j) % 7) + 0.5f;
         }
-        team.StatsRecords.push_back(r);
+        team.StatsRecords().push_back(r);
     }
     return team;
 }

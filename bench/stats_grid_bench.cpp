@@ -41,7 +41,7 @@ TeamStore fullTeam() {
         r.InningsPitched[std::size_t(j)] = 1.5f;
         r.EarnedRunAvg[std::size_t(j)] = 4.5f;
     }
-    team.StatsRecords.push_back(r);
+    team.StatsRecords().push_back(r);
     return team;
 }
 

@@ -56,7 +56,7 @@ void fillTeam(TeamStore& team) {
         game.Team = QStringLiteral("Hawks");
         game.Opponent = QStringLiteral("Owls");
         team.ScheduleRecs.push_back(game);
-        team.StatsRecords.push_back(fullGame(n, n));
+        team.StatsRecords().push_back(fullGame(n, n));
     }
 }
 

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!dv::LoadTeam(team, now))
         return 0;
     encodesWhole(team.ScheduleRecs);
-    encodesWhole(team.StatsRecords);
+    encodesWhole(team.StatsRecords());
     encodesWhole(team.Players);
     encodesWhole(team.FieldNames);
     if (team.AdminRecs.encode().size() != dv::AdminRecord::Size)

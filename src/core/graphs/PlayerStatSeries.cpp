@@ -165,7 +165,7 @@ void PlayerStatSeries(int k, GraphComponent& grfDif, const TeamStore& team, Sess
     for (const ScheduleRecord& entry : team.ScheduleRecs) {
         if (entry.EntryType == kPractice)
             continue;
-        for (const GameStatsRecord& r : team.StatsRecords) {
+        for (const GameStatsRecord& r : team.StatsRecords()) {
             if (r.GameNumber != entry.GameNumber)
                 continue;
             state.GraphGameIds.push_back(entry.GameNumber);
@@ -181,7 +181,7 @@ void PlayerStatSeries(int k, GraphComponent& grfDif, const TeamStore& team, Sess
     if (row) {
         if (!row->yFormat.isEmpty())
             grfDif.setGraphYFormat(row->yFormat);
-        grfDif.setGraphYMax(axisMaximum(*row, team.StatsRecords));
+        grfDif.setGraphYMax(axisMaximum(*row, team.StatsRecords()));
 
         const QString title = row->title + player.caption.trimmed() + QStringLiteral(" - All Games");
         PlayerSums sums;

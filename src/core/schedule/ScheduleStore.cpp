@@ -92,7 +92,7 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
         return Status::success();
     const qint16 number = m_team.ScheduleRecs[std::size_t(index)].GameNumber;
 
-    std::vector<GameStatsRecord> stats = m_team.StatsRecords;
+    std::vector<GameStatsRecord> stats = m_team.StatsRecords();
     bool statsChanged = false;
     for (std::size_t k = 0; k < stats.size(); ++k) {
         if (stats[k].GameNumber == number) {
@@ -142,7 +142,7 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     QStringList problems;
     if (statsChanged) {
         if (Status s = replaceFile(statsTemp, m_team.file(kStatsFile)); s.ok()) {
-            m_team.StatsRecords = std::move(stats);
+            m_team.StatsRecords() = std::move(stats);
         } else {
             discardTemps();
             problems << QStringLiteral(
@@ -157,7 +157,7 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
                         s.error();
 
     if (m_team.ScheduleRecs.empty()) {
-        m_team.StatsRecords.clear();
+        m_team.StatsRecords().clear();
         session.CurrentGameNo = 0;
         for (const QString& name : {kScheduleFile, kStatsFile}) {
             if (Status s = removeFile(m_team.file(name)); !s.ok())

@@ -138,7 +138,7 @@ void ShowFilterTotals(StatsGrid& grid, const TeamStore& team) {
     const std::size_t fieldCount = def ? kDefensiveSums.size() : kOffensiveSums.size();
 
     for (const GamesListEntry& game : session.GamesList) {
-        const R* record = recordOf(game, team.StatsRecords);
+        const R* record = recordOf(game, team.StatsRecords());
         if (!record)
             continue;
         if (!allTypes && wantedType != game.EntryType)

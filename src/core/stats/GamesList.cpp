@@ -7,8 +7,8 @@ namespace dv {
 
 std::vector<GamesListEntry> BuildGamesList(const TeamStore& team) {
     std::vector<GamesListEntry> list;
-    list.reserve(team.StatsRecords.size());
-    for (const GameStatsRecord& stats : team.StatsRecords) {
+    list.reserve(team.StatsRecords().size());
+    for (const GameStatsRecord& stats : team.StatsRecords()) {
         for (const ScheduleRecord& entry : team.ScheduleRecs) {
             if (entry.GameNumber != stats.GameNumber || entry.EntryType <= 1)
                 continue;

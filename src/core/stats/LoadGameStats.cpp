@@ -171,7 +171,7 @@ void ShowGameInGrid(StatsGrid& grid, const TeamStore& team, qint16 gameNumber, d
         grid.setLineText(LineRow::Thome, k, QString());
         grid.setLineText(LineRow::taway, k, QString());
     }
-    LoadGameStats(grid, team.StatsRecords);
+    LoadGameStats(grid, team.StatsRecords());
     session.GridLoading = 0;
     if (grid.defensive()) {
         grid.CalcEra(grid.TotalsRow());

@@ -150,7 +150,7 @@ std::vector<StatCol> typedColumnsFirst(bool defensive) {
 
 bool validIndex(const StatsGrid& grid, const TeamStore& team, int index) {
     return index >= 0 && index < team.StatsRecordCount() &&
-           team.StatsRecords[std::size_t(index)].GameNumber == grid.LoadedGameId;
+           team.StatsRecords()[std::size_t(index)].GameNumber == grid.LoadedGameId;
 }
 
 } // namespace
@@ -220,7 +220,7 @@ Status AppendStatsRecord(StatsGrid& grid, TeamStore& team) {
         return s;
     if (Status s = WriteGridToRecord(grid, record); !s)
         return s;
-    if (Status s = saveRecords(team.StatsRecords, {team.file(kStatsFile)},
+    if (Status s = saveRecords(team.StatsRecords(), {team.file(kStatsFile)},
                                [&](std::vector<GameStatsRecord>& table) { table.push_back(record); });
         !s)
         return notSaved(grid, s.error());
@@ -242,7 +242,7 @@ Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team) {
     const int index = grid.LoadedStatsIndex;
     if (!validIndex(grid, team, index))
         return notSaved(grid, QStringLiteral("its record was not found."));
-    const GameStatsRecord& current = team.StatsRecords[std::size_t(index)];
+    const GameStatsRecord& current = team.StatsRecords()[std::size_t(index)];
     if (!StatsGridHasData(grid) && !OtherModeHasData(grid, current))
         return DeleteStatsRecord(grid, team, index);
 
@@ -252,7 +252,7 @@ Status UpdateStatsRecord(StatsGrid& grid, TeamStore& team) {
     if (Status s = WriteGridToRecord(grid, record); !s)
         return s;
     if (Status s =
-            saveRecords(team.StatsRecords, {team.file(kStatsFile)},
+            saveRecords(team.StatsRecords(), {team.file(kStatsFile)},
                         [&](std::vector<GameStatsRecord>& table) { table[std::size_t(index)] = record; });
         !s)
         return notSaved(grid, s.error());
@@ -265,7 +265,7 @@ Status DeleteStatsRecord(StatsGrid& grid, TeamStore& team, int index) {
         return notSaved(grid, QStringLiteral("its record was not found."));
     // The remaining records go to a file of their own, which then takes the
     // place of stats.dax in one rename: the old file is never deleted first.
-    if (Status s = saveRecords(team.StatsRecords, {team.file(kStatsFile), team.file(kStatsRemovalFile)},
+    if (Status s = saveRecords(team.StatsRecords(), {team.file(kStatsFile), team.file(kStatsRemovalFile)},
                                [&](std::vector<GameStatsRecord>& table) {
                                    table[std::size_t(index)] = table.back();
                                    table.pop_back();

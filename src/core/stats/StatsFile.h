@@ -8,7 +8,7 @@ namespace dv {
 class StatsGrid;
 struct TeamStore;
 
-// The saves of the statistics grid into StatsRecords and stats.dax. Each
+// The saves of the statistics grid into the statistics table and stats.dax. Each
 // changes the table only after the whole file has been rewritten from the
 // changed table; a failed write, or a value that its record field cannot
 // hold, leaves file, table and grid state as they were and says which game

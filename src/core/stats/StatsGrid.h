@@ -90,7 +90,7 @@ public:
 
     // The game shown, for the saves.
     qint16 LoadedGameId = 0;
-    // Position of the shown game's record in StatsRecords (0-based), -1 while
+    // Position of the shown game's record in the statistics table (0-based), -1 while
     // no game with a record has been loaded.
     int LoadedStatsIndex = -1;
     SaveButton VisibleSave = SaveButton::None;

@@ -2,6 +2,7 @@
 
 #include "core/store/RecordCodec.h"
 
+#include <algorithm>
 #include <span>
 #include <type_traits>
 
@@ -71,6 +72,14 @@ void GameStatsRecord::readFrom(const char* b) {
         std::memcpy(run.data(), b, run.size());
         b += run.size();
     }
+}
+
+qint16 GameStatsRecord::gameNumberAt(const QByteArray& file, qint64 k) {
+    std::array<char, sizeof(qint16)> number{};
+    const qint64 at = k * Size;
+    const qint64 there = std::clamp<qint64>(file.size() - at, 0, qint64(number.size()));
+    std::memcpy(number.data(), file.constData() + std::min<qint64>(at, file.size()), std::size_t(there));
+    return i16(QByteArrayView(number.data(), number.size()), 0);
 }
 
 QByteArray GameStatsRecord::encode() const {

@@ -82,6 +82,9 @@ struct GameStatsRecord : GameStatsColumns {
     FixedText<600> GameNotes;
 
     static GameStatsRecord decode(const QByteArray& bytes) { return GameStatsRecord(bytes); }
+    // The game number of record k (0-based) of a file's bytes, without
+    // reading the rest; past the end of the file it is zero.
+    static qint16 gameNumberAt(const QByteArray& file, qint64 k);
     QByteArray encode() const;
 
 private:

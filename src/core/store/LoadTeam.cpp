@@ -140,16 +140,12 @@ QString ageText(int age) {
 
 namespace {
 
-// Reads one record file of the team folder into its table, creating it
-// empty when it is missing. A file that cannot be opened leaves its table
-// empty, as it always has; one that is no record file at all (something
-// else in its place, a link out of the folder, more bytes than a table
-// holds) stops the load with the reason, naming the file.
-template <typename T>
-Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, std::vector<T>& records,
-                    bool mustOpen = false) {
-    const QString path = team.file(name);
-    const FileContent content = RecordFile<T>::readInto(path, rule, records, team.TeamFolder);
+// What a read of one record file of the team folder means for the load. A
+// missing file is created empty. A file that cannot be opened leaves its
+// table empty, as it always has; one that is no record file at all
+// (something else in its place, a link out of the folder, more bytes than a
+// table holds) stops the load with the reason, naming the file.
+Status teamFileRead(const QString& path, const FileContent& content, qint64 maxBytes, bool mustOpen) {
     switch (content.problem) {
     case FileContent::Problem::None:
         return Status::success();
@@ -161,7 +157,7 @@ Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, 
         return Status::failure(QStringLiteral("%1 is %2, not a record file.").arg(path, content.reason));
     case FileContent::Problem::TooLarge:
         return Status::failure(QStringLiteral("%1 is larger than its format can hold (%2 bytes; at most %3).")
-                                   .arg(path, content.reason, QString::number(RecordFile<T>::MaxBytes)));
+                                   .arg(path, content.reason, QString::number(maxBytes)));
     case FileContent::Problem::Missing:
         // A table the team has never written starts empty, its file with it.
         if (createIfMissing(path))
@@ -173,6 +169,14 @@ Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, 
     if (mustOpen)
         return Status::failure(QStringLiteral("%1 cannot be read: %2").arg(path, content.reason));
     return Status::success();
+}
+
+template <typename T>
+Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, std::vector<T>& records,
+                    bool mustOpen = false) {
+    const QString path = team.file(name);
+    return teamFileRead(path, RecordFile<T>::readInto(path, rule, records, team.TeamFolder),
+                        RecordFile<T>::MaxBytes, mustOpen);
 }
 
 template <typename T> Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
@@ -206,7 +210,7 @@ void removeLeftoverTempFiles(const QString& folder) {
 
 void clearTables(TeamStore& team) {
     team.ScheduleRecs.clear();
-    team.StatsRecords.clear();
+    team.setStatsFileBytes(QByteArray());
     team.Players.clear();
     team.FieldNames.clear();
     team.LastGameId = 0;
@@ -243,12 +247,19 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
     for (const ScheduleRecord& r : team.ScheduleRecs)
         team.LastGameId = std::max(team.LastGameId, r.GameNumber);
 
-    if (Status s = readTeamFile(team, kStatsFile, CountRule::Nearest, team.StatsRecords); !s)
+    // The statistics are checked and read here and made into records when
+    // first used; only their game numbers are needed now.
+    const QString statsPath = team.file(kStatsFile);
+    constexpr qint64 kMaxStatsBytes = RecordFile<GameStatsRecord>::MaxBytes;
+    FileContent stats = readRegularFile(statsPath, kMaxStatsBytes, team.TeamFolder);
+    if (Status s = teamFileRead(statsPath, stats, kMaxStatsBytes, false); !s)
         return noTeam(team, s);
     // Statistics whose game is gone keep their number from being given out
     // again, so that they never pass to a new game.
-    for (const GameStatsRecord& r : team.StatsRecords)
-        team.LastGameId = std::max(team.LastGameId, r.GameNumber);
+    const qint64 statsCount = recordCount(stats.bytes.size(), GameStatsRecord::Size, CountRule::Nearest);
+    for (qint64 k = 0; k < statsCount; ++k)
+        team.LastGameId = std::max(team.LastGameId, GameStatsRecord::gameNumberAt(stats.bytes, k));
+    team.setStatsFileBytes(std::move(stats.bytes));
 
     if (Status s = readTeamFile(team, kRosterFile, CountRule::Nearest, team.Players); !s)
         return noTeam(team, s);

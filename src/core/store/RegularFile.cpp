@@ -123,13 +123,13 @@ FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizet
     return {};
 }
 
-FileContent readRegularFile(const QString& path, qint64 maxBytes) {
+FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
     struct Whole : PieceReader {
         QByteArray bytes;
         void begin(qint64) override {}
         void take(const QByteArray& piece) override { bytes = piece; }
     } whole;
-    FileContent content = readRegularFileInPieces(path, maxBytes, qsizetype(maxBytes), whole);
+    FileContent content = readRegularFileInPieces(path, maxBytes, qsizetype(maxBytes), whole, linksStayIn);
     content.bytes = std::move(whole.bytes);
     return content;
 }

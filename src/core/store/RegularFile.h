@@ -28,7 +28,8 @@ struct FileContent {
 // non-blocking and anything but a regular file is refused before a byte is
 // read (a pipe in a file's place would otherwise hang the program), as is a
 // file of more than maxBytes (a link to /dev/zero, a huge sparse file).
-FileContent readRegularFile(const QString& path, qint64 maxBytes);
+// linksStayIn as for OpenedFile below.
+FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString& linksStayIn = QString());
 
 inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
 inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");

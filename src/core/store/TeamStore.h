@@ -3,6 +3,7 @@
 #include "core/store/AdminRecord.h"
 #include "core/store/GameStatsRecord.h"
 #include "core/store/PlayerRecord.h"
+#include "core/store/RecordsOnDemand.h"
 #include "core/store/ScheduleRecord.h"
 #include "core/store/SmallRecords.h"
 
@@ -24,7 +25,6 @@ struct TeamStore {
 
     std::vector<ScheduleRecord> ScheduleRecs;
     qint16 LastGameId = 0;
-    std::vector<GameStatsRecord> StatsRecords;
     std::vector<PlayerRecord> Players;
     AdminRecord AdminRecs; // record 1 of admin.dax, the one in use
     PlayerCounterRecord PlayerCounterRecs;
@@ -38,7 +38,13 @@ struct TeamStore {
     QString LegacyTeamName;
 
     int ScheduleCount() const { return int(ScheduleRecs.size()); }
-    int StatsRecordCount() const { return int(StatsRecords.size()); }
+    int StatsRecordCount() const { return int(StatsRecords().size()); }
+
+    // The statistics of each game. A load leaves them as the file's bytes;
+    // they become records the first time they are used.
+    std::vector<GameStatsRecord>& StatsRecords() { return m_stats.records(); }
+    const std::vector<GameStatsRecord>& StatsRecords() const { return m_stats.records(); }
+    void setStatsFileBytes(QByteArray bytes) { m_stats.setFileBytes(std::move(bytes), CountRule::Nearest); }
     int PlayerCount() const { return int(Players.size()); }
     int FieldNameCount() const { return int(FieldNames.size()); }
 
@@ -59,6 +65,9 @@ struct TeamStore {
         CalendarDate = calendar;
         LegacyTeamName = legacy;
     }
+
+private:
+    RecordsOnDemand<GameStatsRecord> m_stats;
 };
 
 } // namespace dv

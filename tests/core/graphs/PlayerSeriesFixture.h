@@ -24,17 +24,17 @@ struct PlayerSeriesTeam {
         first.PlayerId[1] = Ann;
         GameStatsRecord practice = statsFor(2);
         practice.PlayerId[0] = Ann;
-        team.StatsRecords = {second, first, practice};
+        team.StatsRecords() = {second, first, practice};
         session.FormState = Offensive;
     }
 
     // The record of a game, to set figures on.
     GameStatsRecord& game(qint16 number) {
-        for (GameStatsRecord& r : team.StatsRecords) {
+        for (GameStatsRecord& r : team.StatsRecords()) {
             if (r.GameNumber == number)
                 return r;
         }
-        return team.StatsRecords.front();
+        return team.StatsRecords().front();
     }
     // Ann's slot in game 1 is the second, in game 3 the first.
     static std::size_t annSlot(qint16 number) { return number == 1 ? 1 : 0; }

@@ -92,7 +92,7 @@ TEST(PlayerStatSeries, GamesWithoutTheirPlayerKeepPointAndDateButShowNoValue) {
 
 TEST(PlayerStatSeries, WithoutGamesNothingButCountAxisAndLabelIsSent) {
     PlayerSeriesTeam t;
-    t.team.StatsRecords.clear();
+    t.team.StatsRecords().clear();
     RecordingGraph graph;
     graph.model.setGraphTitle("HITS - Ann  Lee - All Games");
     PlayerSeriesState state;

@@ -225,7 +225,7 @@ TEST(ScheduleStoreDelete, RemovesStatsRecordAndLineupAndKeepsNumbersRising) {
     ASSERT_TRUE(store.deleteEntry(2, t.session).ok());
     EXPECT_EQ(t.numbers(), (std::vector<qint16>{1, 2}));
     ASSERT_EQ(t.team.StatsRecordCount(), 2);
-    EXPECT_EQ(t.team.StatsRecords[0].GameNumber, 1); // the last record moved into the gap
+    EXPECT_EQ(t.team.StatsRecords()[0].GameNumber, 1); // the last record moved into the gap
     EXPECT_EQ(folder.bytes(kStatsFile).size(), 2 * GameStatsRecord::Size);
     EXPECT_EQ(t.onDisk().size(), 2u);
     EXPECT_FALSE(QFileInfo::exists(folder.file(GameLineupFile(3))));

@@ -65,7 +65,7 @@ struct TotalsFixture : ::testing::Test {
         g3.AtBats = {1, 50};
         g3.Hits = {2, 50};
 
-        team.StatsRecords = {g1, g2, g3, test::statsFor(4)};
+        team.StatsRecords() = {g1, g2, g3, test::statsFor(4)};
     }
 
     void show(TestGrid& g, const QString& from = "Apr. 05, 2004", const QString& to = "Jun. 01, 2004",
@@ -143,7 +143,7 @@ TEST(FilterTotals, InningsOfASeasonSumAsTheDecimalsTyped) {
         GameStatsRecord r = test::statsFor(n);
         r.PlayerId = {1, 2};
         r.InningsPitched = {innings[n - 1], 3.1f};
-        team.StatsRecords.push_back(r);
+        team.StatsRecords().push_back(r);
     }
     TestGrid g(2, Defensive);
     g.session.GamesList = BuildGamesList(team);

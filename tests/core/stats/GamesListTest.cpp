@@ -22,7 +22,7 @@ TEST(GamesList, OnlyGamesWithStatisticsInDateOrder) {
     team.ScheduleRecs = {aGame(1).on(2004, 5, 1), aGame(2).on(2004, 4, 1).practice(),
                          aGame(3).on(2004, 3, 1).type(3).against("Owls"), aGame(4).on(2004, 2, 1),
                          aGame(5).on(2004, 6, 1).type(4)};
-    team.StatsRecords = {statsFor(5), statsFor(1), statsFor(2), statsFor(3), statsFor(99)};
+    team.StatsRecords() = {statsFor(5), statsFor(1), statsFor(2), statsFor(3), statsFor(99)};
     const auto list = BuildGamesList(team);
     EXPECT_EQ(numbers(list), (std::vector<int>{3, 1, 5}));
     EXPECT_EQ(list[0].Opponent.str(), QString("Owls").leftJustified(40, ' '));
@@ -34,7 +34,7 @@ TEST(GamesList, SameDateGamesKeepTheOrderTheExchangeSortLeaves) {
     TeamStore team;
     team.ScheduleRecs = {aGame(1).on(2004, 5, 1), aGame(2).on(2004, 5, 1), aGame(3).on(2004, 5, 1),
                          aGame(4).on(2004, 4, 1)};
-    team.StatsRecords = {statsFor(1), statsFor(2), statsFor(3), statsFor(4)};
+    team.StatsRecords() = {statsFor(1), statsFor(2), statsFor(3), statsFor(4)};
     // Dates 5/1, 5/1, 5/1, 4/1: the last entry swaps its way to the front
     // and reverses nothing else but the first it meets.
     EXPECT_EQ(numbers(BuildGamesList(team)), (std::vector<int>{4, 2, 3, 1}));

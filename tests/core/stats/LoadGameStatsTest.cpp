@@ -35,7 +35,7 @@ TEST_F(LoadFixture, OffensiveRecordShowsItsTextsJoinedByPlayerId) {
     r.TeamLineScore[0] = 1;
     r.TeamLineScore[10] = 9; // stored R differs from the innings
     r.GameNotes = QStringLiteral("  fine day");
-    team.StatsRecords = {test::statsFor(3), r};
+    team.StatsRecords() = {test::statsFor(3), r};
 
     TestGrid g(3); // ids 1, 2, 3; player 3 has no slot
     g->setText(C::T3, 3, "8"); // something shown before
@@ -83,7 +83,7 @@ TEST_F(LoadFixture, DefensiveRecordShowsEraInnningsAndWorksOutFielding) {
     r.EarnedRuns = {0, 1};
     r.EarnedRunAvg = {0.5f, 4.5f};
     r.Wins = {1, 0};
-    team.StatsRecords = {r};
+    team.StatsRecords() = {r};
 
     TestGrid g(2, Defensive, 9);
     load(g);
@@ -101,7 +101,7 @@ TEST_F(LoadFixture, DefensiveRecordShowsEraInnningsAndWorksOutFielding) {
 }
 
 TEST_F(LoadFixture, AGameWithoutARecordEmptiesTheGridAndKeepsTheIndex) {
-    team.StatsRecords = {test::statsFor(3)};
+    team.StatsRecords() = {test::statsFor(3)};
     TestGrid g(2);
     g->LoadedStatsIndex = 4;
     g->setText(C::T3, 1, "3");
@@ -121,7 +121,7 @@ TEST_F(LoadFixture, PlateAppearancesWithoutReachingBaseShowTeamObaOfZero) {
     r.PlayerId = {1};
     r.StrikeOuts = {3};
     r.AtBats = {3};
-    team.StatsRecords = {r};
+    team.StatsRecords() = {r};
     TestGrid g(1);
     load(g);
     EXPECT_EQ(g->text(C::T17, 2), "000");
@@ -137,7 +137,7 @@ TEST_F(LoadFixture, TwoRecordsOfOneGameAreBothApplied) {
     b.PlayerId = {1};
     b.Walks = {1};
     b.GameNotes = QStringLiteral("second");
-    team.StatsRecords = {a, test::statsFor(4), b};
+    team.StatsRecords() = {a, test::statsFor(4), b};
     TestGrid g(1);
     load(g);
     EXPECT_EQ(g->text(C::T6, 1), "1");

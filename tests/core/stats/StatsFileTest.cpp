@@ -33,7 +33,7 @@ struct StatsFileFixture : ::testing::Test {
 
     void withRecords(std::vector<GameStatsRecord> records) {
         folder.withStats(records);
-        team.StatsRecords = std::move(records);
+        team.StatsRecords() = std::move(records);
     }
     void SetUp() override {
         team.TeamFolder = folder.folder();
@@ -108,7 +108,7 @@ TEST_F(StatsFileFixture, UpdateKeepsTheOtherModeAndReservedBytes) {
     stored.Reserved1262[0] = '\x5a';          // byte 1262
     stored.ReservedText2642[2700 - 2642] = 'r'; // byte 2700
     withRecords({stored});
-    team.StatsRecords = onFile(); // as read, reserved bytes included
+    team.StatsRecords() = onFile(); // as read, reserved bytes included
 
     TestGrid g(2); // offensive, every offensive cell and the line score empty
     show(*g, 7, 0);
@@ -130,7 +130,7 @@ TEST_F(StatsFileFixture, AnEmptySaveRemovesTheRecordAndTheLastTakesItsPlace) {
     show(*g, 7, 1);
     ASSERT_TRUE(UpdateStatsRecord(*g, team));
     ASSERT_EQ(team.StatsRecordCount(), 2);
-    EXPECT_EQ(team.StatsRecords[1].GameNumber, 9);
+    EXPECT_EQ(team.StatsRecords()[1].GameNumber, 9);
     const auto file = onFile();
     ASSERT_EQ(file.size(), 2u);
     EXPECT_EQ(file[0].GameNumber, 5);
@@ -164,7 +164,7 @@ TEST_F(StatsFileFixture, AResortedRosterKeepsEachPlayersOtherModeValues) {
     grid.setText(C::T14, 1, "1"); // runs for the new player
     ASSERT_TRUE(UpdateStatsRecord(grid, team));
 
-    const GameStatsRecord& r = team.StatsRecords[0];
+    const GameStatsRecord& r = team.StatsRecords()[0];
     EXPECT_EQ(r.PlayerId, (GameStatsRecord::IntColumn{4, 2, 1}));
     EXPECT_EQ(r.Runs[0], 1);
     EXPECT_EQ(r.Wins, (GameStatsRecord::IntColumn{0, 1, 0}));
@@ -184,9 +184,9 @@ TEST_F(StatsFileFixture, ShrunkRosterLeavesHigherSlotsAsTheyWere) {
     show(*g, 7, 0);
     g.type(C::T3, 1, "1");
     ASSERT_TRUE(UpdateStatsRecord(*g, team));
-    EXPECT_EQ(team.StatsRecords[0].PlayerId[2], 3);
-    EXPECT_EQ(team.StatsRecords[0].Singles[2], 9);
-    EXPECT_EQ(team.StatsRecords[0].Wins[2], 1);
+    EXPECT_EQ(team.StatsRecords()[0].PlayerId[2], 3);
+    EXPECT_EQ(team.StatsRecords()[0].Singles[2], 9);
+    EXPECT_EQ(team.StatsRecords()[0].Wins[2], 1);
 }
 
 TEST_F(StatsFileFixture, AValueARecordFieldCannotHoldIsRefused) {
@@ -241,7 +241,7 @@ TEST_F(StatsFileFixture, AFailedWriteKeepsFileAndTable) {
         EXPECT_TRUE(s->error().startsWith("The statistics of the game against Tigers")) << s->error().toStdString();
     }
     EXPECT_EQ(team.StatsRecordCount(), 2);
-    EXPECT_EQ(team.StatsRecords[0].GameNumber, 5);
+    EXPECT_EQ(team.StatsRecords()[0].GameNumber, 5);
     EXPECT_EQ(folder.bytes(kStatsFile), before);
     EXPECT_FALSE(QFile::exists(team.file(QStringLiteral("stats0.dax"))));
     EXPECT_EQ(g.session.ChangesPending, 1);

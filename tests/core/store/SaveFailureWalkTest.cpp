@@ -63,7 +63,7 @@ struct World {
         ShowGameInGrid(*grid, team, number, game->GameDate, game->GameTime);
         grid->LoadedStatsIndex = -1;
         for (int k = 0; k < team.StatsRecordCount(); ++k) {
-            if (team.StatsRecords[std::size_t(k)].GameNumber == number)
+            if (team.StatsRecords()[std::size_t(k)].GameNumber == number)
                 grid->LoadedStatsIndex = k;
         }
     }
@@ -105,12 +105,12 @@ void expectMemoryMatchesDisk(const World& w, bool statsMayBeOrphaned) {
     EXPECT_EQ(w.team.PlayerCounterRecs.encode(), disk(kPlayerCounterFile).left(PlayerCounterRecord::Size))
         << "counter";
     if (!statsMayBeOrphaned) {
-        EXPECT_EQ(table(w.team.StatsRecords), disk(kStatsFile)) << "stats";
+        EXPECT_EQ(table(w.team.StatsRecords()), disk(kStatsFile)) << "stats";
     }
     // A game in the schedule never lacks the statistics it had.
     for (const ScheduleRecord& g : w.team.ScheduleRecs) {
         const bool inMemory =
-            std::any_of(w.team.StatsRecords.begin(), w.team.StatsRecords.end(),
+            std::any_of(w.team.StatsRecords().begin(), w.team.StatsRecords().end(),
                         [&](const GameStatsRecord& r) { return r.GameNumber == g.GameNumber; });
         const auto onDisk = RecordFile<GameStatsRecord>::decodeAll(disk(kStatsFile), CountRule::Nearest);
         const bool inFile = std::any_of(onDisk.begin(), onDisk.end(), [&](const GameStatsRecord& r) {

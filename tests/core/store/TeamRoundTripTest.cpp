@@ -187,7 +187,7 @@ TEST(TeamRoundTrip, LoadThenRewriteOfEveryTableKeepsEveryByte) {
     ASSERT_TRUE(
         RecordFile<PlayerCounterRecord>::writeAll(team.file(kPlayerCounterFile), {team.PlayerCounterRecs}));
     ASSERT_TRUE(RecordFile<PlayerRecord>::writeAll(team.file(kRosterFile), team.Players));
-    ASSERT_TRUE(RecordFile<GameStatsRecord>::writeAll(team.file(kStatsFile), team.StatsRecords));
+    ASSERT_TRUE(RecordFile<GameStatsRecord>::writeAll(team.file(kStatsFile), team.StatsRecords()));
     ASSERT_TRUE(RecordFile<ScheduleRecord>::writeAll(team.file(kScheduleFile), team.ScheduleRecs));
     ASSERT_TRUE(RecordFile<FieldNameRecord>::writeAll(team.file(kFieldsFile), team.FieldNames));
     EXPECT_EQ(fingerprint(t).toStdString(), before.toStdString());
@@ -239,7 +239,7 @@ TEST(TeamRoundTrip, SavesThatChangeNothingWriteTheFilesAsTheyWere) {
         test::TestGrid g(4);
         const ScheduleRecord& game =
             *std::find_if(team.ScheduleRecs.begin(), team.ScheduleRecs.end(), [&](auto& r) {
-                return r.GameNumber == team.StatsRecords[std::size_t(index)].GameNumber;
+                return r.GameNumber == team.StatsRecords()[std::size_t(index)].GameNumber;
             });
         ShowGameInGrid(*g, team, game.GameNumber, game.GameDate, game.GameTime);
         g->LoadedStatsIndex = index;

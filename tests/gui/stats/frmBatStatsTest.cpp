@@ -307,7 +307,7 @@ TEST_F(StatsManager, SaveAppendsTheGameThenUpdatesItsRecord) {
     ASSERT_EQ(disk.size(), 2u);
     EXPECT_EQ(disk[1].HomeRuns[0], 1);
     EXPECT_EQ(disk[1].Doubles[2], 1);
-    EXPECT_EQ(context->team.StatsRecords[1].HomeRuns[0], 1);
+    EXPECT_EQ(context->team.StatsRecords()[1].HomeRuns[0], 1);
     EXPECT_EQ(pending(), 0);
 }
 

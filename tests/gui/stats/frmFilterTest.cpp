@@ -236,7 +236,7 @@ TEST_F(GameFilterWindow, FilterButtonAsksFirstAndSaves) {
     ASSERT_TRUE(filter);
     EXPECT_FALSE(filter->isHidden());
     EXPECT_EQ(context->session.SavedGameIndex, 1);
-    EXPECT_EQ(context->team.StatsRecords[0].StrikeOuts[0], 2);
+    EXPECT_EQ(context->team.StatsRecords()[0].StrikeOuts[0], 2);
 }
 
 TEST_F(GameFilterWindow, CancelBeforeAnyGameLeavesNothingChosen) {
