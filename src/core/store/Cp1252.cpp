@@ -37,10 +37,14 @@ QString decodeCp1252(QByteArrayView bytes) {
     if (any < 0x80)
         return QString::fromLatin1(bytes);
     QString out(n, Qt::Uninitialized);
-    char16_t* o = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0; i < n; ++i)
-        o[i] = kDecode[in[i]];
+    decodeCp1252(bytes, reinterpret_cast<char16_t*>(out.data()));
     return out;
+}
+
+void decodeCp1252(QByteArrayView bytes, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = kDecode[in[i]];
 }
 
 qsizetype encodeCp1252(QStringView text, char* out, qsizetype room) {

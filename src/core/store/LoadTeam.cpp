@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace dv {
@@ -100,7 +102,7 @@ QDate numericDate(QStringView t) {
 
 } // namespace
 
-QDate parseBirthDate(const QString& text) {
+QDate parseBirthDate(QStringView text) {
     // Blanks at the ends dropped and each inner run of white space made one
     // blank (as QString::simplified does), on the stack: the load reads every
     // player's birth date.
@@ -121,7 +123,7 @@ QDate parseBirthDate(const QString& text) {
     return numericDate(t);
 }
 
-std::optional<int> ComputeAge(const QString& birthDate, QDate today) {
+std::optional<int> ComputeAge(QStringView birthDate, QDate today) {
     const QDate born = parseBirthDate(birthDate);
     if (!born.isValid())
         return std::nullopt;
@@ -145,7 +147,11 @@ namespace {
 // table empty, as it always has; one that is no record file at all
 // (something else in its place, a link out of the folder, more bytes than a
 // table holds) stops the load with the reason, naming the file.
-Status teamFileRead(const QString& path, const FileContent& content, qint64 maxBytes, bool mustOpen) {
+Status teamFileRead(const OpenedFolder& folder, const QString& name, const FileContent& content, qint64 maxBytes,
+                    bool mustOpen) {
+    if (content.ok())
+        return Status::success();
+    const QString path = folder.file(name);
     switch (content.problem) {
     case FileContent::Problem::None:
         return Status::success();
@@ -172,16 +178,16 @@ Status teamFileRead(const QString& path, const FileContent& content, qint64 maxB
 }
 
 template <typename T>
-Status readTeamFile(const TeamStore& team, const QString& name, CountRule rule, std::vector<T>& records,
+Status readTeamFile(const OpenedFolder& folder, const QString& name, CountRule rule, std::vector<T>& records,
                     bool mustOpen = false) {
-    const QString path = team.file(name);
-    return teamFileRead(path, RecordFile<T>::readInto(path, rule, records, team.TeamFolder),
-                        RecordFile<T>::MaxBytes, mustOpen);
+    OpenedFile file(folder, name, RecordFile<T>::MaxBytes);
+    return teamFileRead(folder, name, RecordFile<T>::readInto(file, rule, records), RecordFile<T>::MaxBytes,
+                        mustOpen);
 }
 
-template <typename T> Status readFirstRecord(const TeamStore& team, const QString& name, T& record) {
+template <typename T> Status readFirstRecord(const OpenedFolder& folder, const QString& name, T& record) {
     std::vector<T> records;
-    Status read = readTeamFile(team, name, CountRule::FirstOnly, records);
+    Status read = readTeamFile(folder, name, CountRule::FirstOnly, records);
     if (read && !records.empty())
         record = records.front();
     return read;
@@ -189,12 +195,16 @@ template <typename T> Status readFirstRecord(const TeamStore& team, const QStrin
 
 // An interrupted save leaves its temporary file behind; only the names the
 // program itself gives them are removed, and a link is removed as a link.
-void removeLeftoverTempFiles(const QString& folder) {
+void removeLeftoverTempFiles(const OpenedFolder& folder) {
     // A plain walk of the names: the load runs it every time, and a listing
     // that looks at each file's type would cost more than the whole read.
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    const int listing = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
         return;
+    }
     QStringList leftovers;
     while (const dirent* entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
@@ -205,7 +215,7 @@ void removeLeftoverTempFiles(const QString& folder) {
     }
     ::closedir(dir);
     for (const QString& name : leftovers)
-        (void)removeFile(QDir(folder).filePath(name));
+        (void)removeFile(folder.file(name));
 }
 
 void clearTables(TeamStore& team) {
@@ -236,23 +246,22 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
 
     // The schedule decides whether there is a team at all: a folder that is
     // gone must not be recreated by the load.
-    struct stat folder {};
-    if (team.TeamFolder.isEmpty() || ::stat(QFile::encodeName(team.TeamFolder).constData(), &folder) != 0 ||
-        !S_ISDIR(folder.st_mode))
+    const OpenedFolder folder(team.TeamFolder);
+    if (team.TeamFolder.isEmpty() || !folder.ok())
         return noTeam(team, Status::failure(kTeamFolderGone));
-    removeLeftoverTempFiles(team.TeamFolder);
+    removeLeftoverTempFiles(folder);
 
-    if (Status s = readTeamFile(team, kScheduleFile, CountRule::RoundUp, team.ScheduleRecs, true); !s)
+    if (Status s = readTeamFile(folder, kScheduleFile, CountRule::RoundUp, team.ScheduleRecs, true); !s)
         return noTeam(team, s);
     for (const ScheduleRecord& r : team.ScheduleRecs)
         team.LastGameId = std::max(team.LastGameId, r.GameNumber);
 
     // The statistics are checked and read here and made into records when
     // first used; only their game numbers are needed now.
-    const QString statsPath = team.file(kStatsFile);
     constexpr qint64 kMaxStatsBytes = RecordFile<GameStatsRecord>::MaxBytes;
-    FileContent stats = readRegularFile(statsPath, kMaxStatsBytes, team.TeamFolder);
-    if (Status s = teamFileRead(statsPath, stats, kMaxStatsBytes, false); !s)
+    OpenedFile statsFile(folder, kStatsFile, kMaxStatsBytes);
+    FileContent stats = readWhole(statsFile);
+    if (Status s = teamFileRead(folder, kStatsFile, stats, kMaxStatsBytes, false); !s)
         return noTeam(team, s);
     // Statistics whose game is gone keep their number from being given out
     // again, so that they never pass to a new game.
@@ -261,23 +270,26 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
         team.LastGameId = std::max(team.LastGameId, GameStatsRecord::gameNumberAt(stats.bytes, k));
     team.setStatsFileBytes(std::move(stats.bytes));
 
-    if (Status s = readTeamFile(team, kRosterFile, CountRule::Nearest, team.Players); !s)
+    if (Status s = readTeamFile(folder, kRosterFile, CountRule::Nearest, team.Players); !s)
         return noTeam(team, s);
     for (PlayerRecord& p : team.Players) {
-        if (const auto age = ComputeAge(p.BirthDate, now.date()))
+        // Read from the field's bytes, so that the load decodes no text.
+        std::array<char16_t, decltype(p.BirthDate)::Width> birth;
+        decodeCp1252(QByteArrayView(p.BirthDate.bytes().data(), birth.size()), birth.data());
+        if (const auto age = ComputeAge(QStringView(birth.data(), birth.size()), now.date()))
             p.Age = ageText(*age);
     }
 
-    if (Status s = readTeamFile(team, kFieldsFile, CountRule::Nearest, team.FieldNames); !s)
+    if (Status s = readTeamFile(folder, kFieldsFile, CountRule::Nearest, team.FieldNames); !s)
         return noTeam(team, s);
 
-    if (Status s = readFirstRecord(team, kAdminFile, team.AdminRecs); !s)
+    if (Status s = readFirstRecord(folder, kAdminFile, team.AdminRecs); !s)
         return noTeam(team, s);
     team.TeamName = team.AdminRecs.Team.trimmed();
     team.FloatAllowed = team.AdminRecs.AllowFloat;
     team.InningsPerGame = team.AdminRecs.Innings == 0 ? 9 : team.AdminRecs.Innings;
 
-    if (Status s = readFirstRecord(team, kPlayerCounterFile, team.PlayerCounterRecs); !s)
+    if (Status s = readFirstRecord(folder, kPlayerCounterFile, team.PlayerCounterRecs); !s)
         return noTeam(team, s);
     team.LastPlayerId = team.PlayerCounterRecs.LastId;
     return Status::success();

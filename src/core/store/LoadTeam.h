@@ -30,7 +30,7 @@ QString couldNotOpen(const QString& teamName, const QString& reason);
 // Age in whole years on `today` from a birth date text ("June 10, 1990");
 // nothing when the text does not read as a date. A birthday that falls today
 // counts as completed.
-std::optional<int> ComputeAge(const QString& birthDate, QDate today);
+std::optional<int> ComputeAge(QStringView birthDate, QDate today);
 
 // The age as the roster's two-character text: left-aligned, cut after two.
 QString ageText(int age);
@@ -38,6 +38,6 @@ QString ageText(int age);
 // Reads a birth date in the calendar's form "mmmm dd, yyyy", and the other
 // usual month-name and numeric forms, in English whatever the locale. A
 // fixed reader: the load reads one per player.
-QDate parseBirthDate(const QString& text);
+QDate parseBirthDate(QStringView text);
 
 } // namespace dv

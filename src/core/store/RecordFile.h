@@ -80,20 +80,18 @@ public:
     // MaxBytes is read.
     static RecordRead<T> readAll(const QString& path, CountRule rule) {
         RecordRead<T> result;
-        result.opened = readInto(path, rule, result.records).ok();
+        OpenedFile file(path, MaxBytes);
+        result.opened = readInto(file, rule, result.records).ok();
         return result;
     }
 
-    // Reads the file into the table (what it held is dropped, its room is
-    // kept) a few records at a time, so that a large table is never held
-    // twice, once as bytes and once as records. On failure the table is
-    // left empty.
-    // A link in the file's place is followed only when it stays inside
-    // linksStayIn, when that is given.
-    static FileContent readInto(const QString& path, CountRule rule, std::vector<T>& records,
-                                const QString& linksStayIn = QString()) {
+    // Reads an opened file into the table (what it held is dropped, its room
+    // is kept) a few records at a time, so that a large table is never held
+    // twice, once as bytes and once as records. On failure the table is left
+    // empty.
+    static FileContent readInto(OpenedFile& file, CountRule rule, std::vector<T>& records) {
         Decoder decoder(records, rule);
-        const FileContent content = readRegularFileInPieces(path, MaxBytes, kPieceSize, decoder, linksStayIn);
+        const FileContent content = readInPieces(file, kPieceSize, decoder);
         if (content.ok())
             decoder.finish();
         else

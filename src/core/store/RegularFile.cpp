@@ -34,19 +34,41 @@ FileContent failed(FileContent::Problem problem, QString reason) {
 
 } // namespace
 
+// Held only as a place to open from (O_PATH): a folder this user may enter
+// but not list still opens, as its files do.
+OpenedFolder::OpenedFolder(const QString& path)
+    : m_fd(::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)), m_path(path) {}
+
+OpenedFolder::~OpenedFolder() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString OpenedFolder::file(const QString& name) const {
+    return m_path.endsWith(QLatin1Char('/')) ? m_path + name : m_path + QLatin1Char('/') + name;
+}
+
 OpenedFile::OpenedFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
+    open(AT_FDCWD, path, QFile::encodeName(path), maxBytes, linksStayIn);
+}
+
+OpenedFile::OpenedFile(const OpenedFolder& folder, const QString& name, qint64 maxBytes) {
+    open(folder.fd(), folder.file(name), QFile::encodeName(name), maxBytes, folder.path());
+}
+
+void OpenedFile::open(int folder, const QString& path, const QByteArray& name, qint64 maxBytes,
+                      const QString& linksStayIn) {
     // Looked at before it is opened, so that not even the opening of a
     // device reaches it; checked again on what was opened.
-    const QByteArray name = QFile::encodeName(path);
     struct stat before {};
-    if (::lstat(name.constData(), &before) == 0) {
+    if (::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(before.st_mode)) {
             if (!linksStayIn.isEmpty() && !staysInFolder(path, linksStayIn)) {
                 m_failure = failed(FileContent::Problem::LinkOut,
                                    QFileInfo::exists(path) ? kLinkLeadsOut : kLinkLeadsNowhere);
                 return;
             }
-            if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode)) {
+            if (::fstatat(folder, name.constData(), &before, 0) == 0 && !S_ISREG(before.st_mode)) {
                 m_failure = failed(FileContent::Problem::NotRegular, whatStandsThere(before.st_mode));
                 return;
             }
@@ -55,7 +77,7 @@ OpenedFile::OpenedFile(const QString& path, qint64 maxBytes, const QString& link
             return;
         }
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         m_failure = failed(error == ENOENT ? FileContent::Problem::Missing : FileContent::Problem::Unreadable,
@@ -99,9 +121,7 @@ qint64 OpenedFile::read(std::span<char> into) {
     return qint64(done);
 }
 
-FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
-                                    PieceReader& reader, const QString& linksStayIn) {
-    OpenedFile file(path, maxBytes, linksStayIn);
+FileContent readInPieces(OpenedFile& file, qsizetype pieceSize, PieceReader& reader) {
     if (!file.ok())
         return file.failure();
     reader.begin(file.size());
@@ -123,15 +143,20 @@ FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizet
     return {};
 }
 
-FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
+FileContent readWhole(OpenedFile& file) {
     struct Whole : PieceReader {
         QByteArray bytes;
         void begin(qint64) override {}
         void take(const QByteArray& piece) override { bytes = piece; }
     } whole;
-    FileContent content = readRegularFileInPieces(path, maxBytes, qsizetype(maxBytes), whole, linksStayIn);
+    FileContent content = readInPieces(file, qsizetype(file.size()), whole);
     content.bytes = std::move(whole.bytes);
     return content;
+}
+
+FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
+    OpenedFile file(path, maxBytes, linksStayIn);
+    return readWhole(file);
 }
 
 bool staysInFolder(const QString& path, const QString& folder) {

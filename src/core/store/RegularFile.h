@@ -34,6 +34,27 @@ FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString&
 inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
 inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");
 
+// A folder held open, so that the files in it are looked at and opened by
+// name: the system walks the folder's path once, not once for every file.
+class OpenedFolder {
+public:
+    explicit OpenedFolder(const QString& path);
+    ~OpenedFolder();
+    OpenedFolder(const OpenedFolder&) = delete;
+    OpenedFolder& operator=(const OpenedFolder&) = delete;
+
+    // False when the path names no folder (or none this user may read).
+    bool ok() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    const QString& path() const { return m_path; }
+    // A file's path in the folder.
+    QString file(const QString& name) const;
+
+private:
+    int m_fd = -1;
+    QString m_path;
+};
+
 // A regular file opened for reading after the checks readRegularFile makes,
 // closed with the object. With linksStayIn, a link in the file's place is
 // followed only when it leads to something inside that folder (the reason
@@ -41,6 +62,8 @@ inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");
 class OpenedFile {
 public:
     OpenedFile(const QString& path, qint64 maxBytes, const QString& linksStayIn = QString());
+    // A file of an open folder, by name; a link must stay in the folder.
+    OpenedFile(const OpenedFolder& folder, const QString& name, qint64 maxBytes);
     ~OpenedFile();
     OpenedFile(const OpenedFile&) = delete;
     OpenedFile& operator=(const OpenedFile&) = delete;
@@ -56,12 +79,15 @@ public:
     qint64 read(std::span<char> into);
 
 private:
+    void open(int folder, const QString& path, const QByteArray& name, qint64 maxBytes,
+              const QString& linksStayIn);
+
     int m_fd = -1;
     qint64 m_size = 0;
     FileContent m_failure;
 };
 
-// What readRegularFileInPieces hands a file's bytes to.
+// What readInPieces hands a file's bytes to.
 class PieceReader {
 public:
     virtual ~PieceReader() = default;
@@ -73,11 +99,11 @@ public:
     virtual void take(const QByteArray& piece) = 0;
 };
 
-// Reads a file as readRegularFile does, but a piece at a time, so that a
-// large file is never held whole beside what is made of it. The content's
-// bytes stay empty. linksStayIn as for OpenedFile.
-FileContent readRegularFileInPieces(const QString& path, qint64 maxBytes, qsizetype pieceSize,
-                                    PieceReader& reader, const QString& linksStayIn = QString());
+// Reads an opened file a piece at a time, so that a large file is never held
+// whole beside what is made of it. The content's bytes stay empty.
+FileContent readInPieces(OpenedFile& file, qsizetype pieceSize, PieceReader& reader);
+// The whole of an opened file.
+FileContent readWhole(OpenedFile& file);
 
 // True when the path, links resolved, names something inside the folder.
 // A dangling link is inside nothing.
