@@ -80,6 +80,19 @@ void BM_LoadTeam(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTeam);
 
+// The statistics become records when first used: the load and that first use.
+void BM_LoadTeamAndUseTheStatistics(benchmark::State& state) {
+    FullTeam team;
+    const QDateTime now(QDate(2004, 6, 10), QTime(12, 0));
+    for (auto _ : state) {
+        TeamStore store;
+        store.TeamFolder = team.folder;
+        benchmark::DoNotOptimize(LoadTeam(store, now));
+        benchmark::DoNotOptimize(store.StatsRecords().data());
+    }
+}
+BENCHMARK(BM_LoadTeamAndUseTheStatistics);
+
 void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
     FullTeam team;
     const QStringList names = {kScheduleFile, kStatsFile, kRosterFile,

@@ -33,6 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     encodesWhole(team.ScheduleRecs);
     encodesWhole(team.StatsRecords());
+    // The load takes the game numbers straight from the statistics' bytes.
+    for (const dv::GameStatsRecord& r : team.StatsRecords()) {
+        if (r.GameNumber > team.LastGameId)
+            std::abort();
+    }
     encodesWhole(team.Players);
     encodesWhole(team.FieldNames);
     if (team.AdminRecs.encode().size() != dv::AdminRecord::Size)

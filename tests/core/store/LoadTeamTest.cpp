@@ -260,3 +260,16 @@ TEST(LoadTeam, StatisticsWithoutTheirGameKeepTheirNumberFromBeingGivenOutAgain) 
     t.withStats({orphan});
     EXPECT_EQ(loaded(t).LastGameId, 9);
 }
+
+// The statistics become records only when first used, from the bytes the
+// load read: a file changed on disk after the load does not reach them.
+TEST(LoadTeam, StatisticsFirstUsedAreTheFileAsLoaded) {
+    TempTeam t;
+    t.withStats({statsFor(4), statsFor(12)});
+    t.withFile(kStatsFile, t.bytes(kStatsFile).left(3962 + 1982)); // a short second record that counts
+    TeamStore s = loaded(t);
+    EXPECT_EQ(s.LastGameId, 12);
+    t.withStats({statsFor(30)});
+    ASSERT_EQ(s.StatsRecordCount(), 2);
+    EXPECT_EQ(s.StatsRecords()[1].GameNumber, 12);
+}
