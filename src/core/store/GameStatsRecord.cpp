@@ -36,27 +36,18 @@ static_assert(kColumnsAt + offsetof(GameStatsColumns, ReservedText2642) == 2642)
 
 } // namespace
 
-namespace {
-
-// The record's memory in the file's order: the game number, the columns up to
-// the notes, the notes, the line scores.
-template <typename Char, typename Record, typename Notes>
-std::array<std::span<Char>, 4> runsOf(Record& r, Notes notes) {
-    auto* columns = reinterpret_cast<Char*>(static_cast<std::conditional_t<std::is_const_v<Char>, const GameStatsColumns,
-                                                                           GameStatsColumns>*>(&r));
-    return {std::span<Char>(reinterpret_cast<Char*>(&r.GameNumber), sizeof r.GameNumber),
-            std::span<Char>(columns, kFirstBlock), std::span<Char>(notes),
-            std::span<Char>(columns + kFirstBlock, kSecondBlock)};
-}
-
-} // namespace
-
 std::array<std::span<char>, 4> GameStatsRecord::fileRuns() {
-    return runsOf<char>(*this, GameNotes.bytesToFill());
+    auto* columns = reinterpret_cast<char*>(static_cast<GameStatsColumns*>(this));
+    return {std::span<char>(reinterpret_cast<char*>(&GameNumber), sizeof GameNumber),
+            std::span<char>(columns, kFirstBlock), GameNotes.bytesToFill(),
+            std::span<char>(columns + kFirstBlock, kSecondBlock)};
 }
 
 std::array<std::span<const char>, 4> GameStatsRecord::fileRuns() const {
-    return runsOf<const char>(*this, std::span<const char, 600>(GameNotes.bytes()));
+    const auto* columns = reinterpret_cast<const char*>(static_cast<const GameStatsColumns*>(this));
+    return {std::span<const char>(reinterpret_cast<const char*>(&GameNumber), sizeof GameNumber),
+            std::span<const char>(columns, kFirstBlock), std::span<const char>(GameNotes.bytes()),
+            std::span<const char>(columns + kFirstBlock, kSecondBlock)};
 }
 
 // The columns are not set to zero first: the copy fills every byte of them.

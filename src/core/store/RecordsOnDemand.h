@@ -24,6 +24,11 @@ public:
         m_pending = true;
     }
 
+    // How many records there are, without making them.
+    qsizetype size() const {
+        return m_pending ? qsizetype(recordCount(m_bytes.size(), T::Size, m_rule)) : qsizetype(m_records.size());
+    }
+
     std::vector<T>& records() {
         make();
         return m_records;

@@ -37,14 +37,14 @@ struct TeamStore {
     QDateTime CalendarDate;
     QString LegacyTeamName;
 
-    int ScheduleCount() const { return int(ScheduleRecs.size()); }
-    int StatsRecordCount() const { return int(StatsRecords().size()); }
-
     // The statistics of each game. A load leaves them as the file's bytes;
     // they become records the first time they are used.
     std::vector<GameStatsRecord>& StatsRecords() { return m_stats.records(); }
     const std::vector<GameStatsRecord>& StatsRecords() const { return m_stats.records(); }
     void setStatsFileBytes(QByteArray bytes) { m_stats.setFileBytes(std::move(bytes), CountRule::Nearest); }
+
+    int ScheduleCount() const { return int(ScheduleRecs.size()); }
+    int StatsRecordCount() const { return int(m_stats.size()); }
     int PlayerCount() const { return int(Players.size()); }
     int FieldNameCount() const { return int(FieldNames.size()); }
 
