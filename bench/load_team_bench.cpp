@@ -93,6 +93,19 @@ void BM_LoadTeamAndUseTheStatistics(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTeamAndUseTheStatistics);
 
+// The same into the one store the program keeps, as a change of team does.
+void BM_ReloadAndUseTheStatistics(benchmark::State& state) {
+    FullTeam team;
+    const QDateTime now(QDate(2004, 6, 10), QTime(12, 0));
+    TeamStore store;
+    store.TeamFolder = team.folder;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LoadTeam(store, now));
+        benchmark::DoNotOptimize(store.StatsRecords().data());
+    }
+}
+BENCHMARK(BM_ReloadAndUseTheStatistics);
+
 void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
     FullTeam team;
     const QStringList names = {kScheduleFile, kStatsFile, kRosterFile,

@@ -101,11 +101,15 @@ public:
 
     static std::vector<T> decodeAll(const QByteArray& bytes, CountRule rule) {
         std::vector<T> records;
+        decodeInto(bytes, rule, records);
+        return records;
+    }
+    // The same into a table, which keeps its room.
+    static void decodeInto(const QByteArray& bytes, CountRule rule, std::vector<T>& records) {
         Decoder decoder(records, rule);
         decoder.begin(bytes.size());
         decoder.take(bytes);
         decoder.finish();
-        return records;
     }
 
     static QByteArray encodeAll(const std::vector<T>& records) {

@@ -42,7 +42,8 @@ private:
     void make() const {
         if (!m_pending)
             return;
-        m_records = RecordFile<T>::decodeAll(m_bytes, m_rule);
+        // Into the room of the team loaded before, when there was one.
+        RecordFile<T>::decodeInto(m_bytes, m_rule, m_records);
         m_bytes = QByteArray();
         m_pending = false;
     }
