@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <utility>
 
 namespace dv {
 
@@ -38,9 +39,29 @@ public:
     // The field's bytes for a read to fill; the text is decoded from them
     // when next asked for.
     std::span<char, N> bytesToFill() {
-        m_text = QString();
-        m_read = false;
+        forget();
         return m_bytes;
+    }
+
+    FixedText(const FixedText&) = default;
+    // A field moved from reads its own bytes again.
+    FixedText(FixedText&& other) noexcept
+        : m_text(std::move(other.m_text)), m_read(other.m_read), m_bytes(other.m_bytes) {
+        other.forget();
+    }
+    // A text this field has given out may still be held: it shows the
+    // other's text at once, not an empty one until the next read.
+    FixedText& operator=(const FixedText& other) {
+        if (this != &other)
+            take(other.m_text, other.m_read, other.m_bytes);
+        return *this;
+    }
+    FixedText& operator=(FixedText&& other) {
+        if (this != &other) {
+            take(std::move(other.m_text), other.m_read, other.m_bytes);
+            other.forget();
+        }
+        return *this;
     }
 
     FixedText& operator=(const QString& text) {
@@ -88,6 +109,20 @@ private:
             return nuls;
         }
         return decodeCp1252(QByteArrayView(bytes.data(), N));
+    }
+
+    void forget() {
+        m_text = QString();
+        m_read = false;
+    }
+
+    void take(QString text, bool read, const std::array<char, N>& bytes) {
+        const bool givenOut = m_read;
+        m_bytes = bytes;
+        m_text = std::move(text);
+        m_read = read;
+        if (givenOut)
+            str();
     }
 
     void assign(const QString& text) {

@@ -21,6 +21,7 @@ constexpr std::size_t kSecondBlock = sizeof(GameStatsColumns) - kFirstBlock;
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the columns are copied as they lie in the file");
 static_assert(std::is_trivially_copyable_v<GameStatsColumns> && std::is_standard_layout_v<GameStatsColumns>);
+static_assert(sizeof(GameStatsColumns) == GameStatsRecord::Size - 2 - 600, "no padding among the columns");
 static_assert(kColumnsAt + kFirstBlock == kNotesAt && kNotesAt + 600 == kLineScoresAt);
 static_assert(kLineScoresAt + kSecondBlock == GameStatsRecord::Size);
 // The file's offsets of a few columns, each after a single or a reserved run.

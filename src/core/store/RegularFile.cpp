@@ -61,7 +61,11 @@ void OpenedFile::open(int folder, const QString& path, const QByteArray& name, q
     // Looked at before it is opened, so that not even the opening of a
     // device reaches it; checked again on what was opened.
     struct stat before {};
+    // Only a link seen and checked here is followed: one put in the file's
+    // place in between is not.
+    int noLink = O_NOFOLLOW;
     if (::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0) {
+        noLink = S_ISLNK(before.st_mode) ? 0 : O_NOFOLLOW;
         if (S_ISLNK(before.st_mode)) {
             if (!linksStayIn.isEmpty() && !staysInFolder(path, linksStayIn)) {
                 m_failure = failed(FileContent::Problem::LinkOut,
@@ -77,7 +81,7 @@ void OpenedFile::open(int folder, const QString& path, const QByteArray& name, q
             return;
         }
     }
-    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noLink);
     if (fd < 0) {
         const int error = errno;
         m_failure = failed(error == ENOENT ? FileContent::Problem::Missing : FileContent::Problem::Unreadable,
@@ -154,8 +158,8 @@ FileContent readWhole(OpenedFile& file) {
     return content;
 }
 
-FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
-    OpenedFile file(path, maxBytes, linksStayIn);
+FileContent readRegularFile(const QString& path, qint64 maxBytes) {
+    OpenedFile file(path, maxBytes);
     return readWhole(file);
 }
 

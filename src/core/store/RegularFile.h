@@ -28,8 +28,7 @@ struct FileContent {
 // non-blocking and anything but a regular file is refused before a byte is
 // read (a pipe in a file's place would otherwise hang the program), as is a
 // file of more than maxBytes (a link to /dev/zero, a huge sparse file).
-// linksStayIn as for OpenedFile below.
-FileContent readRegularFile(const QString& path, qint64 maxBytes, const QString& linksStayIn = QString());
+FileContent readRegularFile(const QString& path, qint64 maxBytes);
 
 inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
 inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");
@@ -43,7 +42,8 @@ public:
     OpenedFolder(const OpenedFolder&) = delete;
     OpenedFolder& operator=(const OpenedFolder&) = delete;
 
-    // False when the path names no folder (or none this user may read).
+    // False when the path names no folder. One this user may not list still
+    // opens; its files then fail one by one as the system refuses them.
     bool ok() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
     const QString& path() const { return m_path; }

@@ -54,9 +54,9 @@ TEST(RecordFile, PartialLastRecordReadsZeroFilledAndMissingFileIsNotOpened) {
     EXPECT_TRUE(missing.records.empty());
 }
 
-// A large file is read a piece at a time; records that straddle nothing,
-// pieces that share their bytes with the records and a short last record
-// must all come out as the whole file decoded at once.
+// A large file is read a piece at a time; the records of every piece, a
+// piece filled again for the next one and a short last record must all come
+// out as the whole file decoded at once.
 TEST(RecordFile, AFileReadInPiecesGivesTheRecordsOfItsWholeBytes) {
     QTemporaryDir dir;
     QByteArray noise(3962 * 41, Qt::Uninitialized);
@@ -87,7 +87,7 @@ TEST(RecordFile, AFileReadInPiecesGivesTheRecordsOfItsWholeBytes) {
             using F = RecordFile<ScheduleRecord>;
             auto read = F::readAll(path, c.rule);
             check(read, F::decodeAll(bytes, c.rule));
-            // Records read from one piece share its bytes until one changes.
+            // Changing one record's bytes leaves the others of its piece as read.
             const QByteArray second = read.records[1].encode();
             read.records[0].blankReservedText();
             EXPECT_EQ(read.records[1].encode(), second) << c.name;

@@ -211,6 +211,27 @@ TEST(Records, TextsArePaddedCutAndEncodedInWindows1252) {
     EXPECT_EQ(decodeCp1252(QByteArray("\x80\x9f\xe9\x81")), QStringLiteral("€Ÿé\u0081"));
 }
 
+// A field read from a file decodes its text on first read; a text it has
+// given out shows what the field takes next, and a field moved from still
+// reads as its bytes.
+TEST(Records, TextFieldsReadLateButNeverShowAStaleOrEmptyText) {
+    QByteArray bytes(PlayerRecord::Size, ' ');
+    bytes.replace(0, 5, "Robin");
+    const PlayerRecord fromFile = PlayerRecord::decode(bytes);
+    PlayerRecord shown;
+    shown.FirstName = "Kim";
+    const QString& held = shown.FirstName.str();
+    shown.FirstName = fromFile.FirstName; // never read yet
+    EXPECT_EQ(held, QStringLiteral("Robin") + QString(20, QLatin1Char(' ')));
+
+    PlayerRecord moved = PlayerRecord::decode(bytes);
+    (void)moved.FirstName.str();
+    PlayerRecord to = std::move(moved);
+    EXPECT_EQ(to.FirstName.trimmed(), QStringLiteral("Robin"));
+    EXPECT_EQ(moved.FirstName.str(), to.FirstName.str()); // NOLINT: what a moved-from field reads
+    EXPECT_EQ(moved.encode(), to.encode());                // NOLINT
+}
+
 TEST(Records, OleDatesKeepTheirTypeCodeAndValue) {
     struct Case {
         double value;
