@@ -69,40 +69,40 @@ struct FullTeam {
     }
 };
 
+// A load of the team into the store; with useStatistics also the first use
+// of its statistics, which become records only then.
+void load(const FullTeam& team, TeamStore& store, bool useStatistics) {
+    static const QDateTime now(QDate(2004, 6, 10), QTime(12, 0));
+    store.TeamFolder = team.folder;
+    benchmark::DoNotOptimize(LoadTeam(store, now));
+    if (useStatistics)
+        benchmark::DoNotOptimize(store.StatsRecords().data());
+}
+
 void BM_LoadTeam(benchmark::State& state) {
     FullTeam team;
-    const QDateTime now(QDate(2004, 6, 10), QTime(12, 0));
     for (auto _ : state) {
         TeamStore store;
-        store.TeamFolder = team.folder;
-        benchmark::DoNotOptimize(LoadTeam(store, now));
+        load(team, store, false);
     }
 }
 BENCHMARK(BM_LoadTeam);
 
-// The statistics become records when first used: the load and that first use.
 void BM_LoadTeamAndUseTheStatistics(benchmark::State& state) {
     FullTeam team;
-    const QDateTime now(QDate(2004, 6, 10), QTime(12, 0));
     for (auto _ : state) {
         TeamStore store;
-        store.TeamFolder = team.folder;
-        benchmark::DoNotOptimize(LoadTeam(store, now));
-        benchmark::DoNotOptimize(store.StatsRecords().data());
+        load(team, store, true);
     }
 }
 BENCHMARK(BM_LoadTeamAndUseTheStatistics);
 
-// The same into the one store the program keeps, as a change of team does.
+// Into the one store the program keeps, as a change of team does.
 void BM_ReloadAndUseTheStatistics(benchmark::State& state) {
     FullTeam team;
-    const QDateTime now(QDate(2004, 6, 10), QTime(12, 0));
     TeamStore store;
-    store.TeamFolder = team.folder;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadTeam(store, now));
-        benchmark::DoNotOptimize(store.StatsRecords().data());
-    }
+    for (auto _ : state)
+        load(team, store, true);
 }
 BENCHMARK(BM_ReloadAndUseTheStatistics);
 
