@@ -67,8 +67,10 @@ void GameStatsRecord::readFrom(const char* b) {
 }
 
 qint16 GameStatsRecord::gameNumberAt(const QByteArray& file, qint64 k) {
-    std::array<char, sizeof(qint16)> number{};
     const qint64 at = k * Size;
+    if (at >= 0 && at + qint64(sizeof(qint16)) <= file.size())
+        return qFromLittleEndian<qint16>(file.constData() + at);
+    std::array<char, sizeof(qint16)> number{};
     const qint64 there = std::clamp<qint64>(file.size() - at, 0, qint64(number.size()));
     std::memcpy(number.data(), file.constData() + std::min<qint64>(at, file.size()), std::size_t(there));
     return i16(QByteArrayView(number.data(), number.size()), 0);
