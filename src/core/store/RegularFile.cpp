@@ -48,8 +48,8 @@ QString OpenedFolder::file(const QString& name) const {
     return m_path.endsWith(QLatin1Char('/')) ? m_path + name : m_path + QLatin1Char('/') + name;
 }
 
-OpenedFile::OpenedFile(const QString& path, qint64 maxBytes, const QString& linksStayIn) {
-    open(AT_FDCWD, path, QFile::encodeName(path), maxBytes, linksStayIn);
+OpenedFile::OpenedFile(const QString& path, qint64 maxBytes) {
+    open(AT_FDCWD, path, QFile::encodeName(path), maxBytes, QString());
 }
 
 OpenedFile::OpenedFile(const OpenedFolder& folder, const QString& name, qint64 maxBytes) {

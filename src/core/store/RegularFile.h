@@ -56,13 +56,13 @@ private:
 };
 
 // A regular file opened for reading after the checks readRegularFile makes,
-// closed with the object. With linksStayIn, a link in the file's place is
-// followed only when it leads to something inside that folder (the reason
-// is kLinkLeadsOut or kLinkLeadsNowhere).
+// closed with the object.
 class OpenedFile {
 public:
-    OpenedFile(const QString& path, qint64 maxBytes, const QString& linksStayIn = QString());
-    // A file of an open folder, by name; a link must stay in the folder.
+    OpenedFile(const QString& path, qint64 maxBytes);
+    // A file of an open folder, by name. A link in its place is followed only
+    // when it leads to something inside the folder (else the failure's
+    // reason is kLinkLeadsOut or kLinkLeadsNowhere).
     OpenedFile(const OpenedFolder& folder, const QString& name, qint64 maxBytes);
     ~OpenedFile();
     OpenedFile(const OpenedFile&) = delete;
