@@ -1,6 +1,7 @@
 // The team graph of a full roster: 25 bars with their names, drawn at the
 // window's size in both styles, and the largest-first order alone. A redraw
 // must fit well inside one frame at 60 Hz (16.7 ms).
+#include "QtBenchmarkMain.h"
 #include "core/graphs/GraphModel.h"
 #include "render/GraphImageWriter.h"
 #include "render/GraphPainter.h"
@@ -52,13 +53,5 @@ BENCHMARK(BM_LargestFirstOrder);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

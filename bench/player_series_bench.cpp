@@ -1,6 +1,7 @@
 // The player graph's series over a season of 120 games with a full roster:
 // building it from the team's tables into the graph, and drawing it at the
 // window's size. Both together must fit well inside one 60 Hz frame.
+#include "QtBenchmarkMain.h"
 #include "core/graphs/GraphModel.h"
 #include "core/graphs/PlayerStatSeries.h"
 #include "core/session/Session.h"
@@ -67,13 +68,5 @@ BENCHMARK(BM_PlayerSeriesBuiltAndDrawn)->Arg(2)->Arg(8)->Unit(benchmark::kMillis
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The Stats Manager window choosing a game whose record fills every row of
 // a 25-player roster: the model's load and every cell widget it repaints.
+#include "QtBenchmarkMain.h"
 #include "core/session/AppContext.h"
 #include "gui/windows/Forms.h"
 #include "gui/platform/QtPlatform.h"
@@ -85,13 +86,5 @@ BENCHMARK(BM_ChooseAFullGameInTheStatsManager)->Arg(Offensive)->Arg(Defensive)->
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QApplication>(argc, argv);
 }

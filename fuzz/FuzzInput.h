@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/store/LoadTeam.h"
+#include "core/store/TeamStore.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -63,6 +67,17 @@ template <std::size_t N>
 void writeParts(const QString& folder, const QList<QByteArray>& parts, const QString (&files)[N]) {
     for (std::size_t i = 0; i < N && qsizetype(i) < parts.size(); ++i)
         writeOrAbort(folder + files[i], parts[qsizetype(i)]);
+}
+
+// The team of a fresh scratch folder whose files are the input's parts;
+// false when it does not load.
+template <std::size_t N>
+bool loadTeamFromInput(const uint8_t* data, size_t size, const QString (&files)[N], TeamStore& team) {
+    const QString& folder = freshScratchFolder();
+    writeParts(folder, splitInput(data, size), files);
+    team.TeamFolder = folder;
+    static const QDateTime now(QDate(2004, 6, 1), QTime(12, 0));
+    return bool(LoadTeam(team, now));
 }
 
 } // namespace dv::fuzz

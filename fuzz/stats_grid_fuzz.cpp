@@ -11,10 +11,8 @@
 #include "core/stats/StatsGrid.h"
 #include "core/stats/StatsGridLook.h"
 #include "core/stats/StatsModeSwitch.h"
-#include "core/store/LoadTeam.h"
 #include "core/store/TeamFolders.h"
 
-#include <QDateTime>
 
 namespace {
 
@@ -33,12 +31,8 @@ void showEachGame(dv::StatsGrid& grid, const dv::TeamStore& team, const dv::Stat
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& folder = dv::fuzz::freshScratchFolder();
-    dv::fuzz::writeParts(folder, dv::fuzz::splitInput(data, size), kFiles);
     dv::TeamStore team;
-    team.TeamFolder = folder;
-    static const QDateTime now(QDate(2004, 6, 1), QTime(12, 0));
-    if (!dv::LoadTeam(team, now))
+    if (!dv::fuzz::loadTeamFromInput(data, size, kFiles, team))
         return 0;
 
     dv::Session session;

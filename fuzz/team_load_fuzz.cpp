@@ -3,11 +3,9 @@
 // back to whole records.
 #include "FuzzInput.h"
 
-#include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 
-#include <QDateTime>
 
 namespace {
 
@@ -23,13 +21,8 @@ template <typename T> void encodesWhole(const std::vector<T>& records) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString& folder = dv::fuzz::freshScratchFolder();
-    dv::fuzz::writeParts(folder, dv::fuzz::splitInput(data, size), kFiles);
-
     dv::TeamStore team;
-    team.TeamFolder = folder;
-    static const QDateTime now(QDate(2004, 6, 1), QTime(12, 0));
-    if (!dv::LoadTeam(team, now))
+    if (!dv::fuzz::loadTeamFromInput(data, size, kFiles, team))
         return 0;
     encodesWhole(team.ScheduleRecs);
     encodesWhole(team.StatsRecords());
