@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,10 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000) {
     return true;
 }
 
-// Lets the window manager and the program's timers and queued closes have
-// their say, as they would while a user looks at the screen.
-void settle(int ms) {
-    waitFor([] { return false; }, ms);
+// Handles what is waiting now (queued closes, deletions), without waiting
+// for anything still to come.
+void flush() {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -83,7 +84,7 @@ public:
     }
     ~Desktop() {
         forms.reset();
-        settle(100);
+        flush();
     }
 
     // Loads the team and shows the main window; false when it never came up.
@@ -94,9 +95,24 @@ public:
         main->show();
         if (!waitFor([this] { return main->isActiveWindow(); }))
             return false;
-        // The Team Manager closes other windows half a second after it opens.
-        settle(800);
-        return true;
+        return managersSettled();
+    }
+
+    // A manager closes the windows opened before it half a second after it
+    // opens: waits, however long the machine takes, until every loaded
+    // manager has done so.
+    bool managersSettled() {
+        const bool done = waitFor([this] {
+            for (const char* name : {"frmTeam", "frmSchedule", "frmLineup", "frmBatStats"}) {
+                QWidget* w = window(name);
+                auto* timer = w ? w->findChild<QTimer*>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly) : nullptr;
+                if (timer && timer->isActive())
+                    return false;
+            }
+            return true;
+        });
+        flush();
+        return done;
     }
 
     QWidget* window(const char* name) const { return forms->loadedNamed(QLatin1String(name)); }
@@ -204,14 +220,12 @@ void PrintTo(const Opening& o, std::ostream* out) {
 
 void afterScheduleManager(Desktop& d) {
     d.menu("mnuWindow", "mnuSchedule");
-    // As the Team Manager does, it closes the other windows once it is up.
-    settle(800);
+    ASSERT_TRUE(d.managersSettled());
 }
 
 void afterStatsManager(Desktop& d) {
     d.menu("mnuWindow", "mnuStats");
-    // As the Team Manager does, it closes the other windows once it is up.
-    settle(800);
+    ASSERT_TRUE(d.managersSettled());
 }
 
 // The Stats Manager with the first game of the list shown.
@@ -225,7 +239,6 @@ void afterTeamGraph(Desktop& d) {
     d.click("frmBatStats", "Command5");
     // Its buttons are where the window manager puts the window.
     ASSERT_TRUE(waitFor([&d] { return d.window("frmGDif") && d.window("frmGDif")->isActiveWindow(); }));
-    settle(300);
 }
 
 const Opening kOpenings[] = {
@@ -248,8 +261,7 @@ const Opening kOpenings[] = {
     {"LineupManagerViewPrintSummary",
      [](Desktop& d) {
          d.menu("mnuWindow", "mnuLineup");
-         // As the other managers do, it closes the other windows once it is up.
-         settle(800);
+         ASSERT_TRUE(d.managersSettled());
          auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
          ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
          // The hint lies over the game list: the coach clicks its arrow.
@@ -318,7 +330,6 @@ const Opening kOpenings[] = {
          afterStatsGame(d);
          d.click("frmBatStats", "Command6");
          ASSERT_TRUE(waitFor([&d] { return d.window("frmFilter") && d.window("frmFilter")->isActiveWindow(); }));
-         settle(300);
          d.click("frmFilter", "Command3d2");
      },
      "frmCal", OnDeactivation::Closes},
@@ -365,7 +376,6 @@ const Opening kOpenings[] = {
          afterStatsGame(d);
          d.click("frmBatStats", "cpgraph");
          ASSERT_TRUE(waitFor([&d] { return d.window("playergraph") && d.window("playergraph")->isActiveWindow(); }));
-         settle(300);
          d.click("playergraph", "cmdPrint");
      },
      "frmsavegraph", OnDeactivation::Closes},
@@ -385,7 +395,11 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
     QWidget* w = nullptr;
     ASSERT_TRUE(waitFor([&] { return (w = desktop.window(row.window)) && w->isVisible(); }))
         << row.window << " did not open";
-    settle(700);
+    // Up means in front once the window manager has given it the focus, and
+    // still there after every manager's close-others step has run.
+    EXPECT_TRUE(waitFor([&] { return (w = desktop.window(row.window)) && w->window()->isActiveWindow(); }))
+        << row.window << " never came to the front";
+    ASSERT_TRUE(desktop.managersSettled());
     w = desktop.window(row.window);
     ASSERT_NE(w, nullptr) << row.window << " closed after it opened";
     EXPECT_TRUE(w->isVisible());

@@ -500,7 +500,7 @@ void frmLineup::Form_GotFocus() {
 
 void frmLineup::Timer1_Timer() {
     Timer1->stop();
-    UnloadOtherForms(m_forms, objectName());
+    UnloadFormsOpenedBefore(m_forms, *this);
 }
 
 void frmLineup::closeEvent(QCloseEvent* event) {

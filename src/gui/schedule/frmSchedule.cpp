@@ -655,7 +655,7 @@ void frmSchedule::cloose_Click() {
 
 void frmSchedule::Timer1_Timer() {
     Timer1->stop();
-    UnloadOtherForms(m_forms, objectName());
+    UnloadFormsOpenedBefore(m_forms, *this);
 }
 
 void frmSchedule::Form_Unload() {

@@ -779,7 +779,7 @@ void frmBatStats::txtGNotes_DblClick() {
 void frmBatStats::Timer1_Timer() {
     // Stopped first: a save prompt of a window being closed lets events in.
     Timer1->stop();
-    UnloadOtherForms(m_forms, objectName());
+    UnloadFormsOpenedBefore(m_forms, *this);
 }
 
 bool frmBatStats::Form_Unload() {

@@ -644,7 +644,7 @@ void frmTeam::Timer1_Timer() { CloseOthersTimer(); }
 void frmTeam::CloseOthersTimer() {
     // Stopped first: a save prompt of a window being closed lets events in.
     Timer1->stop();
-    UnloadOtherForms(m_forms, objectName());
+    UnloadFormsOpenedBefore(m_forms, *this);
 }
 
 void frmTeam::Form_Unload() {

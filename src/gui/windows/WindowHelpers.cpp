@@ -9,12 +9,11 @@
 #include <QPointer>
 #include <QWindow>
 
-bool UnloadOtherForms(Forms& forms, const QString& keepName) {
-    // A window closing may close others (or ask a question that lets events
-    // in), so each is looked at again just before it is closed.
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* w : forms.loaded())
-        windows.emplace_back(w);
+namespace {
+
+// A window closing may close others (or ask a question that lets events in),
+// so each is looked at again just before it is closed.
+bool unloadAll(const std::vector<QPointer<QWidget>>& windows, const QString& keepName) {
     bool allClosed = true;
     for (const QPointer<QWidget>& w : windows) {
         if (w.isNull() || w->objectName() == kMainWindowName || w->objectName() == keepName)
@@ -23,6 +22,26 @@ bool UnloadOtherForms(Forms& forms, const QString& keepName) {
             allClosed = false;
     }
     return allClosed;
+}
+
+} // namespace
+
+bool UnloadOtherForms(Forms& forms, const QString& keepName) {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : forms.loaded())
+        windows.emplace_back(w);
+    return unloadAll(windows, keepName);
+}
+
+bool UnloadFormsOpenedBefore(Forms& forms, const QWidget& opener) {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : forms.loaded()) {
+        if (w == &opener)
+            return unloadAll(windows, opener.objectName());
+        windows.emplace_back(w);
+    }
+    // Not loaded through the registry: it has no place in the order.
+    return true;
 }
 
 bool unloadNamed(Forms& forms, const QString& name) {

@@ -17,6 +17,11 @@ inline const QString kMainWindowName = QStringLiteral("MDIForm1");
 // unsaved work could not be saved), which then stays open.
 bool UnloadOtherForms(Forms& forms, const QString& keepName);
 
+// A manager's close-others step: closes, as UnloadOtherForms does, only the
+// windows loaded before `opener`. A window opened after it (another manager
+// chosen within the moment, a dialog it opened) was asked for later and stays.
+bool UnloadFormsOpenedBefore(Forms& forms, const QWidget& opener);
+
 // Closes the loaded window of that name, when there is one. False when it
 // refused to close.
 bool unloadNamed(Forms& forms, const QString& name);

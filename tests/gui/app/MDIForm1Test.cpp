@@ -1,5 +1,6 @@
 #include "gui/app/filefrm.h"
 #include "gui/backup/restore.h"
+#include "gui/lineup/frmLineup.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
@@ -351,6 +352,56 @@ TEST_F(MainWindow, UnloadOtherFormsKeepsTheNamedWindowAndTheMainWindow) {
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule")), nullptr);
     EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
     EXPECT_EQ(forms->ifLoaded<MDIForm1>(), &main);
+}
+
+// Each manager's close-others step closes what was open before it, never a
+// window asked for after it (another manager chosen within the moment).
+TEST_F(MainWindow, AManagersCloseOthersStepLeavesTheWindowsOpenedAfterIt) {
+    loadHawks();
+    mainWindow();
+    auto check = [this]<typename Manager>(const char* name) {
+        SCOPED_TRACE(name);
+        UnloadOtherForms(*forms, kMainWindowName);
+        settle();
+        QPointer<QWidget> older = &NamedWindow<1>::load(*forms, "frmOlder");
+        QPointer<Manager> manager = &forms->get<Manager>();
+        Forms::show(*manager);
+        QPointer<QWidget> newer = &NamedWindow<2>::load(*forms, "frmNewer");
+        manager->Timer1_Timer();
+        settle();
+        EXPECT_TRUE(older.isNull());
+        EXPECT_FALSE(newer.isNull());
+        EXPECT_FALSE(manager.isNull());
+        EXPECT_NE(forms->ifLoaded<MDIForm1>(), nullptr);
+    };
+    check.operator()<frmTeam>("frmTeam");
+    check.operator()<frmSchedule>("frmSchedule");
+    check.operator()<frmLineup>("frmLineup");
+    check.operator()<frmBatStats>("frmBatStats");
+}
+
+// The coach chooses the Schedule Manager before the Team Manager's close-others
+// step has run: the older step must not close the window just asked for.
+TEST_F(MainWindow, AManagerChosenJustAfterAnotherStaysAndTheOlderOneCloses) {
+    loadHawks();
+    MDIForm1& main = mainWindow(); // its load opens the Team Manager
+    QPointer<frmTeam> team = forms->ifLoaded<frmTeam>();
+    ASSERT_FALSE(team.isNull());
+    ASSERT_TRUE(team->Timer1->isActive());
+    main.mnuSchedule_Click();
+    QPointer<frmSchedule> schedule = forms->ifLoaded<frmSchedule>();
+    ASSERT_FALSE(schedule.isNull());
+
+    team->Timer1_Timer(); // late, after the Schedule Manager opened
+    settle();
+    ASSERT_FALSE(schedule.isNull());
+    EXPECT_TRUE(schedule->isVisible());
+
+    schedule->Timer1_Timer();
+    settle();
+    EXPECT_TRUE(team.isNull());
+    EXPECT_FALSE(schedule.isNull());
+    EXPECT_EQ(forms->ifLoaded<frmSchedule>(), schedule.data());
 }
 
 namespace {

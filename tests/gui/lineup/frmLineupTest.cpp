@@ -164,6 +164,10 @@ TEST_F(LineupManager, HalfASecondAfterOpeningTheOtherWindowsClose) {
     open();
     EXPECT_EQ(window->Timer1->interval(), 500);
     QPointer<frmLSummary> other = &forms->get<frmLSummary>();
+    // The Lineup Manager opened again, after the other window.
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = &forms->get<frmLineup>();
     window->Timer1->start();
     window->Timer1_Timer();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

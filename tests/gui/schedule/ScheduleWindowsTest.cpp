@@ -257,8 +257,8 @@ TEST_F(ScheduleWindow, ClosingWithChangesSavesTheNewEntryWithoutAskingForAnother
 
 TEST_F(ScheduleWindow, TimerClosesOtherWindows) {
     load(twoGames());
-    frmSchedule& w = open();
     forms.get<frmCal>();
+    frmSchedule& w = open();
     w.Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forms.ifLoaded<frmCal>(), nullptr);

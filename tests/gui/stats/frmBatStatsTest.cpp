@@ -596,6 +596,10 @@ TEST_F(StatsManager, TimerClosesTheOtherWindowsOnce) {
     forms->adopt(*other);
     other->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> watch(other);
+    // The Stats Manager opened again, after the other window.
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = &forms->get<frmBatStats>();
     window->Timer1->start();
     window->Timer1_Timer();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

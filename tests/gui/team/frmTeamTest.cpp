@@ -387,9 +387,13 @@ public:
 
 TEST_F(TeamManager, HalfASecondAfterOpeningTheOtherWindowsClose) {
     open(threePlayers());
+    QPointer<OtherWindow> other = &forms->get<OtherWindow>();
+    // The Team Manager opened again, after the other window.
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = &forms->get<frmTeam>();
     ASSERT_TRUE(window->Timer1->isActive());
     EXPECT_EQ(window->Timer1->interval(), 500);
-    QPointer<OtherWindow> other = &forms->get<OtherWindow>();
     window->Timer1_Timer();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
