@@ -504,7 +504,7 @@ TEST_F(MainWindow, ManagersFillTheWorkAreaWithoutAFrame) {
     }
     main.resize(main.size() + QSize(40, 30));
     settle();
-    EXPECT_EQ(forms->loadedNamed(QStringLiteral("frmSchedule"))->parentWidget()->geometry(),
+    EXPECT_EQ(required<frmSchedule>().parentWidget()->geometry(),
               main.mdiArea()->viewport()->rect());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Baseball Dugvane Version 6.052"))
         << "the caption stays the program's";

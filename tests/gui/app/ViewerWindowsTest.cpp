@@ -44,6 +44,7 @@ TEST_F(Viewers, ImageShowsCentredInTheGraphImageWindow) {
         EXPECT_EQ(w->Image1->x(), (windowWidth - c.width) / 2) << c.name;
         EXPECT_EQ(w->Image1->size(), QSize(c.width, 100));
     }
+    ASSERT_NE(forms.ifLoaded<frmimage>(), nullptr);
     EXPECT_LT(forms.ifLoaded<frmimage>()->Image1->x(), windowWidth); // sanity of the second case
     EXPECT_EQ(ddir(), root.path() + "/graphs/");
     EXPECT_TRUE(fakes.shell->opened.isEmpty());

@@ -31,7 +31,7 @@ struct TeamsDialog : test::ShellFixture {
         main = &mainWindow();
         context.session.TeamsDialogMode = mode;
         main->showTeamsDialog();
-        return *forms->ifLoaded<filefrm>();
+        return required<filefrm>();
     }
     bool closed() {
         settle();
@@ -62,7 +62,7 @@ TEST_F(TeamsDialog, EachModeShowsItsControlsAndInstruction) {
         SCOPED_TRACE(m.mode);
         context.session.TeamsDialogMode = m.mode;
         main->showTeamsDialog();
-        filefrm& d = *forms->ifLoaded<filefrm>();
+        filefrm& d = required<filefrm>();
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Teams"));
         EXPECT_EQ(d.Label1->text(), QLatin1String(m.label));
         EXPECT_EQ(d.Text1->isVisibleTo(&d), m.text);
@@ -77,7 +77,7 @@ TEST_F(TeamsDialog, EachModeShowsItsControlsAndInstruction) {
         // Placed in the work area, its shadow behind it to the lower right.
         const QWidget* frame = d.parentWidget();
         EXPECT_EQ(frame->pos(), QPoint(66, 40));
-        const QWidget* shadow = forms->ifLoaded<frmShadow>()->parentWidget();
+        const QWidget* shadow = required<frmShadow>().parentWidget();
         EXPECT_TRUE(shadow->isVisible());
         EXPECT_EQ(shadow->pos(), QPoint(66 + 16, 40 + 13));
         Forms::unload(&d);
@@ -90,7 +90,7 @@ TEST_F(TeamsDialog, EachModeShowsItsControlsAndInstruction) {
 TEST_F(TeamsDialog, AnEmptyListAsksForANewTeamAndLeavesNoTeamWhenClosed) {
     QDir(hawks.folder()).removeRecursively();
     main = &mainWindow(); // no team: its load opens the dialog
-    filefrm& d = *forms->ifLoaded<filefrm>();
+    filefrm& d = required<filefrm>();
     EXPECT_EQ(d.filelist->count(), 0);
     EXPECT_EQ(d.Label1->text(), QStringLiteral("NOTE: Type in Team Name then click 'Add' to get started"));
     EXPECT_TRUE(d.Text1->isVisibleTo(&d));
@@ -237,7 +237,7 @@ TEST_F(TeamsDialog, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMessageBox)
     main = &mainWindow();
     auto& other = NamedWindow<1>::load(*forms, "frmCal");
     main->showTeamsDialog();
-    filefrm& d = *forms->ifLoaded<filefrm>();
+    filefrm& d = required<filefrm>();
     QMdiArea* area = main->mdiArea();
     EXPECT_EQ(area->activeSubWindow(), d.parentWidget());
     EXPECT_FALSE(closed());

@@ -254,6 +254,7 @@ TEST_F(TeamGraph, FilterCancelledFromTheGraphPutsItsListBackOnTheGameItDraws) {
     g.c1[2]->click(); // hits
     g.Command4->click();
     ASSERT_EQ(g.cb1->currentIndex(), 0);
+    ASSERT_NE(forms->ifLoaded<frmFilter>(), nullptr);
     forms->ifLoaded<frmFilter>()->Command2->click();
     EXPECT_EQ(stats->cboGame->currentIndex(), 2);
     EXPECT_EQ(g.cb1->currentIndex(), 2);
@@ -304,6 +305,7 @@ TEST_F(TeamGraph, PrintGraphDialogPrintsOrAsksTheGraphToSave) {
 
     g.cmdPrint->click();
     dialog = forms->ifLoaded<frmsavegraph>();
+    ASSERT_NE(dialog, nullptr);
     dialog->Option1[1]->click();
     dialog->cmdPrint->click(); // the save is asked for; cancelled here
     EXPECT_EQ(g.Label1->caption(), "2");

@@ -366,6 +366,7 @@ TEST_F(PlayerGraph, PrintDialogPrintsThePlayersPageOrAsksTheGraphToSave) {
 
     p.cmdPrint->click();
     dialog = forms->ifLoaded<frmsavegraph>();
+    ASSERT_NE(dialog, nullptr);
     dialog->Option1[1]->click();
     const QString path = team.programFolder() + "/Bo.gif";
     fakes.files->answers.push_back(path);

@@ -14,9 +14,7 @@ struct ScheduleFromMenu : test::ShellFixture {
     frmSchedule& openFromMenu(MDIForm1& main) {
         main.mnuSchedule_Click();
         settle();
-        frmSchedule* w = forms->ifLoaded<frmSchedule>();
-        EXPECT_NE(w, nullptr);
-        return *w;
+        return required<frmSchedule>();
     }
 };
 

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace dv::test {
 
@@ -60,6 +63,14 @@ struct ShellFixture : ::testing::Test {
     static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The loaded window a test goes on with: a window that is not there fails
+    // the test at this point instead of being read through a null pointer.
+    template <typename W> W& required() const {
+        if (W* w = forms->template ifLoaded<W>())
+            return *w;
+        throw std::runtime_error(std::string("the window is not loaded: ") + typeid(W).name());
     }
 
     QString lastTeam() const {
