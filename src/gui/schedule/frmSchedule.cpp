@@ -1,7 +1,7 @@
 #include "gui/schedule/frmSchedule.h"
 
 #include "core/schedule/SchedulePage.h"
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 
 #include "core/common/Rounding.h"
 #include "core/schedule/ScheduleDates.h"

@@ -12,7 +12,7 @@
 #include "core/stats/StatsModeSwitch.h"
 #include "core/store/FixedText.h"
 #include "gui/stats/frmFilter.h"
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
