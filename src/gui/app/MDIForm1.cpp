@@ -5,7 +5,6 @@
 #include "core/reports/StatDefinitionsPrintout.h"
 
 #include <QComboBox>
-#include <QListWidget>
 
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"
@@ -225,7 +224,7 @@ void MDIForm1::wireCommandWindows() {
     m_commands.viewReports = [this] { ViewReports(m_context, m_forms); };
     // The page commands read the Schedule Manager's list: a manager closed
     // since its command comes back, as a child window does when referred to.
-    m_commands.scheduleRows = [this] { return scheduleManager().lstSchedule->count(); };
+    m_commands.scheduleRows = [this] { return scheduleManager().listedRows(); };
     m_commands.scheduleSavePage = [this] { scheduleManager().Label14_Change(); };
     m_commands.scheduleEmailPage = [this] { scheduleManager().Label12_Change(); };
     // A Stats Manager that is not open has chosen nothing.

@@ -494,6 +494,10 @@ void frmSchedule::ccancel_Click() {
     lstSchedule_Click();
 }
 
+int frmSchedule::listedRows() const {
+    return lstSchedule->count();
+}
+
 void frmSchedule::Command1_Click() {
     // The Game Filter counts games of the schedule as it was: it goes first.
     unloadNamed(m_forms, QStringLiteral("frmFilter"));
