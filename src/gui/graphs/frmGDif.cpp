@@ -343,6 +343,14 @@ void frmGDif::Label1_Change() {
     Command5_Click();
 }
 
+dv::GraphComponent& frmGDif::dialogGraph() {
+    return grfDif->graph();
+}
+
+void frmGDif::dialogSaveAsked() {
+    Label1->increment();
+}
+
 void frmGDif::lck_Change() {
     dv::Session& s = m_context.session;
     if (defensive() && s.StatIndex < 2)
@@ -364,7 +372,7 @@ void frmGDif::FilterApplied(const QString& description) {
     s.KeepStatIndex = 1;
     setWindowTitle(dv::filterAppliedCaption(s.FormState, description));
     if (s.FilterFromGraph == 1)
-        lck->setCaption(QString::number(qint64(dv::CellValue(lck->caption())) + 1));
+        lck->increment();
 }
 
 void frmGDif::FilterCancelled(int shownItem) {

@@ -2,6 +2,7 @@
 
 #include "core/graphs/GraphImageSave.h"
 #include "core/session/AppContext.h"
+#include "gui/graphs/GraphDialogOwner.h"
 #include "gui/windows/GameFilterFollower.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ class frmBatStats;
 // the Stats Manager shows, or of the Game Filter totals. It reads the Stats
 // Manager's grid each time it draws and keeps nothing of its own but the
 // statistic it drew last.
-class frmGDif : public QWidget, public GameFilterFollower {
+class frmGDif : public QWidget, public GameFilterFollower, public GraphDialogOwner {
     Q_OBJECT
 public:
     frmGDif(dv::AppContext& context, Forms& forms);
@@ -51,6 +52,10 @@ public:
 
     // The save as it ran last (for the dialog that asked for it).
     dv::GraphSaveResult lastSave() const { return m_lastSave; }
+
+    dv::GraphComponent& dialogGraph() override;
+    const dv::PlayerGraphSummary* dialogSummary() const override { return nullptr; }
+    void dialogSaveAsked() override;
 
     QFrame* Frame1;
     GraphView* grfDif;

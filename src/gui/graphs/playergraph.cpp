@@ -89,7 +89,7 @@ QIcon styleIcon(int style) {
 }
 
 void raiseByOne(CaptionLabel* trigger) {
-    trigger->setCaption(QString::number(qint64(dv::CellValue(trigger->caption())) + 1));
+    trigger->increment();
 }
 
 // The summary panel as the printed graph page reads it.
@@ -477,6 +477,14 @@ void playergraph::cmdcancel_Click() {
 
 void playergraph::Label1_Change() {
     Command2_Click();
+}
+
+dv::GraphComponent& playergraph::dialogGraph() {
+    return grfDif->graph();
+}
+
+void playergraph::dialogSaveAsked() {
+    Label1->increment();
 }
 
 void playergraph::changeEvent(QEvent* event) {

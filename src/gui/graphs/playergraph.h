@@ -4,6 +4,7 @@
 #include "core/graphs/GraphPage.h"
 #include "core/graphs/PlayerStatSeries.h"
 #include "core/session/AppContext.h"
+#include "gui/graphs/GraphDialogOwner.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ class frmBatStats;
 // The player graph: one statistic of one roster player game by game over
 // the whole season, with the player's figures for the game or Game Filter
 // the Stats Manager shows above it. Every opening builds it anew.
-class playergraph : public QWidget {
+class playergraph : public QWidget, public GraphDialogOwner {
     Q_OBJECT
 public:
     playergraph(dv::AppContext& context, Forms& forms);
@@ -44,13 +45,15 @@ public:
     void cmdcancel_Click();
     void Label1_Change();
 
-    // What the printed graph page reads of the summary panel.
-    const dv::PlayerGraphSummary& summaryView() const { return *m_summaryView; }
-
     int ShownPlayer() const { return m_shownPlayer; }
     qint16 ShownPlayerId() const { return m_shownPlayerId; }
     const dv::PlayerSeriesState& series() const { return m_series; }
     dv::GraphSaveResult lastSave() const { return m_lastSave; }
+
+    dv::GraphComponent& dialogGraph() override;
+    // What the printed graph page reads of the summary panel.
+    const dv::PlayerGraphSummary* dialogSummary() const override { return m_summaryView.get(); }
+    void dialogSaveAsked() override;
 
     QFrame* Frame1;
     QFrame* Frame2;

@@ -924,7 +924,7 @@ void frmBatStats::applyGameFilter(const dv::FilterHandOver& filter) {
     pnlto->setText(filter.pnlto);
     pnlCall->setText(filter.pnlCall);
     Lgametype->setText(filter.Lgametype);
-    Label6->setCaption(QString::number(qint64(dv::CellValue(Label6->caption())) + 1));
+    Label6->increment();
 }
 
 void frmBatStats::showFilterDescription(const QString& description) {
