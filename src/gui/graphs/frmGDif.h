@@ -16,11 +16,11 @@ class GraphView;
 class QComboBox;
 class QFrame;
 class QPushButton;
-class frmBatStats;
+class StatsManagerServices;
 
 // The team graph: one bar per roster player for one statistic of the game
 // the Stats Manager shows, or of the Game Filter totals. It reads the Stats
-// Manager's grid each time it draws and keeps nothing of its own but the
+// Manager's view each time it draws and keeps nothing of its own but the
 // statistic it drew last.
 class frmGDif : public QWidget, public GameFilterFollower, public GraphDialogOwner {
     Q_OBJECT
@@ -82,7 +82,7 @@ private:
     void applyButtonTable(bool load);
     void selectStatsGame(int item);
     void drawStat(int k);
-    frmBatStats* stats() const;
+    StatsManagerServices* stats() const;
     bool defensive() const;
 
     dv::AppContext& m_context;

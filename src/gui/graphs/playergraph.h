@@ -19,7 +19,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class frmBatStats;
+class StatsManagerServices;
 
 // The player graph: one statistic of one roster player game by game over
 // the whole season, with the player's figures for the game or Game Filter
@@ -99,7 +99,7 @@ private:
     void setStyle(int style);
     void selectStatsGame(int item);
     QLabel* captionLabel(const QString& name, int index) const;
-    frmBatStats* stats() const;
+    StatsManagerServices* stats() const;
     bool defensive() const;
 
     dv::AppContext& m_context;
