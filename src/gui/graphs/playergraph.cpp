@@ -370,9 +370,8 @@ void playergraph::c1_Click(int k) {
 
 void playergraph::ShowSummaryMode() {
     StatsManagerServices* sm = stats();
-    const dv::SummaryModeView view =
-        dv::ShowSummaryMode(defensive(), sm ? sm->view().listText() : QString(),
-                            sm ? sm->view().filterDescription() : QString());
+    const dv::SummaryModeView view = dv::ShowSummaryMode(defensive(), sm ? sm->view().listText() : QString(),
+                                                         sm ? sm->view().filterDescription() : QString());
     Label10->setVisible(view.battingOnlyVisible);
     for (const int i : {9, 10, 11})
         Label11[std::size_t(i)]->setVisible(view.battingOnlyVisible);

@@ -11,12 +11,12 @@
 #include "core/stats/StatsModeSwitch.h"
 #include "core/store/FixedText.h"
 #include "gui/stats/frmFilter.h"
-#include "gui/windows/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
+#include "gui/windows/email2.h"
 #include "render/Twips.h"
 
 #include <QApplication>
