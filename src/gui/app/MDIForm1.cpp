@@ -4,9 +4,6 @@
 #include "core/reports/StatsPage.h"
 #include "core/reports/StatDefinitionsPrintout.h"
 
-#include <QComboBox>
-#include <QListWidget>
-
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"
 #include "gui/backup/restore.h"
@@ -18,6 +15,7 @@
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
+#include "gui/stats/frmFilter.h"
 #include "gui/team/frmTeam.h"
 
 #include "core/app/Captions.h"
@@ -208,7 +206,7 @@ void MDIForm1::wireCommandWindows() {
     m_commands.statsManager = [this] {
         frmBatStats& stats = m_forms.get<frmBatStats>();
         Forms::show(stats);
-        stats.cboGame->setVisible(true);
+        stats.showGameList();
     };
     m_commands.printSchedule = [this] {
         dv::Session& s = m_context.session;
@@ -225,13 +223,13 @@ void MDIForm1::wireCommandWindows() {
     m_commands.viewReports = [this] { ViewReports(m_context, m_forms); };
     // The page commands read the Schedule Manager's list: a manager closed
     // since its command comes back, as a child window does when referred to.
-    m_commands.scheduleRows = [this] { return scheduleManager().lstSchedule->count(); };
+    m_commands.scheduleRows = [this] { return scheduleManager().listedRows(); };
     m_commands.scheduleSavePage = [this] { scheduleManager().Label14_Change(); };
     m_commands.scheduleEmailPage = [this] { scheduleManager().Label12_Change(); };
     // A Stats Manager that is not open has chosen nothing.
     m_commands.statsNoGameChosen = [this] {
         const frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
-        return !stats || !stats->tclick->isHidden();
+        return !stats || !stats->view().chosen();
     };
     // A Stats Manager refused by its prerequisites has nothing to show; made
     // for the page alone, its timer would close the manager in front.
@@ -301,6 +299,14 @@ void MDIForm1::showPlayerGraph() {
 
 void MDIForm1::showPrintStats() {
     Forms::show(m_forms.get<statprint>());
+}
+
+void MDIForm1::showGameFilter() {
+    frmFilter::showInFront(m_forms);
+}
+
+StatsManagerServices& MDIForm1::statsManager() {
+    return m_forms.get<frmBatStats>();
 }
 
 void MDIForm1::TeamManagerOpen() {

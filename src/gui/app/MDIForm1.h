@@ -29,6 +29,8 @@ public:
     void showTeamGraph() override;
     void showPlayerGraph() override;
     void showPrintStats() override;
+    void showGameFilter() override;
+    StatsManagerServices& statsManager() override;
 
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -49,7 +51,7 @@ public:
         std::function<int()> scheduleRows;       // the rows of frmSchedule's lstSchedule
         std::function<void()> scheduleSavePage;  // raise frmSchedule.Label14
         std::function<void()> scheduleEmailPage; // raise frmSchedule.Label12
-        std::function<bool()> statsNoGameChosen; // frmBatStats' tclick is visible
+        std::function<bool()> statsNoGameChosen; // frmBatStats has chosen no game (its tclick is up)
         std::function<void()> statsSavePage;     // raise frmBatStats.Label9
         std::function<void()> statsEmailPage;    // raise frmBatStats.Label10
     };

@@ -4,16 +4,16 @@
 #include "core/graphs/StatButtonTable.h"
 #include "core/graphs/TeamGraphCaption.h"
 #include "core/graphs/TeamStatSeries.h"
-#include "core/stats/CellValue.h"
+#include "core/stats/StatsView.h"
 #include "gui/graphs/StatButtonPlaces.h"
 #include "gui/graphs/frmsavegraph.h"
 #include "gui/graphs/playergraph.h"
-#include "gui/stats/frmBatStats.h"
-#include "gui/stats/frmFilter.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/MainWindowServices.h"
+#include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -156,8 +156,8 @@ void frmGDif::buildControls() {
     connect(lck, &CaptionLabel::Change, this, &frmGDif::lck_Change);
 }
 
-frmBatStats* frmGDif::stats() const {
-    return m_forms.ifLoaded<frmBatStats>();
+StatsManagerServices* frmGDif::stats() const {
+    return m_forms.loadedAs<StatsManagerServices>();
 }
 
 bool frmGDif::defensive() const {
@@ -184,11 +184,12 @@ void frmGDif::Form_Load() {
     applyButtonTable(true);
 
     dv::GraphModel& graph = grfDif->graph();
-    if (frmBatStats* sm = stats()) {
-        const int players = sm->grid().PlayerCount();
+    if (StatsManagerServices* sm = stats()) {
+        const dv::StatsView& view = sm->view();
+        const int players = view.rowCount();
         graph.setGraphPointCount(players);
         for (int i = 1; i <= players; ++i)
-            graph.setGraphPointLabelAt(i, sm->Lplayer[std::size_t(i)]->text().trimmed());
+            graph.setGraphPointLabelAt(i, view.rowLabel(i).trimmed());
     }
     (void)graph.setGraphAction(dv::kGraphActionDraw);
     Command1->setText(kAlphabetical);
@@ -202,8 +203,8 @@ void frmGDif::Form_Load() {
     if (defensive() && !((k >= 2 && k <= 6) || (k >= 8 && k <= 17)))
         k = 2;
     drawStat(k);
-    if (frmBatStats* sm = stats())
-        Command3->setText(sm->Command3->text());
+    if (StatsManagerServices* sm = stats())
+        Command3->setText(sm->view().modeSwitchCaption());
 }
 
 void frmGDif::applyButtonTable(bool load) {
@@ -219,27 +220,28 @@ void frmGDif::applyButtonTable(bool load) {
 
 void frmGDif::selectStatsGame(int item) {
     // Choosing the item the list already shows is no new choice.
-    if (frmBatStats* sm = stats(); sm && sm->cboGame->currentIndex() != item)
+    if (StatsManagerServices* sm = stats(); sm && sm->view().listItem() != item)
         sm->setListIndex(item);
 }
 
 void frmGDif::applyCaptionRule() {
-    frmBatStats* sm = stats();
+    StatsManagerServices* sm = stats();
     if (!sm)
         return;
+    const dv::StatsView& view = sm->view();
     dv::TeamGraphCaptionParts parts;
     parts.formState = m_context.session.FormState;
-    parts.cboGameText = sm->cboGame->currentText();
-    parts.Ldate = sm->Ldate->text();
-    parts.Ltime = sm->Ltime->text();
+    parts.cboGameText = view.listText();
+    parts.Ldate = view.date();
+    parts.Ltime = view.time();
     parts.cb1Index = cb1->currentIndex();
     parts.filterDescription = m_context.session.FilterDescription;
     setWindowTitle(dv::teamGraphCaption(parts));
 }
 
 void frmGDif::drawStat(int k) {
-    if (frmBatStats* sm = stats())
-        dv::TeamStatSeries(k, grfDif->graph(), sm->grid(), m_context.session.TeamGraphShownStat);
+    if (StatsManagerServices* sm = stats())
+        dv::TeamStatSeries(k, grfDif->graph(), sm->view().grid(), m_context.session.TeamGraphShownStat);
 }
 
 void frmGDif::c1_Click(int k) {
@@ -274,8 +276,8 @@ void frmGDif::Command1_Click() {
 
 void frmGDif::Command2_Click() {
     dv::Session& s = m_context.session;
-    if (frmBatStats* sm = stats())
-        s.SelectedGameIndex = qint16(sm->cboGame->currentIndex());
+    if (StatsManagerServices* sm = stats())
+        s.SelectedGameIndex = qint16(sm->view().listItem());
     s.KeepStatIndex = 1;
     s.StatIndex = s.TeamGraphShownStat;
     // Out of sight first, so the window manager hands the focus back before
@@ -287,17 +289,17 @@ void frmGDif::Command2_Click() {
 }
 
 void frmGDif::Command3_Click() {
-    frmBatStats* sm = stats();
+    StatsManagerServices* sm = stats();
     if (!sm)
         return;
-    sm->Lc3->setCaption(QString::number(qint64(dv::CellValue(sm->Lc3->caption())) + 1));
+    sm->switchMode();
     applyButtonTable(false);
     (void)grfDif->graph().setGraphAction(dv::kGraphActionDraw);
     dv::Session& s = m_context.session;
     selectStatsGame(s.SelectedGameIndex);
     applyCaptionRule();
     drawStat(!defensive() || s.KeepStatIndex == 1 ? s.StatIndex : 2);
-    Command3->setText(sm->Command3->text());
+    Command3->setText(sm->view().modeSwitchCaption());
 }
 
 void frmGDif::Command4_Click() {
@@ -311,11 +313,8 @@ void frmGDif::Command4_Click() {
         cb1_Click();
     }
     // Open and in front, whether or not the choice above opened it.
-    frmFilter& filter = m_forms.get<frmFilter>();
-    filter.hide();
-    Forms::show(filter);
-    filter.raise();
-    filter.activateWindow();
+    if (MainWindowServices* main = m_forms.mainWindow())
+        main->showGameFilter();
     s.FilterFromGraph = 1;
 }
 
@@ -343,6 +342,14 @@ void frmGDif::Label1_Change() {
     Command5_Click();
 }
 
+dv::GraphComponent& frmGDif::dialogGraph() {
+    return grfDif->graph();
+}
+
+void frmGDif::dialogSaveAsked() {
+    Label1->increment();
+}
+
 void frmGDif::lck_Change() {
     dv::Session& s = m_context.session;
     if (defensive() && s.StatIndex < 2)
@@ -364,7 +371,7 @@ void frmGDif::FilterApplied(const QString& description) {
     s.KeepStatIndex = 1;
     setWindowTitle(dv::filterAppliedCaption(s.FormState, description));
     if (s.FilterFromGraph == 1)
-        lck->setCaption(QString::number(qint64(dv::CellValue(lck->caption())) + 1));
+        lck->increment();
 }
 
 void frmGDif::FilterCancelled(int shownItem) {

@@ -2,6 +2,7 @@
 
 #include "core/graphs/GraphImageSave.h"
 #include "core/session/AppContext.h"
+#include "gui/graphs/GraphDialogOwner.h"
 #include "gui/windows/GameFilterFollower.h"
 
 #include <QWidget>
@@ -15,13 +16,13 @@ class GraphView;
 class QComboBox;
 class QFrame;
 class QPushButton;
-class frmBatStats;
+class StatsManagerServices;
 
 // The team graph: one bar per roster player for one statistic of the game
 // the Stats Manager shows, or of the Game Filter totals. It reads the Stats
-// Manager's grid each time it draws and keeps nothing of its own but the
+// Manager's view each time it draws and keeps nothing of its own but the
 // statistic it drew last.
-class frmGDif : public QWidget, public GameFilterFollower {
+class frmGDif : public QWidget, public GameFilterFollower, public GraphDialogOwner {
     Q_OBJECT
 public:
     frmGDif(dv::AppContext& context, Forms& forms);
@@ -52,6 +53,10 @@ public:
     // The save as it ran last (for the dialog that asked for it).
     dv::GraphSaveResult lastSave() const { return m_lastSave; }
 
+    dv::GraphComponent& dialogGraph() override;
+    const dv::PlayerGraphSummary* dialogSummary() const override { return nullptr; }
+    void dialogSaveAsked() override;
+
     QFrame* Frame1;
     GraphView* grfDif;
     QPushButton* Command1;
@@ -77,7 +82,7 @@ private:
     void applyButtonTable(bool load);
     void selectStatsGame(int item);
     void drawStat(int k);
-    frmBatStats* stats() const;
+    StatsManagerServices* stats() const;
     bool defensive() const;
 
     dv::AppContext& m_context;

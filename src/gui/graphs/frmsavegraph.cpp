@@ -1,11 +1,8 @@
 #include "gui/graphs/frmsavegraph.h"
 
 #include "core/graphs/GraphPage.h"
-#include "core/stats/CellValue.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/playergraph.h"
-#include "gui/widgets/CaptionLabel.h"
-#include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
@@ -59,14 +56,16 @@ void frmsavegraph::Option1_Click(int index) {
     cmdPrint->setText(index == 0 ? QStringLiteral("Print") : QStringLiteral("Save"));
 }
 
+GraphDialogOwner* frmsavegraph::owner() const {
+    if (m_context.session.GraphSource == 0)
+        return m_forms.ifLoaded<frmGDif>();
+    return m_forms.ifLoaded<playergraph>();
+}
+
 dv::PrintJob::Result frmsavegraph::PrintGraph() {
     dv::PrintJob::Result result = dv::PrintJob::Result::Cancelled;
-    if (m_context.session.GraphSource == 0) {
-        if (frmGDif* team = m_forms.ifLoaded<frmGDif>())
-            result = dv::PrintGraphPage(m_context.platform, team->grfDif->graph(), nullptr);
-    } else if (playergraph* player = m_forms.ifLoaded<playergraph>()) {
-        result = dv::PrintGraphPage(m_context.platform, player->grfDif->graph(), &player->summaryView());
-    }
+    if (GraphDialogOwner* graph = owner())
+        result = dv::PrintGraphPage(m_context.platform, graph->dialogGraph(), graph->dialogSummary());
     close();
     return result;
 }
@@ -77,15 +76,8 @@ void frmsavegraph::cmdPrint_Click() {
         return;
     }
     if (Option1[1]->isChecked()) {
-        CaptionLabel* trigger = nullptr;
-        if (m_context.session.GraphSource == 0) {
-            if (frmGDif* team = m_forms.ifLoaded<frmGDif>())
-                trigger = team->Label1;
-        } else if (playergraph* player = m_forms.ifLoaded<playergraph>()) {
-            trigger = player->Label1;
-        }
-        if (trigger)
-            trigger->setCaption(QString::number(qint64(dv::CellValue(trigger->caption())) + 1));
+        if (GraphDialogOwner* graph = owner())
+            graph->dialogSaveAsked();
     }
     close();
 }

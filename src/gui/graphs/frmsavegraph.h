@@ -8,6 +8,7 @@
 #include <array>
 
 class Forms;
+class GraphDialogOwner;
 class QFrame;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +32,9 @@ public:
     QPushButton* cmdCancel;
 
 private:
+    // The graph window that opened the dialog, while it is open.
+    GraphDialogOwner* owner() const;
+
     dv::AppContext& m_context;
     Forms& m_forms;
 };

@@ -4,16 +4,16 @@
 #include "core/graphs/PlayerGraphNavigation.h"
 #include "core/graphs/PlayerSummary.h"
 #include "core/graphs/StatButtonTable.h"
-#include "core/stats/CellValue.h"
 #include "core/stats/GamesList.h"
+#include "core/stats/StatsView.h"
 #include "gui/graphs/StatButtonPlaces.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/frmsavegraph.h"
-#include "gui/stats/frmBatStats.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
@@ -86,10 +86,6 @@ QIcon styleIcon(int style) {
     }
     painter.end();
     return QIcon(picture);
-}
-
-void raiseByOne(CaptionLabel* trigger) {
-    trigger->setCaption(QString::number(qint64(dv::CellValue(trigger->caption())) + 1));
 }
 
 // The summary panel as the printed graph page reads it.
@@ -285,8 +281,8 @@ void playergraph::buildSummaryPanel() {
     }
 }
 
-frmBatStats* playergraph::stats() const {
-    return m_forms.ifLoaded<frmBatStats>();
+StatsManagerServices* playergraph::stats() const {
+    return m_forms.loadedAs<StatsManagerServices>();
 }
 
 bool playergraph::defensive() const {
@@ -299,10 +295,11 @@ void playergraph::Form_Load() {
     if (s.PlayerGraphStyle != 0)
         grfDif->graph().setGraphStyleCode(s.PlayerGraphStyle);
 
-    frmBatStats* sm = stats();
-    if (sm)
-        setWindowTitle(dv::playerGraphCaption(defensive(), sm->cboGame->currentText(), sm->Ldate->text(),
-                                              sm->Ltime->text()));
+    StatsManagerServices* sm = stats();
+    if (sm) {
+        const dv::StatsView& view = sm->view();
+        setWindowTitle(dv::playerGraphCaption(defensive(), view.listText(), view.date(), view.time()));
+    }
     s.GamesList = dv::BuildGamesList(m_context.team);
 
     const std::vector<dv::PlayerRecord>& players = m_context.team.Players;
@@ -331,7 +328,7 @@ void playergraph::Form_Load() {
     }
     c1_Click(dv::firstPlayerStatistic(s.StatIndex, defensive()));
     if (sm)
-        Command3->setText(sm->Command3->text());
+        Command3->setText(sm->view().modeSwitchCaption());
 }
 
 void playergraph::applyButtonTable() {
@@ -372,9 +369,9 @@ void playergraph::c1_Click(int k) {
 }
 
 void playergraph::ShowSummaryMode() {
-    frmBatStats* sm = stats();
-    const dv::SummaryModeView view = dv::ShowSummaryMode(
-        defensive(), sm ? sm->cboGame->currentText() : QString(), sm ? sm->Label7->text() : QString());
+    StatsManagerServices* sm = stats();
+    const dv::SummaryModeView view = dv::ShowSummaryMode(defensive(), sm ? sm->view().listText() : QString(),
+                                                         sm ? sm->view().filterDescription() : QString());
     Label10->setVisible(view.battingOnlyVisible);
     for (const int i : {9, 10, 11})
         Label11[std::size_t(i)]->setVisible(view.battingOnlyVisible);
@@ -393,10 +390,10 @@ void playergraph::ShowSummaryMode() {
 }
 
 void playergraph::FillPlayerSummary() {
-    frmBatStats* sm = stats();
+    StatsManagerServices* sm = stats();
     if (!sm)
         return;
-    for (const dv::SummaryFigure& f : dv::FillPlayerSummary(Label3->text(), sm->grid(), m_shownPlayer))
+    for (const dv::SummaryFigure& f : dv::FillPlayerSummary(Label3->text(), sm->view().grid(), m_shownPlayer))
         Label12[std::size_t(f.index)]->setText(f.text);
 }
 
@@ -404,8 +401,8 @@ void playergraph::selectStatsGame(int item) {
     // Choosing the item the list already shows is no new choice. A Stats
     // Manager already closed (the program ending) is not given a game: it
     // would load one, or show the Game Filter, on its way out.
-    frmBatStats* sm = stats();
-    if (sm && sm->isVisible() && sm->cboGame->currentIndex() != item)
+    StatsManagerServices* sm = stats();
+    if (sm && sm->onScreen() && sm->view().listItem() != item)
         sm->setListIndex(item);
 }
 
@@ -429,10 +426,10 @@ void playergraph::Command2_Click() {
 }
 
 void playergraph::Command3_Click() {
-    frmBatStats* sm = stats();
+    StatsManagerServices* sm = stats();
     if (!sm)
         return;
-    raiseByOne(sm->Lc3);
+    sm->switchMode();
     applyButtonTable();
     ShowSummaryMode();
     FillPlayerSummary();
@@ -441,7 +438,7 @@ void playergraph::Command3_Click() {
     selectStatsGame(s.SelectedGameIndex);
     setWindowTitle(dv::playerGraphCaptionAfterSwitch(defensive()));
     c1_Click(dv::statisticAfterModeSwitch(s.StatIndex, defensive(), s.KeepStatIndex));
-    Command3->setText(sm->Command3->text());
+    Command3->setText(sm->view().modeSwitchCaption());
 }
 
 void playergraph::setStyle(int style) {
@@ -477,6 +474,14 @@ void playergraph::cmdcancel_Click() {
 
 void playergraph::Label1_Change() {
     Command2_Click();
+}
+
+dv::GraphComponent& playergraph::dialogGraph() {
+    return grfDif->graph();
+}
+
+void playergraph::dialogSaveAsked() {
+    Label1->increment();
 }
 
 void playergraph::changeEvent(QEvent* event) {

@@ -4,6 +4,7 @@
 #include "core/graphs/GraphPage.h"
 #include "core/graphs/PlayerStatSeries.h"
 #include "core/session/AppContext.h"
+#include "gui/graphs/GraphDialogOwner.h"
 
 #include <QWidget>
 
@@ -18,12 +19,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class frmBatStats;
+class StatsManagerServices;
 
 // The player graph: one statistic of one roster player game by game over
 // the whole season, with the player's figures for the game or Game Filter
 // the Stats Manager shows above it. Every opening builds it anew.
-class playergraph : public QWidget {
+class playergraph : public QWidget, public GraphDialogOwner {
     Q_OBJECT
 public:
     playergraph(dv::AppContext& context, Forms& forms);
@@ -44,13 +45,15 @@ public:
     void cmdcancel_Click();
     void Label1_Change();
 
-    // What the printed graph page reads of the summary panel.
-    const dv::PlayerGraphSummary& summaryView() const { return *m_summaryView; }
-
     int ShownPlayer() const { return m_shownPlayer; }
     qint16 ShownPlayerId() const { return m_shownPlayerId; }
     const dv::PlayerSeriesState& series() const { return m_series; }
     dv::GraphSaveResult lastSave() const { return m_lastSave; }
+
+    dv::GraphComponent& dialogGraph() override;
+    // What the printed graph page reads of the summary panel.
+    const dv::PlayerGraphSummary* dialogSummary() const override { return m_summaryView.get(); }
+    void dialogSaveAsked() override;
 
     QFrame* Frame1;
     QFrame* Frame2;
@@ -96,7 +99,7 @@ private:
     void setStyle(int style);
     void selectStatsGame(int item);
     QLabel* captionLabel(const QString& name, int index) const;
-    frmBatStats* stats() const;
+    StatsManagerServices* stats() const;
     bool defensive() const;
 
     dv::AppContext& m_context;

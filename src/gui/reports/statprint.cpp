@@ -3,17 +3,17 @@
 #include "core/reports/BlankWorksheetPrintout.h"
 #include "core/reports/StatDefinitionsPrintout.h"
 #include "core/reports/StatsSheetPrintout.h"
-#include "gui/stats/frmBatStats.h"
+#include "core/stats/StatsView.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/MainWindowServices.h"
+#include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -26,11 +26,11 @@ constexpr int kActivationReturnMs = 1000;
 
 // What the Stats Manager shows beside its grid: the game list and the Game
 // Filter's description.
-dv::StatsPrintHeading headingOf(const frmBatStats& stats) {
+dv::StatsPrintHeading headingOf(const dv::StatsView& stats) {
     dv::StatsPrintHeading heading;
     heading.gameFilter = stats.gameFilterShown();
-    heading.gameText = stats.cboGame->currentText();
-    heading.filterDescription = stats.Label7->text();
+    heading.gameText = stats.listText();
+    heading.filterDescription = stats.filterDescription();
     return heading;
 }
 
@@ -128,14 +128,24 @@ bool statprint::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+const dv::StatsView* statprint::statsView() const {
+    if (MainWindowServices* main = m_forms.mainWindow())
+        return &main->statsManager().view();
+    return nullptr;
+}
+
 dv::PrintJob::Result statprint::PrintStatsSheet() {
-    const frmBatStats& stats = m_forms.get<frmBatStats>();
-    return dv::PrintStatsSheet(m_context.platform, stats.grid(), headingOf(stats));
+    const dv::StatsView* stats = statsView();
+    if (!stats)
+        return dv::PrintJob::Result::Cancelled;
+    return dv::PrintStatsSheet(m_context.platform, stats->grid(), headingOf(*stats));
 }
 
 dv::PrintJob::Result statprint::PrintBlankWorksheet() {
-    const frmBatStats& stats = m_forms.get<frmBatStats>();
-    return dv::PrintBlankWorksheet(m_context.platform, stats.grid(), headingOf(stats),
+    const dv::StatsView* stats = statsView();
+    if (!stats)
+        return dv::PrintJob::Result::Cancelled;
+    return dv::PrintBlankWorksheet(m_context.platform, stats->grid(), headingOf(*stats),
                                    m_context.team.Players);
 }
 

@@ -9,6 +9,9 @@
 #include <optional>
 
 class Forms;
+namespace dv {
+class StatsView;
+}
 class QFrame;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +41,8 @@ protected:
 
 private:
     void Form_Load();
+    // What the Stats Manager shows, loading it when it is not.
+    const dv::StatsView* statsView() const;
     dv::PrintJob::Result PrintStatsSheet();
     dv::PrintJob::Result PrintBlankWorksheet();
 

@@ -1,7 +1,7 @@
 #include "gui/schedule/frmSchedule.h"
 
 #include "core/schedule/SchedulePage.h"
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 
 #include "core/common/Rounding.h"
 #include "core/schedule/ScheduleDates.h"
@@ -492,6 +492,10 @@ void frmSchedule::ccancel_Click() {
     ccancel->hide();
     m_context.session.ChangesPending = 0;
     lstSchedule_Click();
+}
+
+int frmSchedule::listedRows() const {
+    return lstSchedule->count();
 }
 
 void frmSchedule::Command1_Click() {

@@ -46,6 +46,8 @@ public:
 
     void clean();
     bool inAddMode() const { return m_addMode; }
+    // The rows lstSchedule lists, which the main window's page commands ask for.
+    int listedRows() const;
 
     // Handlers, called by the widgets' signals and directly by tests.
     void lstSchedule_Click();

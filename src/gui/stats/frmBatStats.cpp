@@ -4,7 +4,6 @@
 #include "gui/windows/TwipsLayout.h"
 
 #include "core/session/SavePrompts.h"
-#include "core/stats/CellValue.h"
 #include "core/stats/FilterTotals.h"
 #include "core/stats/GamesList.h"
 #include "core/stats/LoadGameStats.h"
@@ -12,12 +11,12 @@
 #include "core/stats/StatsModeSwitch.h"
 #include "core/store/FixedText.h"
 #include "gui/stats/frmFilter.h"
-#include "gui/team/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
+#include "gui/windows/email2.h"
 #include "render/Twips.h"
 
 #include <QApplication>
@@ -41,8 +40,6 @@ using C = StatCol;
 
 const QString kOffensiveCaption = QStringLiteral("Game Stats - Offensive");
 const QString kDefensiveCaption = QStringLiteral("Game Stats - Defensive");
-const QString kToFielding = QStringLiteral("Fielding Stats");
-const QString kToBatting = QStringLiteral("Batting Stats");
 const QString kShowNotes = QStringLiteral("Game Notes");
 const QString kHideNotes = QStringLiteral("Hide Notes");
 constexpr int kNotesLength = 600;
@@ -405,7 +402,7 @@ void frmBatStats::buildButtonsAndNotes() {
         b->setEnabled(false);
         return b;
     };
-    Command3 = button("Command3", kToFielding, 1380);
+    Command3 = button("Command3", m_view.modeSwitchCaption(), 1380);
     Command2 = button("Command2", QStringLiteral("Help"), 2070);
     cmdPrint = button("cmdPrint", QStringLiteral("Print"), 2760);
     Command5 = button("Command5", QStringLiteral("Team Graphs"), 3450);
@@ -547,11 +544,23 @@ bool frmBatStats::gameFilterShown() const {
 }
 
 void frmBatStats::setListIndex(int item) {
-    {
-        const QSignalBlocker block(cboGame);
-        cboGame->setCurrentIndex(item);
-    }
+    showListItem(item);
     cboGame_Click();
+}
+
+void frmBatStats::showListItem(int item) {
+    const QSignalBlocker block(cboGame);
+    cboGame->setCurrentIndex(item);
+    m_view.setListItem(item);
+}
+
+void frmBatStats::showChosen(bool chosen) {
+    tclick->setVisible(!chosen);
+    m_view.setChosen(chosen);
+}
+
+void frmBatStats::showGameList() {
+    cboGame->setVisible(true);
 }
 
 void frmBatStats::tellSaveFailure(const dv::Status& status) {
@@ -587,22 +596,22 @@ void frmBatStats::showGameLabels() {
 void frmBatStats::cboGame_Click() {
     dv::Session& s = m_context.session;
     const int item = cboGame->currentIndex();
+    m_view.setListItem(item); // the user's choice, or the one code made
     if (item < 0 || std::size_t(item) >= m_choices.ListedGameId.size())
         return;
     if (item == 0) {
         openGameFilter();
         return;
     }
-    tclick->hide();
+    showChosen(true);
     s.GridLoading = 1;
     Label7->hide();
     Label7->clear();
     m_grid.Label7.clear();
     if (!askToSave()) {
         // The save failed: the game stays on screen with what was typed.
-        const QSignalBlocker block(cboGame);
-        cboGame->setCurrentIndex(m_shownItem);
-        tclick->setVisible(m_shownItem < 0);
+        showListItem(m_shownItem);
+        showChosen(m_shownItem >= 0);
         s.GridLoading = 0;
         return;
     }
@@ -711,6 +720,10 @@ void frmBatStats::Lc3_Change() {
     Command3_Click();
 }
 
+void frmBatStats::switchMode() {
+    Lc3_Change();
+}
+
 void frmBatStats::Command3_Click() {
     dv::Session& s = m_context.session;
     if (gameFilterShown())
@@ -721,7 +734,8 @@ void frmBatStats::Command3_Click() {
     {
         const BusyCursor busy;
         const bool defensive = dv::switchStatsMode(m_grid, m_look);
-        Command3->setText(defensive ? kToBatting : kToFielding);
+        m_view.setDefensive(defensive);
+        Command3->setText(m_view.modeSwitchCaption());
         applyModeLayout(defensive);
         if (cboGame->currentIndex() > 0)
             cboGame_Click();
@@ -880,18 +894,14 @@ void frmBatStats::openGameFilter() {
     if (s.ChangesPending == 1) {
         // Typed entries are offered for saving before the filter can replace
         // them; the save reloads the game they belong to.
-        {
-            const QSignalBlocker block(cboGame);
-            cboGame->setCurrentIndex(m_shownItem);
-        }
+        showListItem(m_shownItem);
         if (!askToSave())
             return; // the save failed: the game stays on screen with what was typed
-        const QSignalBlocker block(cboGame);
-        cboGame->setCurrentIndex(0);
+        showListItem(0);
     }
     s.ChangesPending = 0;
     s.SavedGameIndex = qint16(std::max(m_shownItem, 0));
-    tclick->hide();
+    showChosen(true);
     s.GridLoading = 1;
     Forms::show(m_forms.get<frmFilter>());
 }
@@ -924,7 +934,7 @@ void frmBatStats::applyGameFilter(const dv::FilterHandOver& filter) {
     pnlto->setText(filter.pnlto);
     pnlCall->setText(filter.pnlCall);
     Lgametype->setText(filter.Lgametype);
-    Label6->setCaption(QString::number(qint64(dv::CellValue(Label6->caption())) + 1));
+    Label6->increment();
 }
 
 void frmBatStats::showFilterDescription(const QString& description) {
@@ -964,11 +974,8 @@ void frmBatStats::returnFromFilter(int savedIndex) {
         setListIndex(item);
         return;
     }
-    {
-        const QSignalBlocker block(cboGame);
-        cboGame->setCurrentIndex(item);
-    }
-    tclick->setVisible(item < 0);
+    showListItem(item);
+    showChosen(item >= 0);
     m_context.session.GridLoading = 0;
 }
 

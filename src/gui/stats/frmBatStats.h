@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/windows/Forms.h"
+#include "gui/windows/StatsManagerServices.h"
 
 #include "core/reports/StatsPage.h"
 #include "core/session/AppContext.h"
@@ -9,6 +10,7 @@
 #include "core/stats/StatsGrid.h"
 #include "core/stats/StatsGridLook.h"
 #include "core/stats/StatsNavigation.h"
+#include "core/stats/StatsView.h"
 
 #include <QHash>
 #include <QWidget>
@@ -28,9 +30,9 @@ class QTimer;
 
 // The Stats Manager: one game's batting, fielding and pitching statistics
 // for every roster player, with the line score and the game notes. The grid's
-// texts live in a StatsGrid, which other windows read; the cells show it and
-// hand it what the user types.
-class frmBatStats : public QWidget {
+// texts live in a StatsGrid and what the other windows read beside it in a
+// StatsView; the widgets show both and hand the grid what the user types.
+class frmBatStats : public QWidget, public StatsManagerServices {
     Q_OBJECT
 public:
     static constexpr bool IsMdiChild = true;
@@ -50,10 +52,18 @@ public:
     QLineEdit* cell(dv::StatCol column, int row) const;
     QLineEdit* lineBox(dv::LineRow line, int cell) const;
 
+    dv::StatsView& view() override { return m_view; }
+    const dv::StatsView& view() const { return m_view; }
+    bool onScreen() const override { return isVisible(); }
+
     // Chooses an item of the game list as code does: the game choice runs
     // whether or not the item changes.
-    void setListIndex(int item);
+    void setListIndex(int item) override;
     bool gameFilterShown() const;
+    // The main window's Stats Manager command shows the game list.
+    void showGameList();
+    // The graph windows' mode switch: what Lc3 raised does.
+    void switchMode() override;
 
     // Handlers, called by the widgets and directly by tests.
     void cboGame_Click();
@@ -76,11 +86,11 @@ public:
 
     // The Game Filter's Apply: the filter into the hidden labels, then the
     // totals (Label6 raised); afterwards the filter's description in Label7.
-    void applyGameFilter(const dv::FilterHandOver& filter);
-    void showFilterDescription(const QString& description);
+    void applyGameFilter(const dv::FilterHandOver& filter) override;
+    void showFilterDescription(const QString& description) override;
     // The Game Filter's Cancel: the game list back on the item saved when
     // the filter opened (0 when none was chosen).
-    void returnFromFilter(int savedIndex);
+    void returnFromFilter(int savedIndex) override;
 
     // The top band.
     QLabel* Label13;
@@ -145,6 +155,9 @@ private:
     std::optional<dv::StatsPage> shownPage() const;
     void tellSaveFailure(const dv::Status& status);
     void syncSaveButtons();
+    // The list item and the choice, in the view and on screen.
+    void showListItem(int item);
+    void showChosen(bool chosen);
     void showGameLabels();
     void applyModeLayout(bool defensive);
     void applyColours(int fromRow, int toRow);
@@ -157,6 +170,7 @@ private:
     dv::StatsGrid m_grid;
     dv::StatsGridLook m_look;
     dv::StatsGameChoices m_choices;
+    dv::StatsView m_view{m_grid, m_choices};
     std::array<std::array<QLineEdit*, dv::kGridElements>, dv::kStatColumnCount> m_cells{};
     QHash<const QObject*, dv::GridCell> m_gridCellOf;
     QHash<const QObject*, dv::LineCell> m_lineCellOf;

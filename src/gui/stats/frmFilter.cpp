@@ -1,11 +1,12 @@
 #include "gui/stats/frmFilter.h"
 
 #include "core/stats/GamesList.h"
+#include "core/stats/StatsView.h"
 #include "gui/windows/GameFilterFollower.h"
-#include "gui/stats/frmBatStats.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/MainWindowServices.h"
+#include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -184,6 +185,15 @@ void frmFilter::build() {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
+frmFilter& frmFilter::showInFront(Forms& forms) {
+    frmFilter& filter = forms.get<frmFilter>();
+    filter.hide();
+    Forms::show(filter);
+    filter.raise();
+    filter.activateWindow();
+    return filter;
+}
+
 void frmFilter::Form_Load() {
     m_context.session.GamesList = dv::BuildGamesList(m_context.team);
     m_state.load(m_context.clock().today().year());
@@ -346,7 +356,7 @@ void frmFilter::cmdapply_click() {
     const auto handed = m_state.apply();
     if (!handed)
         return;
-    frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
+    StatsManagerServices* stats = m_forms.loadedAs<StatsManagerServices>();
     if (!stats)
         return;
     stats->applyGameFilter(*handed);
@@ -368,12 +378,12 @@ void frmFilter::Command2_Click() {
 }
 
 void frmFilter::returnToSavedGame() {
-    frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
+    StatsManagerServices* stats = m_forms.loadedAs<StatsManagerServices>();
     if (!stats)
         return;
     stats->returnFromFilter(m_context.session.SavedGameIndex);
     // A graph left on "Game Filter" would name totals it no longer draws.
-    const int shown = stats->cboGame->currentIndex();
+    const int shown = stats->view().listItem();
     for (QWidget* w : m_forms.loaded()) {
         if (auto* follower = dynamic_cast<GameFilterFollower*>(w))
             follower->FilterCancelled(shown);

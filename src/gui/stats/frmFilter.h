@@ -26,6 +26,9 @@ public:
 
     const dv::GameFilterState& state() const { return m_state; }
 
+    // Opens the dialog, or brings an open one back, in front either way.
+    static frmFilter& showInFront(Forms& forms);
+
     // Handlers, called by the widgets and directly by tests.
     void Form_Activate();
     void cmdAllrounds_Click();

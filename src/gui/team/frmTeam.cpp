@@ -2,7 +2,7 @@
 
 #include "gui/windows/TwipsLayout.h"
 #include "gui/team/FrmPrint.h"
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 
 #include "core/common/LineBreaks.h"
 #include "core/common/Names.h"

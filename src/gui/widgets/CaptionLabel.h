@@ -11,6 +11,8 @@ public:
 
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
+    // The caption read as a number, plus one: a trigger that always fires.
+    void increment();
 
 signals:
     void Change();

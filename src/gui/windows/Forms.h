@@ -59,6 +59,17 @@ public:
         return static_cast<W*>(it->second.data());
     }
 
+    // The loaded window that offers I, an interface windows implement, or
+    // null; never loads one. Lets a window reach another subsystem's window
+    // without knowing its class.
+    template <typename I> I* loadedAs() const {
+        for (QWidget* w : loaded()) {
+            if (auto* offered = dynamic_cast<I*>(w))
+                return offered;
+        }
+        return nullptr;
+    }
+
     // Shows a window; a hosted one comes up inside the work area.
     static void show(QWidget& window);
 

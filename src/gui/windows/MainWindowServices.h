@@ -1,5 +1,7 @@
 #pragma once
 
+class StatsManagerServices;
+
 // What the windows below the main window may ask of it. The main window is
 // the top of the house and knows every window; the others reach it only
 // through this, so no window looks another's menus up by name and no
@@ -22,4 +24,8 @@ public:
     virtual void showPlayerGraph() = 0;
     // Shows the Print Stats dialog for what the Stats Manager shows.
     virtual void showPrintStats() = 0;
+    // Shows the Game Filter in front, loading it when it is not.
+    virtual void showGameFilter() = 0;
+    // The Stats Manager, loaded (not shown) when it is not.
+    virtual StatsManagerServices& statsManager() = 0;
 };

@@ -7,7 +7,7 @@
 #include "gui/windows/Forms.h"
 #include "gui/windows/BirthDateTarget.h"
 #include "gui/schedule/frmCal.h"
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"

@@ -227,6 +227,39 @@ TEST_F(GameFilterWindow, ChoosingTheFilterWithUnsavedEntriesAsksAndCancelReturns
     EXPECT_EQ(context->session.GridLoading, 0);
 }
 
+// The graphs, the Print Stats dialog and the main window read the Stats
+// Manager's view, not its widgets: the two agree after every way the list
+// moves.
+TEST_F(GameFilterWindow, TheViewOtherWindowsReadAgreesWithWhatTheStatsManagerShows) {
+    const auto agrees = [this](const char* step) {
+        SCOPED_TRACE(step);
+        const StatsView& view = stats->view();
+        EXPECT_EQ(view.listItem(), stats->cboGame->currentIndex());
+        EXPECT_EQ(view.listText(), stats->cboGame->currentText());
+        EXPECT_EQ(view.chosen(), stats->tclick->isHidden());
+        EXPECT_EQ(view.date(), stats->Ldate->text());
+        EXPECT_EQ(view.time(), stats->Ltime->text());
+        EXPECT_EQ(view.filterDescription(), stats->Label7->text());
+        EXPECT_EQ(view.modeSwitchCaption(), stats->Command3->text());
+        for (int row = 1; row <= view.rowCount(); ++row)
+            EXPECT_EQ(view.rowLabel(row), stats->Lplayer[std::size_t(row)]->text());
+    };
+    agrees("opened");
+    choose(2);
+    agrees("a game chosen");
+    stats->grid().setText(C::T3, 1, "5");
+    fakes.prompts->expect(kSaveWarning, kSaveChanges, Answer::No);
+    ASSERT_TRUE(openFilter());
+    agrees("the filter chosen with unsaved entries");
+    filter->cmdapply_click();
+    agrees("the totals");
+    stats->Command3_Click();
+    agrees("the other mode");
+    filter->Command2_Click();
+    agrees("the filter cancelled");
+    EXPECT_EQ(stats->view().listItem(), 2);
+}
+
 TEST_F(GameFilterWindow, FilterButtonAsksFirstAndSaves) {
     choose(1);
     stats->grid().setText(C::T3, 1, "2");

@@ -4,6 +4,8 @@
 #include "gui/graphs/playergraph.h"
 #include "gui/reports/statprint.h"
 #include "gui/schedule/frmCal.h"
+#include "gui/stats/frmBatStats.h"
+#include "gui/stats/frmFilter.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/MainWindowServices.h"
 
@@ -26,6 +28,8 @@ public:
     void showTeamGraph() override { frmGDif::showAnew(m_forms); }
     void showPlayerGraph() override { playergraph::showAnew(m_forms); }
     void showPrintStats() override { Forms::show(m_forms.get<statprint>()); }
+    void showGameFilter() override { frmFilter::showInFront(m_forms); }
+    StatsManagerServices& statsManager() override { return m_forms.get<frmBatStats>(); }
 
     bool htmlMenuVisible = false;
     std::map<WindowItem, bool> checkedItems;

@@ -6,7 +6,7 @@
 #include "gui/team/frmTeam.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/team/FrmPrint.h"
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/support/StandInMainWindow.h"
 #include "support/Builders.h"

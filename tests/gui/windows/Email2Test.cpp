@@ -1,4 +1,4 @@
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 #include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"

@@ -1,7 +1,7 @@
-#include "gui/team/email2.h"
+#include "gui/windows/email2.h"
 
-#include "gui/windows/TwipsLayout.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
 #include <QApplication>

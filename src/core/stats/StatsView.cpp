@@ -1,0 +1,38 @@
+#include "core/stats/StatsView.h"
+
+#include "core/stats/StatsGameChoices.h"
+#include "core/stats/StatsGrid.h"
+
+namespace dv {
+
+StatsView::StatsView(StatsGrid& grid, const StatsGameChoices& choices) : m_grid(grid), m_choices(choices) {}
+
+QString StatsView::listText() const {
+    return m_choices.items.value(m_listItem);
+}
+
+const QString& StatsView::date() const {
+    return m_grid.Ldate;
+}
+
+const QString& StatsView::time() const {
+    return m_grid.Ltime;
+}
+
+const QString& StatsView::filterDescription() const {
+    return m_grid.Label7;
+}
+
+QString StatsView::modeSwitchCaption() const {
+    return m_defensive ? QStringLiteral("Batting Stats") : QStringLiteral("Fielding Stats");
+}
+
+int StatsView::rowCount() const {
+    return m_grid.PlayerCount();
+}
+
+QString StatsView::rowLabel(int row) const {
+    return m_grid.Lplayer(row);
+}
+
+} // namespace dv
