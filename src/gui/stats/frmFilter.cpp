@@ -88,6 +88,8 @@ frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
     setFixedSize(twipsToPixels(4995 - 90), twipsToPixels(5490 - 300));
 
     build();
+    // The order check's message shows over the corrected range.
+    m_state.dateCorrected = [this] { showState(); };
     Form_Load();
 
     // Centred on its owner: the main window when there is one.

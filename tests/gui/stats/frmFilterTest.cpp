@@ -273,7 +273,12 @@ TEST_F(GameFilterWindow, CalendarPickSetsTheDateAndTheNextActivationChecksTheOrd
     EXPECT_EQ(filter->pnlto->text(), "Mar. 01, 2004");
 
     fakes.prompts->expect(Icon::Warning, "Date Change", "The TO date cannot be earlier then the FROM date.");
+    QString behindTheMessage;
+    fakes.prompts->whileShown = [this, &behindTheMessage](const auto&) {
+        behindTheMessage = filter->pnlto->text();
+    };
     filter->Form_Activate();
+    EXPECT_EQ(behindTheMessage, "Apr. 05, 2004") << "the refused date is not shown behind the message";
     EXPECT_EQ(filter->pnlto->text(), "Apr. 05, 2004");
     EXPECT_EQ(filter->pnltotround->text(), "1");
     EXPECT_EQ(context->session.FilterDateChanged, 0);
