@@ -195,8 +195,12 @@ void frmFilter::Form_Load() {
 void frmFilter::showState() {
     pnlfrom->setText(m_state.pnlfrom);
     pnlto->setText(m_state.pnlto);
-    if (pnlall->text() != m_state.pnlall)
+    if (pnlall->text() != m_state.pnlall) {
         pnlall->setText(m_state.pnlall);
+        // A chosen opponent comes with its trailing blanks: the box shows the
+        // name's start, not the blanks after it.
+        pnlall->setCursorPosition(0);
+    }
     QStringList shown;
     for (int i = 0; i < Combo1->count(); ++i)
         shown << Combo1->itemText(i);
