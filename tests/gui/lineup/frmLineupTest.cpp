@@ -139,6 +139,8 @@ void LineupManager::expectRows(int players) {
     EXPECT_EQ(window->lf[8].size(), std::size_t(players + 1));
     EXPECT_EQ(window->Combo1->count(), 2);
     EXPECT_TRUE(window->tclick->isVisible());
+    for (int i = 1; i <= players; ++i)
+        EXPECT_TRUE(window->l1[std::size_t(i)]->font().bold()) << "before a game nobody bats: row " << i;
     EXPECT_FALSE(window->Command2->isEnabled());
     EXPECT_TRUE(window->Command5->isEnabled());
     EXPECT_FALSE(window->lbl1[9]->isVisible());
