@@ -551,6 +551,70 @@ TEST_F(LineupManager, TheSummaryComesToTheFrontOnceAndItsCloseBoxLeavesTheInning
     EXPECT_EQ(window->Label1->text(), QStringLiteral("1"));
 }
 
+namespace {
+
+// Where ink stands in one band of a picture: the right end of each run of
+// dark columns, runs split by a gap of more than `gap` pixels.
+std::vector<int> inkRunEnds(const QImage& picture, const QRect& band, int gap) {
+    std::vector<int> ends;
+    int lastInk = -gap - 1;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool ink = false;
+        for (int y = band.top(); y <= band.bottom() && !ink; ++y)
+            ink = qGray(picture.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (x - lastInk > gap)
+            ends.push_back(x);
+        else
+            ends.back() = x;
+        lastInk = x;
+    }
+    return ends;
+}
+
+} // namespace
+
+TEST_F(LineupManager, TheSummarysInningNumbersStandOverTheirCodeColumns) {
+    open();
+    choose(0);
+    drag(window->l1[1], window->lbl1[0]);
+    drag(window->l1[1], window->T1[1]);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same "
+                       "as inning 1 ?"),
+        Answer::Yes);
+    window->Command2->click();
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same "
+                       "as inning 1 ?"),
+        Answer::No);
+    window->Command6->click();
+    window->Command4->click();
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    summary->Timer1->stop();
+    ASSERT_TRUE(summary->Lst1->item(0)->text().contains(QStringLiteral("Pi  Pi")));
+
+    const QImage picture = summary->grab().toImage();
+    const QListWidget* list = summary->Lst1;
+    const QRect line =
+        list->visualItemRect(list->item(0)).translated(list->viewport()->mapTo(summary, QPoint()));
+    const QRect inside = list->viewport()->geometry().translated(list->pos());
+    const std::vector<int> codeEnds =
+        inkRunEnds(picture, QRect(inside.left(), line.top(), inside.width(), line.height()), 6);
+    ASSERT_GE(codeEnds.size(), 9u);
+    const QRect numbers = summary->L1[1]->geometry().united(summary->L1[9]->geometry());
+    const std::vector<int> numberEnds = inkRunEnds(
+        picture, QRect(numbers.left(), numbers.top(), picture.width() - numbers.left(), numbers.height()), 6);
+    ASSERT_EQ(numberEnds.size(), 9u);
+    // The last nine runs of the line are the codes of innings 1 to 9.
+    for (std::size_t k = 0; k < 9; ++k)
+        EXPECT_NEAR(numberEnds[k], codeEnds[codeEnds.size() - 9 + k], 2) << "inning " << k + 1;
+}
+
 TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {
     open();
     const QString matchup = QStringLiteral("Riverside Thunderbolts at Northside Wildcats  May 4, 2004");
