@@ -4,6 +4,7 @@
 #include "core/lineup/LineupFile.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/TeamFolders.h"
+#include "gui/widgets/ProgramStyle.h"
 #include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
@@ -11,6 +12,7 @@
 #include "support/QtGtestPrinters.h"
 #include "support/TempTeam.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,7 +75,7 @@ protected:
         admin.Team = QStringLiteral("Hawks");
         team.withAdmin(admin)
             .withPlayers(names.empty() ? roster(players) : names)
-            .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
+            .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against(opponent).at("6 pm", "Park"),
                            aGame(2).on(2004, 5, 6).team("Hawks").practice(),
                            aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
         context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
@@ -107,6 +110,7 @@ protected:
     QString path(qint16 game) const { return team.file(GameLineupFile(game)); }
     std::vector<LineupRecord> onFile(qint16 game) const { return readLineupFile(path(game)).records; }
     void expectRows(int players);
+    void expectGameListShowsEntriesWhole();
     bool closeWindow() {
         const bool closed = window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -115,6 +119,7 @@ protected:
 
     // A roster of its own instead of the numbered one.
     std::vector<PlayerRecord> names;
+    QString opponent = QStringLiteral("Owls"); // of game 1
     test::TempTeam team;
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
@@ -205,6 +210,38 @@ TEST_F(LineupManager, TheGridCaptionsInningNumbersStandOverTheirColumns) {
         EXPECT_GE(centres[v], cell->x()) << "inning " << v + 1;
         EXPECT_LT(centres[v], cell->x() + cell->width()) << "inning " << v + 1;
     }
+}
+
+// The game box keeps its width; its open list shows every entry whole.
+void LineupManager::expectGameListShowsEntriesWhole() {
+    opponent = QStringLiteral("Riverside Thunderbolts of the East Bay");
+    open();
+    QComboBox* games = window->Combo1;
+    EXPECT_EQ(games->width(), twipsToPixels(3465));
+    games->showPopup();
+    const QAbstractItemView* list = games->view();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(games->itemText(0)), games->width()) << "a short entry";
+    for (int row = 0; row < games->count(); ++row)
+        EXPECT_LT(list->fontMetrics().horizontalAdvance(games->itemText(row)), list->viewport()->width())
+            << games->itemText(row).toStdString();
+    games->hidePopup();
+    EXPECT_EQ(games->width(), twipsToPixels(3465));
+}
+
+TEST_F(LineupManager, TheGameBoxKeepsItsWidthAndItsOpenListShowsEveryEntryWhole) {
+    expectGameListShowsEntriesWhole();
+}
+
+// The program's own look opens the list as a menu as wide as its entries;
+// a style that opens it only as wide as the box must not cut them either.
+TEST_F(LineupManager, InABoxWideStyleTheOpenGameListShowsEveryEntryWhole) {
+    struct BoxWideStyle {
+        BoxWideStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }
+        ~BoxWideStyle() { applyProgramLook(); }
+    } style;
+    expectGameListShowsEntriesWhole();
+    TearDown();
 }
 
 TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
