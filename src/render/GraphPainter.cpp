@@ -3,6 +3,7 @@
 #include "core/graphs/GraphModel.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,6 +20,7 @@ const QColor kBackground(255, 255, 255);
 const QColor kInk(0, 0, 0);
 const QColor kGrid(192, 192, 192);
 const QColor kBar(0, 64, 192);
+constexpr double kSmallestTextPoints = 8;
 
 QFont graphFont(double pixels, bool bold) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -51,7 +53,7 @@ void drawLine(QPainter& painter, const std::vector<std::optional<QPointF>>& at, 
 
 } // namespace
 
-void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
+void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box, QSizeF coveredCorner) {
     if (!(box.width() > 0) || !(box.height() > 0))
         return;
     painter.save();
@@ -61,8 +63,11 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
 
     const double unit = std::min(box.width() / 1.6, box.height()) / 40; // text height of a 473-pixel box: 12
     const double margin = unit;
-    const QFont titleFont = graphFont(unit * 1.5, true);
-    const QFont textFont = graphFont(unit, false);
+    // A smaller box (the player graph's) keeps its text readable.
+    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    const double textUnit = std::max(unit, kSmallestTextPoints * dpi / 72);
+    const QFont titleFont = graphFont(std::max(unit * 1.5, textUnit * 1.25), true);
+    const QFont textFont = graphFont(textUnit, false);
     const QFontMetricsF titleMetrics(titleFont, painter.device());
     const QFontMetricsF textMetrics(textFont, painter.device());
 
@@ -78,13 +83,22 @@ void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box) {
         top += titleMetrics.height() + margin;
     }
     painter.setFont(textFont);
+    const bool cornerCovered = coveredCorner.width() > 0 && coveredCorner.height() > 0;
     if (!graph.GraphBottomText().isEmpty()) {
-        const QRectF bottomBox(box.left() + margin, bottom - textMetrics.height(), box.width() - 2 * margin,
+        // Centred under the graph, it keeps as far from the left edge as
+        // the covered corner reaches in from the right.
+        const double side = cornerCovered ? std::max(margin, coveredCorner.width() + margin / 2) : margin;
+        const QRectF bottomBox(box.left() + side, bottom - textMetrics.height(), box.width() - 2 * side,
                                textMetrics.height());
-        painter.drawText(bottomBox, Qt::AlignHCenter | Qt::AlignBottom,
-                         textMetrics.elidedText(graph.GraphBottomText(), Qt::ElideRight, bottomBox.width()));
+        if (bottomBox.width() > 0)
+            painter.drawText(
+                bottomBox, Qt::AlignHCenter | Qt::AlignBottom,
+                textMetrics.elidedText(graph.GraphBottomText(), Qt::ElideRight, bottomBox.width()));
         bottom -= textMetrics.height() + margin;
     }
+    // The point labels and the plot stay above the covered corner.
+    if (cornerCovered)
+        bottom = std::min(bottom, box.bottom() - coveredCorner.height() - margin / 2);
 
     const GraphScale scale = graph.scale();
     const int steps = std::max(1, scale.steps());

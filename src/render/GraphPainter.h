@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 
 class QPainter;
 
@@ -10,8 +11,11 @@ class GraphModel;
 
 // Draws the graph into a box of any painter: the window, a printer page, an
 // image. Sizes follow the box, so one drawing serves every device, and
-// nothing is drawn outside the box.
-void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box);
+// nothing is drawn outside the box. Its text is never smaller than the
+// windows' own 8 points on the device, however small the box.
+// A window that lays controls over the box's bottom right corner names
+// their size as coveredCorner: the graph leaves that corner empty.
+void drawGraph(QPainter& painter, const GraphModel& graph, const QRectF& box, QSizeF coveredCorner = {});
 
 // The same into a box in the device's own pixels, whatever scale the painter
 // carries: a printed page places its graph by fractions of the printable

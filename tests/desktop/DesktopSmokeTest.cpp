@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -58,6 +59,61 @@ QWidget* frameOf(QWidget* w) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
         return sub;
     return w;
+}
+
+// What an X tool prints about a window, or nothing when it failed.
+QString xTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Whether the X server shows the window: a window manager that minimizes it
+// unmaps it.
+bool mappedOnScreen(QWidget* w) {
+    return xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())})
+        .contains(QLatin1String("Map State: IsViewable"));
+}
+
+// The windows that have neither a minimize nor a maximize button.
+const QStringList kNoMinimizeOrMaximize = {QStringLiteral("frmGDif"), QStringLiteral("playergraph"),
+                                           QStringLiteral("frmsavegraph"), QStringLiteral("statprint"),
+                                           QStringLiteral("FrmPrint")};
+
+// What the window asks of the window manager: no minimize or maximize in
+// its Motif hints (decorations and functions), and a fixed size, which
+// leaves nothing to maximize. A window manager that honours the hints draws
+// neither button.
+void expectNoMinimizeOrMaximizeAskedFor(QWidget* w) {
+    const QString id = QString::number(w->winId());
+    // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x26, 0x1e, 0x0, 0x0"
+    const QString motif =
+        xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_GE(fields.size(), 3) << "no Motif hints: " << motif.toStdString();
+    bool ok = true;
+    const uint flags = fields[0].trimmed().toUInt(&ok, 16);
+    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
+    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+    constexpr uint kFunctionsGiven = 0x1, kDecorationsGiven = 0x2;
+    constexpr uint kFunctionAll = 0x1, kFunctionMinimize = 0x8, kFunctionMaximize = 0x10;
+    constexpr uint kDecorationAll = 0x1, kDecorationMinimize = 0x20, kDecorationMaximize = 0x40;
+    EXPECT_TRUE(flags & kFunctionsGiven) << motif.toStdString();
+    EXPECT_EQ(functions & (kFunctionAll | kFunctionMinimize | kFunctionMaximize), 0u) << motif.toStdString();
+    EXPECT_TRUE(flags & kDecorationsGiven) << motif.toStdString();
+    EXPECT_EQ(decorations & (kDecorationAll | kDecorationMinimize | kDecorationMaximize), 0u)
+        << motif.toStdString();
+    const QString sizes =
+        xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
+    const QRegularExpression minimum(QStringLiteral("minimum size: (\\d+) by (\\d+)"));
+    const QRegularExpression maximum(QStringLiteral("maximum size: (\\d+) by (\\d+)"));
+    const QRegularExpressionMatch least = minimum.match(sizes);
+    const QRegularExpressionMatch most = maximum.match(sizes);
+    ASSERT_TRUE(least.hasMatch() && most.hasMatch()) << sizes.toStdString();
+    EXPECT_EQ(least.captured(1), most.captured(1)) << sizes.toStdString();
+    EXPECT_EQ(least.captured(2), most.captured(2)) << sizes.toStdString();
 }
 
 QRect globalRect(QWidget* w) {
@@ -124,6 +180,15 @@ public:
         xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                                   QString::number(global.x()), QString::number(global.y()),
                                                   QStringLiteral("click"), QStringLiteral("1")});
+        return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    }
+
+    // Asks the window manager to minimize the window, as its title bar's
+    // button would.
+    static bool minimize(QWidget* w) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowminimize"), QString::number(w->winId())});
         return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
     }
 
@@ -297,10 +362,12 @@ const Opening kOpenings[] = {
          d.menu("mnuhtm", "mnuemailsch");
      },
      "email2", OnDeactivation::Closes},
-    {"TeamManagerPrint", [](Desktop& d) { d.click("frmTeam", "Command3"); }, "FrmPrint", OnDeactivation::Closes},
+    {"TeamManagerPrint", [](Desktop& d) { d.click("frmTeam", "Command3"); }, "FrmPrint",
+     OnDeactivation::Closes},
     {"TeamManagerSendEmail", [](Desktop& d) { d.click("frmTeam", "Command8"); }, "email2",
      OnDeactivation::Closes},
-    {"TeamManagerBirthDate", [](Desktop& d) { d.click("frmTeam", "cmdcal"); }, "frmCal", OnDeactivation::Stays},
+    {"TeamManagerBirthDate", [](Desktop& d) { d.click("frmTeam", "cmdcal"); }, "frmCal",
+     OnDeactivation::Stays},
     {"ScheduleManagerViewCalendar",
      [](Desktop& d) {
          afterScheduleManager(d);
@@ -347,6 +414,14 @@ const Opening kOpenings[] = {
      },
      "email2", OnDeactivation::Closes},
     {"StatsManagerTeamGraphs", afterTeamGraph, "frmGDif", OnDeactivation::Stays},
+    // The window manager offers to minimize the graph and takes its
+    // transient parent, the main window, along: both come back at once.
+    {"TeamGraphMinimized",
+     [](Desktop& d) {
+         afterTeamGraph(d);
+         ASSERT_TRUE(Desktop::minimize(d.window("frmGDif")));
+     },
+     "frmGDif", OnDeactivation::Stays},
     {"TeamGraphPrint",
      [](Desktop& d) {
          afterTeamGraph(d);
@@ -404,6 +479,10 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
     ASSERT_NE(w, nullptr) << row.window << " closed after it opened";
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->window()->isActiveWindow()) << row.window << " is not the window in front";
+    EXPECT_TRUE(mappedOnScreen(w->window())) << row.window << " is not on the screen";
+    EXPECT_TRUE(mappedOnScreen(desktop.main)) << "the main window is not on the screen";
+    if (kNoMinimizeOrMaximize.contains(QLatin1String(row.window)))
+        expectNoMinimizeOrMaximizeAskedFor(w->window());
     // To look at every window as a user sees it: DUGVANE_DESKTOP_SHOTS=<folder>.
     if (const QString shots = qEnvironmentVariable("DUGVANE_DESKTOP_SHOTS"); !shots.isEmpty())
         w->window()->grab().save(QDir(shots).filePath(QLatin1String(row.how) + QStringLiteral(".png")));

@@ -13,11 +13,12 @@
 namespace dv {
 namespace {
 
-// The line's colour somewhere in a column of the picture.
+// The line's colour somewhere in a column of the picture, also where a
+// line between two pixel rows is drawn paler over both.
 bool lineColourInColumn(const QImage& image, int x) {
     for (int y = 0; y < image.height(); ++y) {
         const QColor c = image.pixelColor(x, y);
-        if (c.blue() > 150 && c.red() < 60 && c.green() < 120)
+        if (c.blue() > 150 && c.blue() - c.red() > 60 && c.blue() - c.green() > 40)
             return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "core/graphs/GraphModel.h"
 
+#include <QDate>
 #include <QImage>
 #include <QPainter>
 
@@ -96,6 +97,74 @@ TEST(GraphPainter, TallestBarReachesNearTheTopEvenAboveTheMaximum) {
         }
     }
     EXPECT_TRUE(barHigh);
+}
+
+// The player graph's box on the screen: 8685 x 4485 twips at 96 dpi.
+constexpr QSize kPlayerGraphBox(579, 299);
+
+// A season of a player: dated points, a title and the total under it.
+void fillSeason(GraphModel& graph, int games) {
+    graph.setGraphTitle("hit - All Games");
+    graph.setGraphBottomText("Total = 45");
+    graph.setGraphPointCount(games);
+    for (int i = 1; i <= games; ++i) {
+        graph.setGraphCurrentPoint(i);
+        graph.setGraphPointLabel(QDate(2004, 4, 3).addDays(7 * i).toString("MMMdd/yy"));
+        graph.setGraphPointValue(double(i % 4));
+    }
+    graph.setGraphYMax(4);
+}
+
+// The rows of the picture that hold ink, from the bottom up: the first run
+// of them is the line under the graph.
+int lowestTextLineHeight(const QImage& image) {
+    int bottom = -1;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 160;
+        if (ink && bottom < 0)
+            bottom = y;
+        if (!ink && bottom >= 0)
+            return bottom - y;
+    }
+    return 0;
+}
+
+TEST(GraphPainter, ASmallBoxKeepsItsTextReadable) {
+    GraphModel graph;
+    fillSeason(graph, 12);
+    QImage image(kPlayerGraphBox, QImage::Format_RGB32);
+    ASSERT_EQ(image.logicalDpiY(), 96);
+    QPainter painter(&image);
+    drawGraph(painter, graph, QRectF(image.rect()));
+    painter.end();
+    // "Total = 45" in 8 points stands at least 7 pixels high; the box's own
+    // scale gave it 5.
+    EXPECT_GE(lowestTextLineHeight(image), 7);
+}
+
+TEST(GraphPainter, ACoveredCornerStaysEmptyInEveryStyle) {
+    const QSize corner(60, 30);
+    const QRect covered(
+        QPoint(kPlayerGraphBox.width() - corner.width(), kPlayerGraphBox.height() - corner.height()), corner);
+    for (const int style : {3, 6}) {
+        for (const int games : {1, 12, 30}) {
+            GraphModel graph;
+            fillSeason(graph, games);
+            graph.setGraphBottomText(QString(200, QLatin1Char('W'))); // as wide as it gets
+            graph.setGraphStyleCode(style);
+            QImage image(kPlayerGraphBox, QImage::Format_RGB32);
+            QPainter painter(&image);
+            drawGraph(painter, graph, QRectF(image.rect()), QSizeF(corner));
+            painter.end();
+            int ink = 0;
+            for (int y = covered.top(); y <= covered.bottom(); ++y)
+                for (int x = covered.left(); x <= covered.right(); ++x)
+                    ink += image.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_EQ(ink, 0) << "style " << style << ", " << games << " games";
+        }
+    }
 }
 
 TEST(GraphPainter, AnEmptyBoxOrGraphDrawsNothingHarmful) {

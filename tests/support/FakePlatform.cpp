@@ -22,6 +22,8 @@ FakePrompts& FakePrompts::expect(Icon icon, const QString& title, const QString&
 
 Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
     shown.push_back({icon, title, text, buttons});
+    if (whileShown)
+        whileShown(shown.back());
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected message box: [" << title.toStdString() << "] " << text.toStdString();
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No : Answer::Cancel;

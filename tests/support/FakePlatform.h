@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     std::vector<Shown> shown;
     int beeps = 0;
+    // Runs while each box is up, before it is answered: what a test reads
+    // then is what the user sees behind the box.
+    std::function<void(const Shown&)> whileShown;
 
 private:
     std::deque<Expected> m_script;

@@ -81,7 +81,8 @@ void LineupBoard::Form_Load() {
     m_playerCount = std::min(team.PlayerCount(), kMaxRows);
     const auto rows = std::size_t(m_playerCount + 1);
     m_l1.assign(rows, QString());
-    m_l1Bold.assign(rows, false);
+    // Before a game is chosen nobody bats yet: every bench name is bold.
+    m_l1Bold.assign(rows, true);
     m_benchIds.assign(rows, 0);
     m_ch2.assign(rows, QString());
     m_lb.assign(rows, QString());

@@ -251,9 +251,13 @@ void GameFilterState::recount(bool rebuildList) {
             return;
         if (m_session.FilterDateChanged == 5) {
             pnlfrom = pnlto;
+            if (dateCorrected)
+                dateCorrected();
             m_prompts.tell(Prompts::Icon::Warning, kDateChangeTitle, kFromLaterMessage);
         } else if (m_session.FilterDateChanged == 10) {
             pnlto = pnlfrom;
+            if (dateCorrected)
+                dateCorrected();
             m_prompts.tell(Prompts::Icon::Warning, kDateChangeTitle, kToEarlierMessage);
         } else {
             return;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -132,6 +133,11 @@ public:
     QStringList opponents;
     MonthButtons monthEnabled{};
     bool yearEntryShown = false;
+
+    // Runs when the order check has put a refused date back, before its
+    // message shows, so that the dialog behind the message never shows the
+    // refused date.
+    std::function<void()> dateCorrected;
 
 private:
     Session& m_session;

@@ -178,6 +178,11 @@ void playergraph::buildControls() {
     placeTwips(Command5, 8310, 7140, 405, 375);
     Command5->setIcon(styleIcon(dv::kGraphStyleLine));
     Command5->setToolTip(QStringLiteral("Line"));
+    // The style buttons lie over the graph's bottom right corner, where it
+    // would otherwise put its last date.
+    const QRect graph = grfDif->geometry();
+    const QRect buttons = Command4->geometry().united(Command5->geometry());
+    grfDif->setCoveredCorner(QSize(graph.right() - buttons.left() + 1, graph.bottom() - buttons.top() + 1));
 
     Frame3 = make<QFrame>(this, QStringLiteral("Frame3"));
     Frame3->setFrameShape(QFrame::Box);

@@ -5,6 +5,7 @@
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -16,12 +17,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QColor kDarkGrey(64, 64, 64);
 const QColor kRed(255, 0, 0);
 constexpr int kInningLefts[] = {5550, 6030, 6510, 6990, 7500, 7980, 8430, 8910, 9360};
+// A summary line's first inning code ends at its 36th character, and each
+// later one four characters further on.
+constexpr int kFirstCodeEnd = 36;
+constexpr int kCodeStep = 4;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h,
               const QFont& font) {
@@ -81,6 +87,7 @@ frmLSummary::frmLSummary(dv::AppContext& context, Forms& forms) : m_context(cont
     // The lines end in blanks; the list is made to show their codes.
     Lst1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lst1->setTextElideMode(Qt::ElideNone);
+    placeInningNumbers();
     Label1 =
         label(this, QStringLiteral("Label1"),
               QStringLiteral("Flashing inning number indicates all positions have not been filled for that "
@@ -110,6 +117,22 @@ frmLSummary::frmLSummary(dv::AppContext& context, Forms& forms) : m_context(cont
 
     Form_Load();
     Timer1->start();
+}
+
+void frmLSummary::placeInningNumbers() {
+    // The design's places suit a pitch of 8 pixels a character; our
+    // fixed-pitch font is narrower, so each number would stand further right
+    // of its column. Each stays right-aligned to the end of its code, as
+    // designed, at the place our font gives that end in the list.
+    const QFontMetricsF metrics(Lst1->font());
+    const int textMargin = Lst1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Lst1) + 1;
+    const int textLeft = Lst1->x() + Lst1->frameWidth() + textMargin;
+    for (int k = 1; k <= 9; ++k) {
+        QLabel* n = L1[std::size_t(k)];
+        const QString upToCode(kFirstCodeEnd + kCodeStep * (k - 1), QLatin1Char('0'));
+        const int codeEnd = textLeft + int(std::lround(metrics.horizontalAdvance(upToCode)));
+        n->move(codeEnd - n->width(), n->y());
+    }
 }
 
 void frmLSummary::hostedIn(QMdiSubWindow& frame) {

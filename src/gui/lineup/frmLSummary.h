@@ -48,6 +48,7 @@ public:
 
 private:
     void Form_Load();
+    void placeInningNumbers();
 
     dv::AppContext& m_context;
     Forms& m_forms;

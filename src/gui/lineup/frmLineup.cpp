@@ -7,6 +7,7 @@
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,6 +91,19 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 void setTextIfChanged(QLabel* label, const QString& text) {
     if (label->text() != text)
         label->setText(text);
+}
+
+// A game box keeps its designed width, too narrow for a long matchup and
+// its date: its open list is made as wide as its longest entry instead.
+void listShowsEntriesWhole(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    int width = 0;
+    for (int row = 0; row < box->count(); ++row)
+        width = std::max(width, list->sizeHintForIndex(box->model()->index(row, box->modelColumn())).width());
+    width += 2 * list->frameWidth();
+    if (box->count() > box->maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(width);
 }
 
 } // namespace
@@ -322,6 +337,7 @@ void frmLineup::wire() {
     for (const auto& item : m_board.Combo1())
         Combo1->addItem(item.text);
     Combo1->setCurrentIndex(-1);
+    listShowsEntriesWhole(Combo1);
     connect(Combo1, &QComboBox::activated, this, [this](int item) { Combo1_Click(item); });
     connect(Combo2, &QComboBox::activated, this, [this](int item) { Combo2_Click(item); });
     connect(Sinning, &QScrollBar::valueChanged, this, [this](int v) { Sinning_Change(-v); });
@@ -404,6 +420,7 @@ void frmLineup::sync() {
         Combo2->clear();
         for (const auto& item : b.Combo2())
             Combo2->addItem(item.text);
+        listShowsEntriesWhole(Combo2);
     }
     {
         const QSignalBlocker block(Combo2);

@@ -89,6 +89,8 @@ frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
     setFixedSize(twipsToPixels(4995 - 90), twipsToPixels(5490 - 300));
 
     build();
+    // The order check's message shows over the corrected range.
+    m_state.dateCorrected = [this] { showState(); };
     Form_Load();
 
     // Centred on its owner: the main window when there is one.
@@ -203,8 +205,12 @@ void frmFilter::Form_Load() {
 void frmFilter::showState() {
     pnlfrom->setText(m_state.pnlfrom);
     pnlto->setText(m_state.pnlto);
-    if (pnlall->text() != m_state.pnlall)
+    if (pnlall->text() != m_state.pnlall) {
         pnlall->setText(m_state.pnlall);
+        // A chosen opponent comes with its trailing blanks: the box shows the
+        // name's start, not the blanks after it.
+        pnlall->setCursorPosition(0);
+    }
     QStringList shown;
     for (int i = 0; i < Combo1->count(); ++i)
         shown << Combo1->itemText(i);

@@ -13,7 +13,12 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent) {
     };
 }
 
+void GraphView::setCoveredCorner(QSize size) {
+    m_coveredCorner = size;
+    update();
+}
+
 void GraphView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    dv::drawGraph(painter, m_graph, QRectF(rect()));
+    dv::drawGraph(painter, m_graph, QRectF(rect()), QSizeF(m_coveredCorner));
 }

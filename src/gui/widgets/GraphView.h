@@ -15,9 +15,15 @@ public:
     dv::GraphModel& graph() { return m_graph; }
     const dv::GraphModel& graph() const { return m_graph; }
 
+    // The size of the controls that the window lays over the graph's bottom
+    // right corner; the graph leaves that corner empty.
+    void setCoveredCorner(QSize size);
+    QSize coveredCorner() const { return m_coveredCorner; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     dv::GraphModel m_graph;
+    QSize m_coveredCorner;
 };

@@ -31,7 +31,9 @@ QWidget* mainWindowOf(Forms& forms);
 
 // A window that stays up beside the main window is kept in front of it: a
 // window not shown in the task bar would otherwise vanish behind the main
-// window at the first click there, with no way back to it.
+// window at the first click there, with no way back to it. Where the window
+// manager minimizes the main window along with it, the main window comes
+// back at once.
 void keepInFrontOfMainWindow(QWidget& window, Forms& forms);
 
 // The main window enabled again and given the focus, when it is loaded.

@@ -37,6 +37,8 @@ TEST_F(LineupLoad, ListsGamesNotPracticesAndCopiesOnlyGamesWithALineup) {
     EXPECT_TRUE(b.tclickVisible);
     EXPECT_FALSE(b.controlsEnabled);
     EXPECT_FALSE(b.lbl1Visible(9));
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_TRUE(b.l1Bold(row)) << "nobody bats before a game is chosen: row " << row;
     EXPECT_EQ(context.session.HelpContext, 420);
     // Nothing can be dragged before a game is chosen.
     EXPECT_FALSE(b.L1_MouseDown(1));

@@ -4,6 +4,7 @@
 #include "core/lineup/LineupFile.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/TeamFolders.h"
+#include "gui/widgets/ProgramStyle.h"
 #include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
@@ -11,6 +12,7 @@
 #include "support/QtGtestPrinters.h"
 #include "support/TempTeam.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,7 +75,7 @@ protected:
         admin.Team = QStringLiteral("Hawks");
         team.withAdmin(admin)
             .withPlayers(names.empty() ? roster(players) : names)
-            .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Park"),
+            .withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against(opponent).at("6 pm", "Park"),
                            aGame(2).on(2004, 5, 6).team("Hawks").practice(),
                            aGame(3).on(2004, 5, 8).team("Hawks").against("Jays").home()});
         context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
@@ -107,6 +110,7 @@ protected:
     QString path(qint16 game) const { return team.file(GameLineupFile(game)); }
     std::vector<LineupRecord> onFile(qint16 game) const { return readLineupFile(path(game)).records; }
     void expectRows(int players);
+    void expectGameListShowsEntriesWhole();
     bool closeWindow() {
         const bool closed = window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -115,6 +119,7 @@ protected:
 
     // A roster of its own instead of the numbered one.
     std::vector<PlayerRecord> names;
+    QString opponent = QStringLiteral("Owls"); // of game 1
     test::TempTeam team;
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
@@ -139,6 +144,8 @@ void LineupManager::expectRows(int players) {
     EXPECT_EQ(window->lf[8].size(), std::size_t(players + 1));
     EXPECT_EQ(window->Combo1->count(), 2);
     EXPECT_TRUE(window->tclick->isVisible());
+    for (int i = 1; i <= players; ++i)
+        EXPECT_TRUE(window->l1[std::size_t(i)]->font().bold()) << "before a game nobody bats: row " << i;
     EXPECT_FALSE(window->Command2->isEnabled());
     EXPECT_TRUE(window->Command5->isEnabled());
     EXPECT_FALSE(window->lbl1[9]->isVisible());
@@ -207,6 +214,38 @@ TEST_F(LineupManager, TheGridCaptionsInningNumbersStandOverTheirColumns) {
         EXPECT_GE(centres[v], cell->x()) << "inning " << v + 1;
         EXPECT_LT(centres[v], cell->x() + cell->width()) << "inning " << v + 1;
     }
+}
+
+// The game box keeps its width; its open list shows every entry whole.
+void LineupManager::expectGameListShowsEntriesWhole() {
+    opponent = QStringLiteral("Riverside Thunderbolts of the East Bay");
+    open();
+    QComboBox* games = window->Combo1;
+    EXPECT_EQ(games->width(), twipsToPixels(3465));
+    games->showPopup();
+    const QAbstractItemView* list = games->view();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(games->itemText(0)), games->width()) << "a short entry";
+    for (int row = 0; row < games->count(); ++row)
+        EXPECT_LT(list->fontMetrics().horizontalAdvance(games->itemText(row)), list->viewport()->width())
+            << games->itemText(row).toStdString();
+    games->hidePopup();
+    EXPECT_EQ(games->width(), twipsToPixels(3465));
+}
+
+TEST_F(LineupManager, TheGameBoxKeepsItsWidthAndItsOpenListShowsEveryEntryWhole) {
+    expectGameListShowsEntriesWhole();
+}
+
+// The program's own look opens the list as a menu as wide as its entries;
+// a style that opens it only as wide as the box must not cut them either.
+TEST_F(LineupManager, InABoxWideStyleTheOpenGameListShowsEveryEntryWhole) {
+    struct BoxWideStyle {
+        BoxWideStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }
+        ~BoxWideStyle() { applyProgramLook(); }
+    } style;
+    expectGameListShowsEntriesWhole();
+    TearDown();
 }
 
 TEST_F(LineupManager, DragsThroughTheMouseEditTheFieldAndTheBattingOrder) {
@@ -551,6 +590,70 @@ TEST_F(LineupManager, TheSummaryComesToTheFrontOnceAndItsCloseBoxLeavesTheInning
     EXPECT_EQ(context->session.LineupReloadPending, 0);
     EXPECT_EQ(window->board().Sinning(), 1);
     EXPECT_EQ(window->Label1->text(), QStringLiteral("1"));
+}
+
+namespace {
+
+// Where ink stands in one band of a picture: the right end of each run of
+// dark columns, runs split by a gap of more than `gap` pixels.
+std::vector<int> inkRunEnds(const QImage& picture, const QRect& band, int gap) {
+    std::vector<int> ends;
+    int lastInk = -gap - 1;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool ink = false;
+        for (int y = band.top(); y <= band.bottom() && !ink; ++y)
+            ink = qGray(picture.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (x - lastInk > gap)
+            ends.push_back(x);
+        else
+            ends.back() = x;
+        lastInk = x;
+    }
+    return ends;
+}
+
+} // namespace
+
+TEST_F(LineupManager, TheSummarysInningNumbersStandOverTheirCodeColumns) {
+    open();
+    choose(0);
+    drag(window->l1[1], window->lbl1[0]);
+    drag(window->l1[1], window->T1[1]);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the same "
+                       "as inning 1 ?"),
+        Answer::Yes);
+    window->Command2->click();
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like the Batting Order for innings 2 through 9 to be the same "
+                       "as inning 1 ?"),
+        Answer::No);
+    window->Command6->click();
+    window->Command4->click();
+    QPointer<frmLSummary> summary = forms->ifLoaded<frmLSummary>();
+    ASSERT_TRUE(summary);
+    summary->Timer1->stop();
+    ASSERT_TRUE(summary->Lst1->item(0)->text().contains(QStringLiteral("Pi  Pi")));
+
+    const QImage picture = summary->grab().toImage();
+    const QListWidget* list = summary->Lst1;
+    const QRect line =
+        list->visualItemRect(list->item(0)).translated(list->viewport()->mapTo(summary, QPoint()));
+    const QRect inside = list->viewport()->geometry().translated(list->pos());
+    const std::vector<int> codeEnds =
+        inkRunEnds(picture, QRect(inside.left(), line.top(), inside.width(), line.height()), 6);
+    ASSERT_GE(codeEnds.size(), 9u);
+    const QRect numbers = summary->L1[1]->geometry().united(summary->L1[9]->geometry());
+    const std::vector<int> numberEnds = inkRunEnds(
+        picture, QRect(numbers.left(), numbers.top(), picture.width() - numbers.left(), numbers.height()), 6);
+    ASSERT_EQ(numberEnds.size(), 9u);
+    // The last nine runs of the line are the codes of innings 1 to 9.
+    for (std::size_t k = 0; k < 9; ++k)
+        EXPECT_NEAR(numberEnds[k], codeEnds[codeEnds.size() - 9 + k], 2) << "inning " << k + 1;
 }
 
 TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {

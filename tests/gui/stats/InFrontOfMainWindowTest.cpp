@@ -2,7 +2,9 @@
 #include "gui/graphs/frmGDif.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
+#include "gui/windows/WindowHelpers.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -32,4 +34,30 @@ TEST_F(InFrontOfMainWindow, GameFilterAndTeamGraphStayInFrontOfTheMainWindow) {
     ASSERT_NE(graph, nullptr);
     ASSERT_NE(graph->windowHandle(), nullptr);
     EXPECT_EQ(graph->windowHandle()->transientParent(), main.windowHandle());
+}
+
+// A window manager may minimize a window kept in front of the main window
+// though it asks for no minimize button, and take the main window, its
+// transient parent, along: the main window comes back at once. The main
+// window minimized while it is the active one stays minimized.
+TEST_F(InFrontOfMainWindow, AKeptWindowMinimizedTakesNotTheMainWindowAlong) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    for (const bool keptWindowActive : {true, false}) {
+        QWidget kept(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        keepInFrontOfMainWindow(kept, *forms);
+        kept.show();
+        QWidget& active = keptWindowActive ? kept : static_cast<QWidget&>(main);
+        active.activateWindow();
+        const QDeadlineTimer deadline(5000);
+        while (!active.isActiveWindow() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(active.isActiveWindow());
+        // As the window manager does: the transient parent first.
+        main.setWindowState(Qt::WindowMinimized);
+        kept.setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(main.isMinimized(), !keptWindowActive)
+            << (keptWindowActive ? "the kept window" : "the main window") << " was minimized";
+        main.setWindowState(Qt::WindowNoState);
+    }
 }

@@ -306,10 +306,33 @@ TEST_F(GameFilterWindow, CalendarPickSetsTheDateAndTheNextActivationChecksTheOrd
     EXPECT_EQ(filter->pnlto->text(), "Mar. 01, 2004");
 
     fakes.prompts->expect(Icon::Warning, "Date Change", "The TO date cannot be earlier then the FROM date.");
+    QString behindTheMessage;
+    fakes.prompts->whileShown = [this, &behindTheMessage](const auto&) {
+        behindTheMessage = filter->pnlto->text();
+    };
     filter->Form_Activate();
+    EXPECT_EQ(behindTheMessage, "Apr. 05, 2004") << "the refused date is not shown behind the message";
     EXPECT_EQ(filter->pnlto->text(), "Apr. 05, 2004");
     EXPECT_EQ(filter->pnltotround->text(), "1");
     EXPECT_EQ(context->session.FilterDateChanged, 0);
+}
+
+// The list's entries are 40 characters with trailing blanks; the box is
+// narrower than that and must show the name, not the blanks after it.
+TEST_F(GameFilterWindow, AChosenOpponentShowsFromItsStart) {
+    ASSERT_TRUE(openFilter());
+    filter->show();
+    filter->Combo1->setCurrentIndex(filter->Combo1->findText("Owls", Qt::MatchStartsWith));
+    filter->Combo1_Click();
+    EXPECT_EQ(filter->pnlall->text().trimmed(), "Owls");
+    EXPECT_EQ(filter->pnlall->text().size(), 40);
+    EXPECT_EQ(filter->pnlall->cursorPosition(), 0);
+
+    filter->Command3D1_Click(); // All Teams, then the other opponent
+    filter->Combo1->setCurrentIndex(filter->Combo1->findText("Jays", Qt::MatchStartsWith));
+    filter->Combo1_Click();
+    EXPECT_EQ(filter->pnlall->text().trimmed(), "Jays");
+    EXPECT_EQ(filter->pnlall->cursorPosition(), 0);
 }
 
 TEST_F(GameFilterWindow, YearEntryAndMonthButtons) {
