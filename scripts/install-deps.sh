@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xdg-utils
-  xvfb openbox xdotool
+  xvfb openbox xdotool x11-utils
 )
 
 if [ "${1:-}" = fuzz ]; then
