@@ -521,29 +521,23 @@ void LineupBoard::saveFailed(const QString& what, const Status& why) {
 // the user wants it, into every inning from the shown one to the last.
 std::optional<bool> LineupBoard::saveShownInning(bool field) {
     const QString what = field ? QStringLiteral("fielding positions") : QStringLiteral("batting order");
-    const QString path = lineupPath(m_ctx.session.CurrentGameNo);
-    QByteArray old;
-    if (const Status read = readLineupBytes(path, old); !read) {
-        saveFailed(what, read);
-        return std::nullopt;
-    }
     const int k = m_sinning;
     const int n = std::max(1, txtinnings.toInt());
     // The fielding of the last inning goes the copy-forward way, the batting
-    // order of the last inning the single way.
+    // order of the last inning the single way. The question comes before
+    // the save begins: a dialog lets events in, and none may run between
+    // the read of the old file and the write.
     bool forward = field && k >= n;
+    if (k < n) {
+        changed();
+        m_ctx.prompts().beep();
+        const QString question = field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
+        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
+                                      Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+    }
     int shown = k;
     const auto change = [&](std::vector<LineupRecord>& recs) {
         createRecords(recs, field);
-        if (k < n) {
-            changed();
-            m_ctx.prompts().beep();
-            const QString question =
-                field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
-            forward =
-                m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
-                                    Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
-        }
         const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
         if (forward) {
             recs.resize(std::size_t(n));
@@ -557,10 +551,7 @@ std::optional<bool> LineupBoard::saveShownInning(bool field) {
             store(recs[std::size_t(shown - 1)]);
         }
     };
-    const Status saved =
-        saveTable(m_recs, SaveTarget(path), change,
-                  [&](const std::vector<LineupRecord>& recs) { return lineupFileBytes(old, recs); });
-    if (!saved) {
+    if (const Status saved = saveLineupFile(lineupPath(m_ctx.session.CurrentGameNo), m_recs, change); !saved) {
         saveFailed(what, saved);
         return std::nullopt;
     }
