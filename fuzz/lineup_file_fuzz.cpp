@@ -93,7 +93,8 @@ void check(const dv::LineupBoard& board, const QStringList& lineups, qint64 boun
     if (board.InningsPerGame() < 5 || board.InningsPerGame() > 9)
         std::abort();
     for (const QString& lineup : lineups) {
-        if (sizeOf(lineup) > std::max<qint64>(bound, qint64(9) * dv::LineupRecord::Size) + dv::LineupRecord::Size)
+        if (sizeOf(lineup) >
+            std::max<qint64>(bound, qint64(9) * dv::LineupRecord::Size) + dv::LineupRecord::Size)
             std::abort();
     }
 }
@@ -107,25 +108,51 @@ void play(dv::LineupBoard& board, dv::AppContext& context, Script& script, const
         for (const QString& lineup : lineups)
             bound = std::max(bound, sizeOf(lineup));
         switch (command % 17) {
-        case 0: board.Combo1_Click(a % std::max<int>(1, int(board.Combo1().size()))); break;
-        case 1: board.setSinning(a % 11); break;
-        case 2: board.L1_MouseDown(a % (rows + 2)); break;
-        case 3: board.lbl1_MouseDown(a % (dv::kPositionCount + 1)); break;
-        case 4: board.t1_MouseDown(a % (rows + 2)); break;
-        case 5: board.lbl1_DragDrop(a % (dv::kPositionCount + 1)); break;
-        case 6: board.t1_DragDrop(a % (rows + 2)); break;
-        case 7: board.lbl1_DblClick(a % (dv::kPositionCount + 1)); break;
-        case 8: board.t1_DblClick(a % (rows + 2)); break;
-        case 9: board.Command2_Click(); break;
-        case 10: board.Command6_Click(); break;
+        case 0:
+            board.Combo1_Click(a % std::max<int>(1, int(board.Combo1().size())));
+            break;
+        case 1:
+            board.setSinning(a % 11);
+            break;
+        case 2:
+            board.L1_MouseDown(a % (rows + 2));
+            break;
+        case 3:
+            board.lbl1_MouseDown(a % (dv::kPositionCount + 1));
+            break;
+        case 4:
+            board.t1_MouseDown(a % (rows + 2));
+            break;
+        case 5:
+            board.lbl1_DragDrop(a % (dv::kPositionCount + 1));
+            break;
+        case 6:
+            board.t1_DragDrop(a % (rows + 2));
+            break;
+        case 7:
+            board.lbl1_DblClick(a % (dv::kPositionCount + 1));
+            break;
+        case 8:
+            board.t1_DblClick(a % (rows + 2));
+            break;
+        case 9:
+            board.Command2_Click();
+            break;
+        case 10:
+            board.Command6_Click();
+            break;
         case 11:
             board.cmdcopy_Click();
             board.Combo2_Click(a % std::max<int>(1, int(board.Combo2().size())));
             bound = std::max(bound, sizeOf(context.team.file(dv::GameLineupFile(board.CopyFromGameNo))));
             board.Cgamcopy_Click();
             break;
-        case 12: board.Command3_Click(); break;
-        case 13: board.Command5_Click(); break;
+        case 12:
+            board.Command3_Click();
+            break;
+        case 13:
+            board.Command5_Click();
+            break;
         case 14:
             if (board.Command4_Click()) {
                 const dv::LineupSummary summary =
@@ -140,7 +167,9 @@ void play(dv::LineupBoard& board, dv::AppContext& context, Script& script, const
             if (board.cmdPrint_Prepare())
                 (void)dv::InningSheet::fromBoard(board);
             break;
-        default: board.RebuildCopyList(); break;
+        default:
+            board.RebuildCopyList();
+            break;
         }
         check(board, lineups, bound);
     }

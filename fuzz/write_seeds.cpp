@@ -197,8 +197,9 @@ int main(int argc, char** argv) {
                                     "\x0a\x00\x00\x01\x0b\x00\x01\x07\x00\x08\x01\x0d\x00\x0e\x00\x01"
                                     "\x0f\x00\x0c\x00\x01\x10\x00\x01\x03\x04\x00\x03\x05";
     const QByteArray everyCommand(kCommands, sizeof kCommands - 1);
-    ok &= write(lineups, QStringLiteral("commands-seven-innings"),
-                joined({bytesOf(roster(10)), sched, lineup(1, 10, 4), admin(7), lineup(3, 10, 9), everyCommand}));
+    ok &= write(
+        lineups, QStringLiteral("commands-seven-innings"),
+        joined({bytesOf(roster(10)), sched, lineup(1, 10, 4), admin(7), lineup(3, 10, 9), everyCommand}));
     ok &= write(lineups, QStringLiteral("commands-stray-innings"),
                 joined({bytesOf(roster(3)), sched, {}, admin(32767), {}, everyCommand}));
 

@@ -531,7 +531,8 @@ std::optional<bool> LineupBoard::saveShownInning(bool field) {
     if (k < n) {
         changed();
         m_ctx.prompts().beep();
-        const QString question = field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
+        const QString question =
+            field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
         forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
                                       Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
     }
@@ -551,7 +552,8 @@ std::optional<bool> LineupBoard::saveShownInning(bool field) {
             store(recs[std::size_t(shown - 1)]);
         }
     };
-    if (const Status saved = saveLineupFile(lineupPath(m_ctx.session.CurrentGameNo), m_recs, change); !saved) {
+    const Status saved = saveLineupFile(lineupPath(m_ctx.session.CurrentGameNo), m_recs, change);
+    if (!saved) {
         saveFailed(what, saved);
         return std::nullopt;
     }
@@ -657,8 +659,8 @@ void LineupBoard::FillSlotJersey() {
     const int slotCount = std::min(m_playerCount, int(SlotJersey.size()));
     for (int s = 1; s <= slotCount; ++s) {
         if (const int row = m_t1Row[std::size_t(s)]; row != 0)
-            SlotJersey[std::size_t(s - 1)] =
-                trimBlanks(players[std::size_t(row - 1)].JerseyNumber).leftJustified(4, QLatin1Char(' '), true);
+            SlotJersey[std::size_t(s - 1)] = trimBlanks(players[std::size_t(row - 1)].JerseyNumber)
+                                                 .leftJustified(4, QLatin1Char(' '), true);
     }
 }
 

@@ -69,7 +69,8 @@ LineupSummary BuildLineupSummary(const SummaryInput& in) {
         // The slot's player is the bench row the board gave it, not the
         // first row of its name: a namesake's codes are his own.
         const int row = std::size_t(i - 1) < in.battingRows.size() ? in.battingRows[std::size_t(i - 1)] : 0;
-        const int player = !name.isEmpty() && row >= 1 && std::size_t(row) <= in.benchNames.size() ? row - 1 : -1;
+        const int player =
+            !name.isEmpty() && row >= 1 && std::size_t(row) <= in.benchNames.size() ? row - 1 : -1;
         QStringList codes;
         for (int v = 1; v <= innings; ++v) {
             const auto& column = in.grid[std::size_t(v - 1)];

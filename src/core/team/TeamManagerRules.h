@@ -27,7 +27,9 @@ inline bool inningsBoxAccepts(const QString& text) {
 
 // The innings box filled from the record: a value that counts as 9 shows
 // as 9.
-inline QString inningsBoxText(const AdminRecord& admin) { return QString::number(admin.inningsPerGame()); }
+inline QString inningsBoxText(const AdminRecord& admin) {
+    return QString::number(admin.inningsPerGame());
+}
 
 // What a text box shows of a field: it ends at the first NUL, so a field
 // never written shows as an empty box.

@@ -601,7 +601,8 @@ void frmTeam::Command4_Click() {
     fillAdminBoxes(false);
     refreshTeamSettings();
     // Here an unset value shows as 0; one out of range still shows as 9.
-    Txtinnings->setText(team.AdminRecs.Innings == 0 ? QStringLiteral("0") : dv::inningsBoxText(team.AdminRecs));
+    Txtinnings->setText(team.AdminRecs.Innings == 0 ? QStringLiteral("0")
+                                                    : dv::inningsBoxText(team.AdminRecs));
 
     if (team.PlayerCount() == 0) {
         firstPlayerMode();

@@ -20,7 +20,8 @@ namespace {
 const QString kSaveGame = QStringLiteral("Dugvane...Save Game");
 
 QString battingQuestion(int k) {
-    return QStringLiteral("Would you like the Batting Order for innings %1 through 9 to be the same as inning %2 ?")
+    return QStringLiteral(
+               "Would you like the Batting Order for innings %1 through 9 to be the same as inning %2 ?")
         .arg(k + 1)
         .arg(k);
 }
@@ -40,7 +41,8 @@ TEST_F(LineupSlotNames, APlayerWhoseNameTheRecordCutsOrRecodesKeepsHisSlot) {
         {"longer than the field", QStringLiteral("Alexander"), QStringLiteral("Fitzpatrick-Jones"),
          "Alexander  Fitzpatrick-Jo"},
         {"outside the code page", QStringLiteral("Łukasz"), QStringLiteral("Nowak"), "?ukasz  Nowak"},
-        {"both", QStringLiteral("Małgorzata"), QStringLiteral("Brzęczyszczykiewicz"), "Ma?gorzata  Brz?czyszczyk"},
+        {"both", QStringLiteral("Małgorzata"), QStringLiteral("Brzęczyszczykiewicz"),
+         "Ma?gorzata  Brz?czyszczyk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,18 +78,18 @@ TEST_F(LineupSlotNames, NamesakesKeepTheirOwnSlotsAndCodes) {
     LineupBoard& b = open(0);
     // Only the second Sam fields, and he bats first.
     benchToPosition(5, 0);
-    fakes.prompts->expect(kSaveGame,
-                          QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the "
-                                         "same as inning 1 ?"),
-                          Answer::Yes);
+    fakes.prompts->expect(
+        kSaveGame,
+        QStringLiteral("Would you like Fielding Positions for innings 2 through 9 to be the "
+                       "same as inning 1 ?"),
+        Answer::Yes);
     ASSERT_TRUE(b.Command2_Click());
     benchToSlot(5, 1);
     EXPECT_EQ(b.T1Row(1), 5);
     EXPECT_TRUE(b.l1Bold(4));
     EXPECT_FALSE(b.l1Bold(5));
 
-    const dv::LineupSummary summary =
-        dv::BuildLineupSummary(dv::SummaryInput::fromBoard(b, context.team));
+    const dv::LineupSummary summary = dv::BuildLineupSummary(dv::SummaryInput::fromBoard(b, context.team));
     EXPECT_EQ(summary.SummaryLines[0].trimmed(),
               QStringLiteral("1  5    Sam  Lee                 Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi  Pi"));
 
@@ -128,7 +130,8 @@ TEST_F(LineupSlotNames, InningsOutsideFiveToNineCountAsNineAndTheAdminFileStaysA
         qint16 stored;
         int innings;
     };
-    const Case cases[] = {{32767, 9}, {99, 9}, {10, 9}, {4, 9}, {1, 9}, {-3, 9}, {0, 9}, {5, 5}, {7, 7}, {9, 9}};
+    const Case cases[] = {{32767, 9}, {99, 9}, {10, 9}, {4, 9}, {1, 9},
+                          {-3, 9},    {0, 9},  {5, 5},  {7, 7}, {9, 9}};
     std::vector<dv::PlayerRecord> players = context.team.Players;
     hawks.withPlayers(players).withSchedule(context.team.ScheduleRecs);
     for (const Case& c : cases) {
