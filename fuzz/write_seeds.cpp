@@ -190,6 +190,18 @@ int main(int argc, char** argv) {
     ok &= write(lineups, QStringLiteral("short-file"),
                 joined({bytesOf(roster(3)), sched, lineup(1, 3, 2).left(LineupRecord::Size + 100)}));
     ok &= write(lineups, QStringLiteral("no-file"), joined({bytesOf(roster(3)), sched}));
+    // ... | admin.dax | lineup file of the schedule's last game | the script:
+    // pairs of a command and its argument, with the answers to the
+    // questions between them.
+    static const char kCommands[] = "\x00\x00\x02\x01\x05\x00\x02\x02\x06\x01\x09\x00\x01\x04\x06\x02"
+                                    "\x0a\x00\x00\x01\x0b\x00\x01\x07\x00\x08\x01\x0d\x00\x0e\x00\x01"
+                                    "\x0f\x00\x0c\x00\x01\x10\x00\x01\x03\x04\x00\x03\x05";
+    const QByteArray everyCommand(kCommands, sizeof kCommands - 1);
+    ok &= write(
+        lineups, QStringLiteral("commands-seven-innings"),
+        joined({bytesOf(roster(10)), sched, lineup(1, 10, 4), admin(7), lineup(3, 10, 9), everyCommand}));
+    ok &= write(lineups, QStringLiteral("commands-stray-innings"),
+                joined({bytesOf(roster(3)), sched, {}, admin(32767), {}, everyCommand}));
 
     const QString records = in("record_decoders_fuzz");
     ok &= write(records, QStringLiteral("admin"), admin(7));

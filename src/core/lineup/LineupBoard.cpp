@@ -6,6 +6,7 @@
 #include "core/schedule/ScheduleList.h"
 #include "core/session/AppContext.h"
 #include "core/session/SavePrompts.h"
+#include "core/store/Cp1252.h"
 #include "core/store/OleDate.h"
 #include "core/store/TableSave.h"
 #include "core/store/TeamFolders.h"
@@ -31,6 +32,13 @@ bool sameName(const QString& a, const QString& b) {
     return !ta.isEmpty() && ta == trimBlanks(b);
 }
 
+// A name as a lineup record keeps it: trimmed, cut to its field and in the
+// record's code page, read back.
+QString asStored(const QString& name) {
+    const LineupRecord::Text field(trimBlanks(name));
+    return trimBlanks(decodeCp1252(QByteArrayView(field.bytes().data(), qsizetype(field.bytes().size()))));
+}
+
 } // namespace
 
 LineupBoard::LineupBoard(AppContext& context) : m_ctx(context) {
@@ -46,6 +54,8 @@ LineupBoard::LineupBoard(AppContext& context) : m_ctx(context) {
     m_ch2.assign(1, QString());
     m_lb.assign(1, QString());
     m_t1.assign(1, QString());
+    m_t1Row.assign(1, 0);
+    m_l1Stored.assign(1, QString());
 }
 
 qint16& LineupBoard::ChangesPending() {
@@ -87,12 +97,15 @@ void LineupBoard::Form_Load() {
     m_ch2.assign(rows, QString());
     m_lb.assign(rows, QString());
     m_t1.assign(rows, QString());
+    m_t1Row.assign(rows, 0);
+    m_l1Stored.assign(rows, QString());
     for (auto& column : m_lf)
         column.assign(rows, QString());
     for (int i = 1; i <= m_playerCount; ++i) {
         const PlayerRecord& p = team.Players[std::size_t(i - 1)];
         m_benchIds[std::size_t(i)] = p.PlayerId;
         m_l1[std::size_t(i)] = PlayerDisplayName(p.FirstName, p.LastName);
+        m_l1Stored[std::size_t(i)] = asStored(m_l1[std::size_t(i)]);
         m_lb[std::size_t(i)] = QString::number(i);
     }
 
@@ -141,11 +154,13 @@ QString LineupBoard::gameName() const {
 
 // --- the labels and their change handling -----------------------------------
 
-void LineupBoard::setT1(int slot, const QString& text) {
+void LineupBoard::setT1(int slot, const QString& text, int row) {
     QString& t = m_t1[std::size_t(slot)];
-    if (t == text)
+    int& r = m_t1Row[std::size_t(slot)];
+    if (t == text && r == row)
         return;
     t = text;
+    r = row;
     BattingChangesPending = 1;
 }
 
@@ -188,7 +203,7 @@ int LineupBoard::benchRowOfPlayer(qint16 playerId, const QString& text) const {
 
 void LineupBoard::clearScreen() {
     for (int w = 0; w <= m_playerCount; ++w) {
-        setT1(w, QString());
+        setT1(w, QString(), 0);
         setCh2(w, QString());
     }
     for (int k = 0; k < kPositionCount; ++k)
@@ -197,8 +212,8 @@ void LineupBoard::clearScreen() {
 
 void LineupBoard::fillFromRecord(const LineupRecord& r) {
     const auto n = std::size_t(m_playerCount);
+    setT1(0, LineupRecord::shown(r.BattingName[0]), 0);
     for (std::size_t w = 0; w <= n; ++w) {
-        setT1(int(w), LineupRecord::shown(r.BattingName[w]));
         const qint16 id = r.PlayerId[w];
         if (id == 0)
             continue;
@@ -209,22 +224,42 @@ void LineupBoard::fillFromRecord(const LineupRecord& r) {
             }
         }
     }
-    // A name saved twice shows once: each slot clears the first later repeat.
+    // A slot holds its player's name as the record keeps it (cut, in the
+    // code page), so it is matched to the bench in that form. Namesakes
+    // are told apart by order: each slot takes the first bench row of its
+    // name that no earlier slot took.
+    std::vector<int> rows(n + 1, 0);
+    std::vector<bool> taken(n + 1, false);
     for (std::size_t w = 1; w <= n; ++w) {
-        for (std::size_t e = w + 1; e <= n; ++e) {
-            if (sameName(m_t1[w], m_t1[e])) {
-                setT1(int(e), QString());
+        const QString stored = LineupRecord::shown(r.BattingName[w]);
+        if (stored.isEmpty())
+            continue;
+        int first = 0;
+        for (std::size_t j = 1; j <= n && rows[w] == 0; ++j) {
+            if (m_l1Stored[j] != stored)
+                continue;
+            if (first == 0)
+                first = int(j);
+            if (!taken[j])
+                rows[w] = int(j);
+        }
+        // Every row of the name is taken: the same player again.
+        if (rows[w] == 0)
+            rows[w] = first;
+        taken[std::size_t(rows[w])] = true;
+    }
+    // A player saved twice shows once: each slot clears the first later repeat.
+    for (std::size_t w = 1; w <= n; ++w) {
+        for (std::size_t e = w + 1; e <= n && rows[w] != 0; ++e) {
+            if (rows[e] == rows[w]) {
+                rows[e] = 0;
                 break;
             }
         }
     }
     // Only players on the roster bat.
-    for (std::size_t w = 1; w <= n; ++w) {
-        const bool onBench = std::any_of(m_l1.begin() + 1, m_l1.end(),
-                                         [&](const QString& name) { return sameName(name, m_t1[w]); });
-        if (!onBench)
-            setT1(int(w), QString());
-    }
+    for (std::size_t w = 1; w <= n; ++w)
+        setT1(int(w), rows[w] != 0 ? m_l1[std::size_t(rows[w])] : QString(), rows[w]);
     for (int b = 0; b < kPositionCount; ++b) {
         for (std::size_t w = 1; w <= n; ++w) {
             if (m_ch2[w] == positionCode(b)) {
@@ -241,12 +276,8 @@ void LineupBoard::markPositionFonts() {
 }
 
 void LineupBoard::markBench() {
-    for (int f = 1; f <= m_playerCount; ++f) {
-        const QString& name = m_l1[std::size_t(f)];
-        const bool bats = std::any_of(m_t1.begin() + 1, m_t1.end(),
-                                      [&](const QString& slot) { return sameName(name, slot); });
-        m_l1Bold[std::size_t(f)] = !bats;
-    }
+    for (int f = 1; f <= m_playerCount; ++f)
+        m_l1Bold[std::size_t(f)] = std::find(m_t1Row.begin() + 1, m_t1Row.end(), f) == m_t1Row.end();
 }
 
 bool LineupBoard::readLineup() {
@@ -491,29 +522,24 @@ void LineupBoard::saveFailed(const QString& what, const Status& why) {
 // the user wants it, into every inning from the shown one to the last.
 std::optional<bool> LineupBoard::saveShownInning(bool field) {
     const QString what = field ? QStringLiteral("fielding positions") : QStringLiteral("batting order");
-    const QString path = lineupPath(m_ctx.session.CurrentGameNo);
-    QByteArray old;
-    if (const Status read = readLineupBytes(path, old); !read) {
-        saveFailed(what, read);
-        return std::nullopt;
-    }
     const int k = m_sinning;
     const int n = std::max(1, txtinnings.toInt());
     // The fielding of the last inning goes the copy-forward way, the batting
-    // order of the last inning the single way.
+    // order of the last inning the single way. The question comes before
+    // the save begins: a dialog lets events in, and none may run between
+    // the read of the old file and the write.
     bool forward = field && k >= n;
+    if (k < n) {
+        changed();
+        m_ctx.prompts().beep();
+        const QString question =
+            field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
+        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
+                                      Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+    }
     int shown = k;
     const auto change = [&](std::vector<LineupRecord>& recs) {
         createRecords(recs, field);
-        if (k < n) {
-            changed();
-            m_ctx.prompts().beep();
-            const QString question =
-                field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
-            forward =
-                m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
-                                    Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
-        }
         const auto store = [&](LineupRecord& r) { field ? storeFielding(r) : storeBatting(r); };
         if (forward) {
             recs.resize(std::size_t(n));
@@ -527,9 +553,7 @@ std::optional<bool> LineupBoard::saveShownInning(bool field) {
             store(recs[std::size_t(shown - 1)]);
         }
     };
-    const Status saved =
-        saveTable(m_recs, SaveTarget(path), change,
-                  [&](const std::vector<LineupRecord>& recs) { return lineupFileBytes(old, recs); });
+    const Status saved = saveLineupFile(lineupPath(m_ctx.session.CurrentGameNo), m_recs, change);
     if (!saved) {
         saveFailed(what, saved);
         return std::nullopt;
@@ -635,15 +659,9 @@ void LineupBoard::FillSlotJersey() {
     const auto& players = m_ctx.team.Players;
     const int slotCount = std::min(m_playerCount, int(SlotJersey.size()));
     for (int s = 1; s <= slotCount; ++s) {
-        const QString& name = m_t1[std::size_t(s)];
-        for (int j = 1; j <= m_playerCount; ++j) {
-            const PlayerRecord& p = players[std::size_t(j - 1)];
-            if (sameName(PlayerDisplayName(p.FirstName, p.LastName), name)) {
-                SlotJersey[std::size_t(s - 1)] =
-                    trimBlanks(p.JerseyNumber).leftJustified(4, QLatin1Char(' '), true);
-                break;
-            }
-        }
+        if (const int row = m_t1Row[std::size_t(s)]; row != 0)
+            SlotJersey[std::size_t(s - 1)] = trimBlanks(players[std::size_t(row - 1)].JerseyNumber)
+                                                 .leftJustified(4, QLatin1Char(' '), true);
     }
 }
 
@@ -741,6 +759,7 @@ bool LineupBoard::L1_MouseDown(int row) {
     m_ctx.prompts().beep();
     DragText = m_l1[std::size_t(row)];
     m_dragPlayerId = m_benchIds[std::size_t(row)];
+    m_dragRow = row;
     return true;
 }
 
@@ -751,6 +770,7 @@ bool LineupBoard::t1_MouseDown(int slot) {
     m_ctx.prompts().beep();
     DragText = m_t1[std::size_t(slot)];
     m_dragPlayerId = 0;
+    m_dragRow = m_t1Row[std::size_t(slot)];
     return true;
 }
 
@@ -762,6 +782,7 @@ bool LineupBoard::lbl1_MouseDown(int position) {
         return false;
     DragText = m_lbl1[std::size_t(position)];
     m_dragPlayerId = m_lbl1Id[std::size_t(position)];
+    m_dragRow = 0;
     DragFromIndex = position;
     return true;
 }
@@ -816,11 +837,13 @@ void LineupBoard::AssignPosition(int position) {
 void LineupBoard::t1_DragDrop(int slot) {
     if (!controlsEnabled || slot < 1 || slot > m_playerCount || DragSourceKind == DragSource::Position)
         return;
-    // An empty slot dropped on a filled one empties it.
-    setT1(slot, trimBlanks(DragText).isEmpty() ? QString() : DragText);
+    // An empty slot dropped on a filled one empties it; a player bats once,
+    // so a slot he stood in before is emptied (a namesake keeps his).
+    const int row = trimBlanks(DragText).isEmpty() ? 0 : m_dragRow;
+    setT1(slot, row != 0 ? DragText : QString(), row);
     for (int e = 1; e <= m_playerCount; ++e) {
-        if (e != slot && sameName(m_t1[std::size_t(e)], DragText))
-            setT1(e, QString());
+        if (e != slot && row != 0 && m_t1Row[std::size_t(e)] == row)
+            setT1(e, QString(), 0);
     }
     markBench();
     changed();
@@ -843,7 +866,7 @@ void LineupBoard::lbl1_DblClick(int position) {
 void LineupBoard::t1_DblClick(int slot) {
     if (!controlsEnabled || slot < 1 || slot > m_playerCount)
         return;
-    setT1(slot, QString());
+    setT1(slot, QString(), 0);
     markBench();
     changed();
 }

@@ -71,9 +71,11 @@ public:
     const QString& ch2(int row) const { return m_ch2[std::size_t(row)]; }
     const QString& lb(int row) const { return m_lb[std::size_t(row)]; }
 
-    // The batting slots.
+    // The batting slots, each with the bench row of its player (0 when the
+    // slot is empty): namesakes stay apart, and the summary and the grid
+    // agree on which of them bats.
     const QString& T1(int slot) const { return m_t1[std::size_t(slot)]; }
-    void setT1(int slot, const QString& text);
+    int T1Row(int slot) const { return m_t1Row[std::size_t(slot)]; }
 
     // The position labels.
     const QString& lbl1(int position) const { return m_lbl1[std::size_t(position)]; }
@@ -186,6 +188,7 @@ public:
     std::function<void()> onChanged;
 
 private:
+    void setT1(int slot, const QString& text, int row);
     void setCh2(int row, const QString& code);
     void setLf(int inning, int row, const QString& code);
     void setLbl1(int position, const QString& text, qint16 playerId, int fontSize);
@@ -226,6 +229,10 @@ private:
     std::vector<QString> m_ch2;
     std::vector<QString> m_lb;
     std::vector<QString> m_t1;
+    std::vector<int> m_t1Row;
+    // Each bench name as a lineup record keeps it, which is all a saved
+    // batting slot has to be matched by.
+    std::vector<QString> m_l1Stored;
     FieldingGrid m_lf;
     std::array<QString, kPositionCount> m_lbl1;
     std::array<int, kPositionCount> m_lbl1Size{};
@@ -246,6 +253,7 @@ private:
     qint16 m_deferredSavePending = 0;
     bool m_deferredSaveFailed = false;
     qint16 m_dragPlayerId = 0;
+    int m_dragRow = 0;
 };
 
 } // namespace dv

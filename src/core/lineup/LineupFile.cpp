@@ -13,8 +13,7 @@ namespace {
 // Far more innings than any game has; a larger file is no lineup file.
 constexpr qint64 kMaxFileSize = qint64(LineupRecord::Size) * 1000;
 
-} // namespace
-
+// The bytes of an ordinary file at the path, none when it is missing.
 Status readLineupBytes(const QString& path, QByteArray& bytes) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -29,6 +28,20 @@ Status readLineupBytes(const QString& path, QByteArray& bytes) {
     bytes = std::move(content.bytes);
     return Status::success();
 }
+
+// A file's content once records 1 to n are these: whatever stood after them
+// stays.
+QByteArray lineupFileBytes(const QByteArray& old, const std::vector<LineupRecord>& records) {
+    QByteArray content;
+    content.reserve(std::max<qsizetype>(old.size(), qsizetype(records.size()) * LineupRecord::Size));
+    for (const LineupRecord& r : records)
+        content.append(r.encode());
+    if (old.size() > content.size())
+        content.append(old.mid(content.size()));
+    return content;
+}
+
+} // namespace
 
 LineupRead readLineupFile(const QString& path) {
     LineupRead result;
@@ -48,21 +61,13 @@ LineupRead readLineupFile(const QString& path) {
     return result;
 }
 
-QByteArray lineupFileBytes(const QByteArray& old, const std::vector<LineupRecord>& records) {
-    QByteArray content;
-    content.reserve(std::max<qsizetype>(old.size(), qsizetype(records.size()) * LineupRecord::Size));
-    for (const LineupRecord& r : records)
-        content.append(r.encode());
-    if (old.size() > content.size())
-        content.append(old.mid(content.size()));
-    return content;
-}
-
-Status writeLineupFile(const QString& path, const std::vector<LineupRecord>& records) {
+Status saveLineupFile(const QString& path, std::vector<LineupRecord>& records,
+                      const std::function<void(std::vector<LineupRecord>&)>& change) {
     QByteArray old;
     if (Status read = readLineupBytes(path, old); !read)
         return read;
-    return writeSaveTarget(SaveTarget(path), lineupFileBytes(old, records));
+    return saveTable(records, SaveTarget(path), change,
+                     [&](const std::vector<LineupRecord>& recs) { return lineupFileBytes(old, recs); });
 }
 
 Status deleteLineupFile(const QString& path) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace dv {
@@ -20,17 +22,14 @@ struct LineupRead {
 // game whose lineup was never saved has no file.
 LineupRead readLineupFile(const QString& path);
 
-// The bytes of an ordinary file at the path, none when it is missing.
-Status readLineupBytes(const QString& path, QByteArray& bytes);
-
-// A file's content once records 1 to n are these: whatever stood after them
-// stays, so no save shortens a file.
-QByteArray lineupFileBytes(const QByteArray& old, const std::vector<LineupRecord>& records);
-
-// Rewrites records 1 to n of the file from the records and keeps the rest.
-// Written beside the file and renamed over it: a failed save leaves the old
-// content.
-Status writeLineupFile(const QString& path, const std::vector<LineupRecord>& records);
+// The one save of a game's lineup: the change is made on a copy of the
+// records, and records 1 to n of the file are rewritten from the copy while
+// whatever stood after them stays, so no save shortens a file. Written
+// beside the file and renamed over it: a failed save leaves the old content
+// on disk and the records as they were; they take the copy only once it is
+// written.
+Status saveLineupFile(const QString& path, std::vector<LineupRecord>& records,
+                      const std::function<void(std::vector<LineupRecord>&)>& change);
 
 // Deletes the file; a file that is already gone is no failure.
 Status deleteLineupFile(const QString& path);

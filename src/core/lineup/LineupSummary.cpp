@@ -43,6 +43,7 @@ SummaryInput SummaryInput::fromBoard(const LineupBoard& board, const TeamStore& 
     in.floatAllowed = board.floatAllowed();
     for (int i = 1; i <= board.PlayerCount(); ++i) {
         in.battingSlots.push_back(board.T1(i));
+        in.battingRows.push_back(board.T1Row(i));
         in.benchNames.push_back(board.l1(i));
         in.jerseys.push_back(team.Players[std::size_t(i - 1)].JerseyNumber.str());
         for (int v = 1; v <= kGridInnings; ++v)
@@ -65,15 +66,11 @@ LineupSummary BuildLineupSummary(const SummaryInput& in) {
 
     for (int i = 1; i <= players; ++i) {
         const QString name = trimBlanks(in.battingSlots[std::size_t(i - 1)]);
-        int player = -1;
-        if (!name.isEmpty()) {
-            for (std::size_t j = 0; j < in.benchNames.size(); ++j) {
-                if (trimBlanks(in.benchNames[j]) == name) {
-                    player = int(j);
-                    break;
-                }
-            }
-        }
+        // The slot's player is the bench row the board gave it, not the
+        // first row of its name: a namesake's codes are his own.
+        const int row = std::size_t(i - 1) < in.battingRows.size() ? in.battingRows[std::size_t(i - 1)] : 0;
+        const int player =
+            !name.isEmpty() && row >= 1 && std::size_t(row) <= in.benchNames.size() ? row - 1 : -1;
         QStringList codes;
         for (int v = 1; v <= innings; ++v) {
             const auto& column = in.grid[std::size_t(v - 1)];

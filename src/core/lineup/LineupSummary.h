@@ -18,6 +18,7 @@ struct TeamStore;
 // What the lineup summary reads of the Lineup Manager when it opens.
 struct SummaryInput {
     std::vector<QString> battingSlots; // slot s at s - 1
+    std::vector<int> battingRows;      // the bench row (from 1) of slot s at s - 1, 0 for none
     std::vector<QString> benchNames;   // bench row j at j - 1
     std::vector<QString> jerseys;      // as stored, parallel to the bench
     FieldingGrid grid;                 // column v - 1 is inning v

@@ -40,6 +40,11 @@ struct AdminRecord {
     explicit AdminRecord(const QByteArray& file, qsizetype at = 0);
     static AdminRecord decode(const QByteArray& bytes) { return AdminRecord(bytes); }
     QByteArray encode() const;
+
+    // The innings a game has: 5 to 9 as stored; 0 (never set) and any other
+    // value a file may hold count as 9, so that no lineup is built for more
+    // innings than a game can have.
+    qint16 inningsPerGame() const { return Innings >= 5 && Innings <= 9 ? Innings : qint16(9); }
 };
 
 } // namespace dv

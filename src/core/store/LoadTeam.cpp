@@ -287,7 +287,7 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
         return noTeam(team, s);
     team.TeamName = team.AdminRecs.Team.trimmed();
     team.FloatAllowed = team.AdminRecs.AllowFloat;
-    team.InningsPerGame = team.AdminRecs.Innings == 0 ? 9 : team.AdminRecs.Innings;
+    team.InningsPerGame = team.AdminRecs.inningsPerGame();
 
     if (Status s = readFirstRecord(folder, kPlayerCounterFile, team.PlayerCounterRecs); !s)
         return noTeam(team, s);

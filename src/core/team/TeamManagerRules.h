@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/AdminRecord.h"
 #include "core/store/FixedText.h"
 
 #include <QChar>
@@ -16,6 +17,18 @@ inline QChar inningsKeyDigit(QChar typed) {
     if (typed > QLatin1Char('9'))
         return QLatin1Char('9');
     return typed;
+}
+
+// What the innings box may hold however the text came (typed, pasted,
+// dropped): nothing, which stores 0 and counts as 9, or one digit from 5 to 9.
+inline bool inningsBoxAccepts(const QString& text) {
+    return text.isEmpty() || (text.size() == 1 && text[0] >= QLatin1Char('5') && text[0] <= QLatin1Char('9'));
+}
+
+// The innings box filled from the record: a value that counts as 9 shows
+// as 9.
+inline QString inningsBoxText(const AdminRecord& admin) {
+    return QString::number(admin.inningsPerGame());
 }
 
 // What a text box shows of a field: it ends at the first NUL, so a field

@@ -36,6 +36,10 @@ void fillPlayer(PlayerRecord& p, const PlayerValues& v, bool postalCodeAsTyped) 
     p.BatIssued = flag(v.BatIssued);
     p.BallsIssued = flag(v.BallsIssued);
     p.GloveIssued = flag(v.GloveIssued);
+    // Memory keeps what the file will hold: a character the code page lacks
+    // is the "?" that a reload would show, not the text as typed, so that a
+    // name matches the same way before and after the program restarts.
+    p = PlayerRecord::decode(p.encode());
 }
 
 int rowOfId(const std::vector<PlayerRecord>& players, qint16 id) {
@@ -112,7 +116,7 @@ Status SaveAdminRecord(TeamStore& team, const AdminValues& v) {
         return Status::failure(failed(QStringLiteral("The team information could not be saved."), written));
     // Readers of InningsPerGame compute with it; an unset value counts as 9
     // here as it does after a load.
-    team.InningsPerGame = team.AdminRecs.Innings == 0 ? 9 : team.AdminRecs.Innings;
+    team.InningsPerGame = team.AdminRecs.inningsPerGame();
     return Status::success();
 }
 

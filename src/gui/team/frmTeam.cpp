@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 
@@ -52,6 +53,16 @@ QLabel* heading(QWidget* parent, const QString& text, int left, int top, int wid
 }
 
 constexpr int kRowHeight = 285;
+
+// The key filter turns every typed character into a digit from 5 to 9; a
+// paste or a drop bypasses it, so the box itself refuses any other text.
+class InningsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return dv::inningsBoxAccepts(input) ? Acceptable : Invalid;
+    }
+};
 
 } // namespace
 
@@ -93,7 +104,7 @@ void frmTeam::buildControls() {
         {&frmTeam::Txtinnings, "Txtinnings", "Innings/Game", 4260, 1440, 5760, 420, 450},
     });
     Txtinnings->setAlignment(Qt::AlignCenter);
-    Txtinnings->setValidator(new LengthValidator(1, Txtinnings));
+    Txtinnings->setValidator(new InningsValidator(Txtinnings));
     Txtinnings->installEventFilter(this);
     Cfloat = makeControl<QCheckBox>(this, {"Cfloat", "Allow Float? (4 Fielders)", 4260, 780, 2800, kRowHeight});
 
@@ -358,7 +369,7 @@ void frmTeam::Form_Load() {
     lblage->setCaption(QString());
 
     team.TeamName = team.AdminRecs.Team.trimmed();
-    Txtinnings->setText(team.AdminRecs.Innings == 0 ? QStringLiteral("9") : QString::number(team.AdminRecs.Innings));
+    Txtinnings->setText(dv::inningsBoxText(team.AdminRecs));
     fillAdminBoxes(true);
     // A record never written has no name yet: the folder's name stands in.
     if (Textteamname->text().isEmpty())
@@ -443,8 +454,7 @@ void frmTeam::lstTeam_Click() {
                 selectRow(clicked);
         } else if (answer == dv::SavePromptResult::Declined) {
             fillAdminBoxes(true);
-            const qint16 innings = m_context.team.AdminRecs.Innings;
-            Txtinnings->setText(innings == 0 ? QStringLiteral("9") : QString::number(innings));
+            Txtinnings->setText(dv::inningsBoxText(m_context.team.AdminRecs));
             refreshTeamSettings();
         }
     }
@@ -590,7 +600,9 @@ void frmTeam::Command4_Click() {
     // Unlike every other reload, the boxes get the whole fields here.
     fillAdminBoxes(false);
     refreshTeamSettings();
-    Txtinnings->setText(QString::number(team.AdminRecs.Innings));
+    // Here an unset value shows as 0; one out of range still shows as 9.
+    Txtinnings->setText(team.AdminRecs.Innings == 0 ? QStringLiteral("0")
+                                                    : dv::inningsBoxText(team.AdminRecs));
 
     if (team.PlayerCount() == 0) {
         firstPlayerMode();

@@ -170,10 +170,12 @@ TEST_F(LineupPrint, PendingFieldingChangesAreSavedFirstBattingChangesArePrintedU
     EXPECT_EQ(s.inning, QStringLiteral("9"));
 }
 
-TEST_F(LineupPrint, NamesakesPrintTheJerseyOfTheFirstInRosterOrder) {
+TEST_F(LineupPrint, NamesakesPrintTheJerseyOfThePlayerInTheSlot) {
     context.team.Players[4] = dv::test::aPlayer().named("P2", "Last2").jersey(55).id(id(5));
     dv::LineupBoard& b = open(0);
     benchToSlot(5, 1);
+    benchToSlot(2, 2);
     b.FillSlotJersey();
-    EXPECT_EQ(b.SlotJersey[0], QStringLiteral("2   "));
+    EXPECT_EQ(b.SlotJersey[0], QStringLiteral("55  "));
+    EXPECT_EQ(b.SlotJersey[1], QStringLiteral("2   "));
 }

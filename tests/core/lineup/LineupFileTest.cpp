@@ -158,7 +158,8 @@ TEST(LineupFile, WritingNeverShortensTheFile) {
     std::vector<LineupRecord> seven;
     for (int i = 1; i <= 7; ++i)
         seven.push_back(inning(8, qint16(i)));
-    ASSERT_TRUE(dv::writeLineupFile(path, seven).ok());
+    std::vector<LineupRecord> table;
+    ASSERT_TRUE(dv::saveLineupFile(path, table, [&](auto& recs) { recs = seven; }).ok());
     const QByteArray bytes = team.bytes(dv::GameLineupFile(7));
     ASSERT_EQ(bytes.size(), 9 * 3447 + 4);
     EXPECT_EQ(dv::readLineupFile(path).records[6].GameNumber, 8);
@@ -172,9 +173,11 @@ TEST(LineupFile, AFailedWriteIsReportedAndKeepsTheOldContent) {
     std::vector<LineupRecord> one{inning(9, 1), inning(9, 2), inning(9, 3)};
     {
         dv::test::DiskFull full;
-        const dv::Status written = dv::writeLineupFile(path, one);
+        std::vector<LineupRecord> table;
+        const dv::Status written = dv::saveLineupFile(path, table, [&](auto& recs) { recs = one; });
         EXPECT_FALSE(written.ok());
         EXPECT_TRUE(written.error().contains(path));
+        EXPECT_TRUE(table.empty()) << "the records take only what was written";
     }
     EXPECT_EQ(team.bytes(dv::GameLineupFile(7)), recordsBytes(2));
 }
@@ -192,7 +195,8 @@ TEST(LineupFile, OnlyOrdinaryFilesAreRead) {
     EXPECT_FALSE(read.status.ok());
     EXPECT_TRUE(read.records.empty());
     // Nor is anything written through the link.
-    EXPECT_FALSE(dv::writeLineupFile(link, {inning(4, 1)}).ok());
+    std::vector<LineupRecord> table;
+    EXPECT_FALSE(dv::saveLineupFile(link, table, [](auto& recs) { recs = {inning(4, 1)}; }).ok());
     EXPECT_EQ(QFileInfo(elsewhere).size(), 3447);
 }
 

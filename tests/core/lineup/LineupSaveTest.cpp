@@ -5,6 +5,9 @@
 #include <QDir>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <utility>
 
 using dv::LineupBoard;
 using dv::LineupRecord;
@@ -239,4 +242,49 @@ TEST_F(LineupSave, EverySystemCallThatFailsLeavesTheOldFileAndTheFlag) {
                   QDir(hawks.folder()).entryList(QDir::Files | QDir::Hidden).filter(".dax").size());
         EXPECT_EQ(b.LineupRecs().size(), 1u);
     }
+}
+
+// The copy-forward question is a dialog that lets events in. The save reads
+// the file only once it has been answered, so what another save wrote
+// meanwhile (here two more records) is kept, not written over with the
+// bytes that stood before the question.
+TEST_F(LineupSave, TheCopyForwardQuestionIsAnsweredBeforeTheSaveReadsTheFile) {
+    class Meanwhile : public dv::Prompts {
+    public:
+        std::function<void()> during;
+        int asked = 0;
+        Answer ask(Icon, const QString&, const QString&, Buttons) override {
+            ++asked;
+            during();
+            return Answer::No;
+        }
+        void beep() override {}
+    };
+    std::vector<LineupRecord> nine;
+    for (qint16 i = 1; i <= 9; ++i)
+        nine.push_back(inning(i));
+    writeFile(1, nine);
+    LineupBoard& b = open(0);
+    benchToSlot(1, 1);
+
+    auto meanwhile = std::make_unique<Meanwhile>();
+    Meanwhile& m = *meanwhile;
+    m.during = [&] {
+        std::vector<LineupRecord> eleven = nine;
+        for (qint16 i = 10; i <= 11; ++i) {
+            eleven.push_back(inning(i));
+            eleven.back().GameNumber = 77;
+        }
+        writeFile(1, eleven);
+    };
+    std::unique_ptr<dv::Prompts> scripted = std::exchange(context.platform.prompts, std::move(meanwhile));
+    const bool saved = b.Command6_Click();
+    context.platform.prompts = std::move(scripted);
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(m.asked, 1);
+    const auto recs = onFile(1);
+    ASSERT_EQ(recs.size(), 11u);
+    EXPECT_EQ(recs[0].BattingName[1].trimmed(), name(1));
+    EXPECT_EQ(recs[10].GameNumber, 77);
 }

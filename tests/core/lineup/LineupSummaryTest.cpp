@@ -26,10 +26,11 @@ SummaryInput team(int n, const std::vector<QStringList>& codes, const std::vecto
             in.grid[std::size_t(v - 1)].push_back(v <= mine.size() ? mine[v - 1] : QString());
         }
     }
-    for (int s = 0; s < n; ++s)
-        in.battingSlots.push_back(s < int(order.size()) && order[std::size_t(s)] > 0
-                                      ? in.benchNames[std::size_t(order[std::size_t(s)] - 1)]
-                                      : QString());
+    for (int s = 0; s < n; ++s) {
+        const int row = s < int(order.size()) ? order[std::size_t(s)] : 0;
+        in.battingSlots.push_back(row > 0 ? in.benchNames[std::size_t(row - 1)] : QString());
+        in.battingRows.push_back(row);
+    }
     return in;
 }
 
@@ -71,6 +72,7 @@ TEST(LineupSummary, LinesAndIncompleteInnings) {
     tenSlots.jerseys[9] = QStringLiteral("    ");
     SummaryInput ghost = team(9, field, inOrder(9));
     ghost.battingSlots[8] = QStringLiteral("Nobody  Here");
+    ghost.battingRows[8] = 0;
     SummaryInput longName = team(9, field, inOrder(9));
     longName.benchNames[0] = longName.battingSlots[0] = QStringLiteral("Abcdefghijkl  Mnopqrstuvwx");
 

@@ -213,7 +213,8 @@ const std::vector<Operation> kOperations = {
          inning.GameNumber = 2;
          inning.Inning = 1;
          inning.BenchName[0] = QStringLiteral("Ann Adams");
-         return writeLineupFile(w.folder.file(kLineup), {inning});
+         std::vector<LineupRecord> table;
+         return saveLineupFile(w.folder.file(kLineup), table, [&](auto& recs) { recs = {inning}; });
      },
      QStringLiteral("Cannot ")},
     {"delete lineup",

@@ -178,6 +178,30 @@ TEST(TeamRecords, TextsAreTrimmedAndCutAtTheirWidths) {
     EXPECT_EQ(onDisk(t).at(0).PostalCode.str(), QStringLiteral("  12345").leftJustified(20));
 }
 
+// A character outside the code page is stored as "?"; memory must say the
+// same, or the player's name differs from what a restart reads back.
+TEST(TeamRecords, AShownNameIsWhatTheFileHoldsBeforeAndAfterAReload) {
+    TempTeam t;
+    TeamStore team = load(t);
+    ASSERT_TRUE(SaveNewPlayer(team, named(QStringLiteral("Łukasz"), QStringLiteral("Nowak"))).status);
+    PlayerValues changed = named(QStringLiteral("Zoë"), QStringLiteral("Wiśniewska"));
+    changed.JerseyNumber = QStringLiteral("Ω1");
+    ASSERT_TRUE(SaveNewPlayer(team, changed).status);
+    ASSERT_TRUE(SavePlayer(team, 2, changed).status);
+    const TeamStore reloaded = load(t);
+    ASSERT_EQ(team.PlayerCount(), 2);
+    ASSERT_EQ(reloaded.PlayerCount(), 2);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(team.Players[k].FirstName.str(), reloaded.Players[k].FirstName.str()) << k;
+        EXPECT_EQ(team.Players[k].LastName.str(), reloaded.Players[k].LastName.str()) << k;
+        EXPECT_EQ(team.Players[k].JerseyNumber.str(), reloaded.Players[k].JerseyNumber.str()) << k;
+    }
+    EXPECT_EQ(PlayerDisplayName(team.Players[0].FirstName, team.Players[0].LastName),
+              QStringLiteral("?ukasz  Nowak"));
+    EXPECT_EQ(PlayerDisplayName(team.Players[1].FirstName, team.Players[1].LastName),
+              QStringLiteral("Zoë  Wi?niewska"));
+}
+
 TEST(TeamRecords, RemovingRowTwoOfFiveMovesTheLastIntoTheGapThenSorts) {
     TempTeam t;
     t.withPlayers({aPlayer().named("1", "A").id(1), aPlayer().named("2", "B").id(2), aPlayer().named("3", "C").id(3),
@@ -242,7 +266,7 @@ TEST(TeamRecords, InningsBoxTextsAndWhatTheyStore) {
         const char* box;
         qint16 stored;
         qint16 inMemory;
-    } cases[] = {{"", 0, 9}, {"7", 7, 7}, {"x", 0, 9}, {"3", 3, 3}, {" 6", 6, 6}};
+    } cases[] = {{"", 0, 9}, {"7", 7, 7}, {"x", 0, 9}, {"3", 3, 9}, {" 6", 6, 6}};
     TempTeam t;
     TeamStore team = load(t);
     for (const Case& c : cases) {

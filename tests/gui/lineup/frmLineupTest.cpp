@@ -546,7 +546,8 @@ TEST_F(LineupManager, InTheWorkAreaTheSummarysCloseReadsTheGameAgainAtTheInningL
         nine[std::size_t(i - 1)].Inning = i;
         nine[std::size_t(i - 1)].BattingName[1] = name(i);
     }
-    ASSERT_TRUE(writeLineupFile(path(1), nine).ok());
+    std::vector<LineupRecord> table;
+    ASSERT_TRUE(saveLineupFile(path(1), table, [&](auto& recs) { recs = nine; }).ok());
     summary->Command2->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(summary);

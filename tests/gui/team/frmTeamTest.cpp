@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,36 @@ TEST_F(TeamManager, InningsBoxTurnsEveryTypedCharacterIntoFiveToNine) {
     window->Txtinnings->setCursorPosition(0);
     typeKey(window->Txtinnings, Qt::Key_Delete, QString());
     EXPECT_EQ(window->Txtinnings->text(), QString());
+}
+
+// The key filter never sees a paste: the box itself takes only 5 to 9, and
+// a stored value outside them shows and saves as the 9 it counts as.
+TEST_F(TeamManager, InningsBoxTakesOnlyFiveToNineWhenPastedAndShowsAStrayValueAsNine) {
+    AdminRecord admin;
+    admin.Team = QStringLiteral("Hawks");
+    admin.Innings = 32767;
+    team.withAdmin(admin);
+    open(threePlayers());
+    EXPECT_EQ(window->Txtinnings->text(), QStringLiteral("9"));
+    EXPECT_EQ(context->team.InningsPerGame, 9);
+
+    const auto paste = [&](const char* text) {
+        window->Txtinnings->setText(QStringLiteral("8"));
+        window->Txtinnings->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(window->Txtinnings, &press);
+        return window->Txtinnings->text();
+    };
+    for (const char* refused : {"3", "0", "1", "10", "99", "x", " 6"})
+        EXPECT_EQ(paste(refused), QStringLiteral("8")) << refused;
+    EXPECT_EQ(paste("4"), QStringLiteral("8"));
+    window->Command5_Click();
+    EXPECT_EQ(adminOnDisk().Innings, 8);
+    EXPECT_EQ(paste("6"), QStringLiteral("6"));
+    window->Command5_Click();
+    EXPECT_EQ(adminOnDisk().Innings, 6);
+    EXPECT_EQ(context->team.InningsPerGame, 6);
 }
 
 TEST_F(TeamManager, ClickingAnotherPlayerWithChangesSavesTheShownOneThenSelectsByPosition) {
