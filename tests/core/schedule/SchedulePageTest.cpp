@@ -1,7 +1,7 @@
 #include "core/schedule/SchedulePage.h"
 #include "core/common/HtmlPageWriter.h"
 #include "core/common/IniFile.h"
-#include "core/reports/HtmlReportSave.h"
+#include "core/session/HtmlReportSave.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
