@@ -11,6 +11,9 @@
 
 namespace dv {
 
+// The schedule's page and the statistics page share this save, so it stands
+// below both subsystems, beside the save questions.
+
 // What a page tells the shared save about itself.
 struct HtmlReportRequest {
     QString dialogTitle;  // "Save Schedule As"
