@@ -1,7 +1,6 @@
 #include "core/session/HtmlReportSave.h"
 
-#include "core/common/HtmlPageWriter.h"
-#include "core/store/AtomicFile.h"
+#include "core/session/HtmlPageWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,31 +12,6 @@ const QString kNoSchedule = QStringLiteral("No games or practices in the Schedul
 const QString kNoStats = QStringLiteral("No Stats Selected.");
 constexpr qint16 kScheduleManager = 2;
 constexpr qint16 kStatsManager = 4;
-
-// Ends the page and writes it to the path, replacing a file that is there.
-// ReportFile names the page when it was written and is empty when not.
-Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& session) {
-    file.line(QStringLiteral("</body>"));
-    file.line(QStringLiteral("</html>"));
-    Status written = writeFileAtomically(path, file.bytes());
-    session.ReportFile = written ? path : QString();
-    return written;
-}
-
-// After a page is written: the offer to open it, unless the page was saved
-// to be e-mailed, in which case only that request is cleared.
-void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path) {
-    if (session.EmailAfterSave != 0) {
-        session.EmailAfterSave = 0;
-        return;
-    }
-    const auto answer = prompts.ask(Prompts::Icon::Question, QStringLiteral("View"),
-                                    QStringLiteral("Would you like to view ") + path + QStringLiteral("?"),
-                                    Prompts::Buttons::YesNo);
-    if (answer == Prompts::Answer::Yes)
-        (void)shell.open(path); // a page that will not open is not reported
-}
-
 } // namespace
 
 HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& request,

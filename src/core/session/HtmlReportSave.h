@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/HtmlPageFile.h"
-#include "core/common/HtmlPageWriter.h"
 #include "core/session/AppContext.h"
+#include "core/session/HtmlPageWriter.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/schedule/SchedulePage.h"
-#include "core/common/HtmlPageWriter.h"
 #include "core/common/IniFile.h"
+#include "core/session/HtmlPageWriter.h"
 #include "core/session/HtmlReportSave.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"

@@ -2,9 +2,13 @@
 
 #include "core/common/ProgramInfo.h"
 
+#include "core/base/Status.h"
 #include "core/common/HtmlPageFile.h"
 #include "core/common/Settings.h"
 #include "core/platform/FileDialogs.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/Shell.h"
+#include "core/session/Session.h"
 
 #include <QDateTime>
 #include <QString>
@@ -53,5 +57,13 @@ void WriteHtmlPageStart(HtmlPageFile& file, const QString& pageTitle,
 // be empty).
 void WriteWinLossTable(HtmlPageFile& file, const QString& wins, const QString& losses, const QString& ties,
                        const QString& winPercent, HtmlPageVariant variant = HtmlPageVariant::Schedule);
+
+// Ends the page and writes it to the path, replacing a file that is there.
+// ReportFile names the page when it was written and is empty when not.
+Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& session);
+
+// After a page is written: the offer to open it, unless the page was saved
+// to be e-mailed, in which case only that request is cleared.
+void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path);
 
 } // namespace dv

@@ -1,6 +1,7 @@
-#include "core/common/HtmlPageWriter.h"
+#include "core/session/HtmlPageWriter.h"
 
 #include "core/common/GeneralDate.h"
+#include "core/store/AtomicFile.h"
 
 #include <QDir>
 
@@ -100,6 +101,26 @@ void WriteWinLossTable(HtmlPageFile& file, const QString& wins, const QString& l
     file.line(QStringLiteral("</table></center>"));
     if (variant == HtmlPageVariant::Schedule)
         file.line(QStringLiteral("<br>"));
+}
+
+Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& session) {
+    file.line(QStringLiteral("</body>"));
+    file.line(QStringLiteral("</html>"));
+    Status written = writeFileAtomically(path, file.bytes());
+    session.ReportFile = written ? path : QString();
+    return written;
+}
+
+void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path) {
+    if (session.EmailAfterSave != 0) {
+        session.EmailAfterSave = 0;
+        return;
+    }
+    const auto answer = prompts.ask(Prompts::Icon::Question, QStringLiteral("View"),
+                                    QStringLiteral("Would you like to view ") + path + QStringLiteral("?"),
+                                    Prompts::Buttons::YesNo);
+    if (answer == Prompts::Answer::Yes)
+        (void)shell.open(path); // a page that will not open is not reported
 }
 
 } // namespace dv
