@@ -1,6 +1,6 @@
-// The Game Filter totals of a full roster over a long season: every game
-// passes, so every slot of every record is summed; a coach switching modes
-// waits for this.
+// The Game Filter totals of a full roster over 100, 1,000 and 10,000 games:
+// every game passes, so every slot of every record is summed; a coach
+// switching modes waits for this, and the time grows with the games alone.
 #include "core/session/Session.h"
 #include "core/stats/FilterTotals.h"
 #include "core/stats/GamesList.h"
@@ -57,19 +57,22 @@ TeamStore season(int games) {
 }
 
 void BM_ShowFilterTotalsOfASeason(benchmark::State& state) {
-    const TeamStore team = season(120);
+    const TeamStore team = season(int(state.range(1)));
     Session session;
     session.FormState = qint16(state.range(0));
     session.GamesList = BuildGamesList(team);
     StatsGrid grid = StatsGrid::forTeam(session, team);
-    grid.filter = {QStringLiteral("Jan. 01,2004"), QStringLiteral("Dec. 31,2004"),
+    grid.filter = {QStringLiteral("Jan. 01,2004"), QStringLiteral("Dec. 31,2099"),
                    QStringLiteral(" ALL TEAMS"), QStringLiteral("0")};
     for (auto _ : state) {
         ShowFilterTotals(grid, team);
         benchmark::DoNotOptimize(grid.text(StatCol::T2, grid.TotalsRow()));
     }
 }
-BENCHMARK(BM_ShowFilterTotalsOfASeason)->Arg(Offensive)->Arg(Defensive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowFilterTotalsOfASeason)
+    ->ArgsProduct({{Offensive, Defensive}, {100, 1000, 10000}})
+    ->ArgNames({"mode", "games"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,20 +1,160 @@
 #!/usr/bin/env bash
-# The folders of src/gui include one another only downwards: any circle among
-# them is reported with the includes that close it. (Between the libraries
-# the link already enforces the order.)
+# Holds the includes of src to the floors of scripts/layers.txt. Fails, with
+# the file and line of each, on an include that
+#   - points up (into a room on a higher floor) or sideways (into another
+#     room of the same floor),
+#   - comes from or goes to a room the table puts on no floor,
+#   - names a project file by a path relative to the including file, or by a
+#     path that does not exist under src.
+# A project include is a quoted one, or an angled one that starts with a
+# folder of src. Between the libraries the link enforces the order as well;
+# this check also covers the folders inside core and gui, which the link
+# cannot tell apart.
+#   check-layers.sh [src folder] [floors table]
 set -euo pipefail
-src="${1:-$(dirname "$0")/../src}"
+here="$(cd "$(dirname "$0")" && pwd)"
+src="${1:-$here/../src}"
+table="${2:-$here/layers.txt}"
+[ -d "$src" ] || { echo "check-layers: no folder $src" >&2; exit 2; }
+[ -f "$table" ] || { echo "check-layers: no floors table $table" >&2; exit 2; }
+table="$(cd "$(dirname "$table")" && pwd)/$(basename "$table")"
 cd "$src"
 
-edges=$(grep -rHo '#include "gui/[a-z]*/' gui | sed -E 's#^gui/([a-z]+)/[^:]*:\#include "gui/([a-z]+)/#\1 \2#' |
-        awk '$1 != $2' | sort -u)
-[ -z "$edges" ] && exit 0
-if ! printf '%s\n' "$edges" | tsort >/dev/null 2>/tmp/check-layers.$$; then
-    echo "Include circle among the gui folders:"
-    grep -o "tsort: [a-z]\+$" /tmp/check-layers.$$ | sed "s/tsort: /  /" | sort -u
-    echo "Folder edges (from to):"
-    printf '%s\n' "$edges" | sed 's/^/  /'
-    rm -f /tmp/check-layers.$$
-    exit 1
-fi
-rm -f /tmp/check-layers.$$
+files=$(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##' | LC_ALL=C sort)
+[ -n "$files" ] || { echo "check-layers: no sources under $src" >&2; exit 2; }
+# Every folder that the table divides, with its entries, so that a new
+# folder that nobody placed is reported even before it includes anything.
+entries=$(awk -F: '/^[[:space:]]*(#|$)/ { next } { sub(/^src\/?/, "", $1); print $1 }' "$table" |
+          while read -r area; do
+              [ -d "./$area" ] || { echo "missing $area"; continue; }
+              for e in "./$area"/*; do
+                  case "$e" in
+                  *.h | *.cpp) [ -f "$e" ] || continue ;;
+                  *) [ -d "$e" ] || continue ;;
+                  esac
+                  echo "entry ${area:+$area/}${e##*/}"
+              done
+          done)
+
+{
+    printf '%s\n' "$entries"
+    printf '%s\n' "$files" | sed 's/^/file /'
+    printf '%s\n' "$files" | xargs grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' || true
+} | LC_ALL=C awk -v table="$table" '
+function trim(s) { gsub(/^[[:space:]]+|[[:space:]]+$/, "", s); return s }
+# The floors: floor[area SUBSEP entry] is the entry'"'"'s floor in its area ("" is src).
+BEGIN {
+    while ((getline line < table) > 0) {
+        if (line ~ /^[[:space:]]*(#|$)/)
+            continue
+        colon = index(line, ":")
+        area = trim(substr(line, 1, colon - 1))
+        sub(/^src\/?/, "", area)
+        divided[area] = 1
+        n = split(substr(line, colon + 1), floors, "|")
+        for (f = 1; f <= n; ++f) {
+            m = split(trim(floors[f]), names, /[[:space:]]+/)
+            for (k = 1; k <= m; ++k)
+                floor[area SUBSEP names[k]] = f
+        }
+    }
+    bad = 0
+}
+function fail(msg) { print msg; bad = 1 }
+# Removes "." and "name/.." steps; a path that climbs out of src gets "../".
+function normal(path,    parts, n, i, out, k) {
+    n = split(path, parts, "/")
+    k = 0
+    for (i = 1; i <= n; ++i) {
+        if (parts[i] == "." || parts[i] == "")
+            continue
+        if (parts[i] == ".." && k > 0 && out[k] != "..") {
+            --k
+            continue
+        }
+        out[++k] = parts[i]
+    }
+    path = ""
+    for (i = 1; i <= k; ++i)
+        path = path (i > 1 ? "/" : "") out[i]
+    return path
+}
+function dir(path) { return path ~ /\// ? substr(path, 1, match(path, /\/[^\/]*$/) - 1) : "" }
+# Where `to` lies from `from`: "" when it is down or in the same room, else
+# why not. Walks the divided areas from src inwards while both paths share them.
+function direction(from, to,    area, where, fp, tp, nf, nt, i, fe, te, ff, tf) {
+    nf = split(from, fp, "/")
+    nt = split(to, tp, "/")
+    area = ""
+    for (i = 1; i <= nf && i <= nt; ++i) {
+        if (!(area in divided))
+            return ""
+        fe = fp[i]
+        te = tp[i]
+        where = area == "" ? "src" : "src/" area
+        if (!((area SUBSEP fe) in floor))
+            return "comes from " (area == "" ? "" : area "/") fe ", which is on no floor of " where
+        if (!((area SUBSEP te) in floor))
+            return "goes to " (area == "" ? "" : area "/") te ", which is on no floor of " where
+        if (fe != te) {
+            ff = floor[area SUBSEP fe]
+            tf = floor[area SUBSEP te]
+            if (tf < ff)
+                return ""
+            return (tf > ff ? "points up" : "points sideways") ": in " where ", " te " is on floor " tf \
+                   " and " fe " on floor " ff
+        }
+        area = area == "" ? fe : area "/" fe
+    }
+    return ""
+}
+$1 == "missing" { fail("scripts/layers.txt: the table divides src/" $2 ", which does not exist"); next }
+$1 == "entry" {
+    e = $2
+    a = dir(e)
+    seen[a SUBSEP substr(e, length(a) + (a == "" ? 1 : 2))] = 1
+    if (!((a SUBSEP substr(e, length(a) + (a == "" ? 1 : 2))) in floor))
+        fail("src/" e ": on no floor of " (a == "" ? "src" : "src/" a) " in scripts/layers.txt")
+    next
+}
+$1 == "file" { exists[$2] = 1; next }
+{
+    # file:line:#include "target"
+    first = index($0, ":")
+    file = substr($0, 1, first - 1)
+    rest = substr($0, first + 1)
+    second = index(rest, ":")
+    lineno = substr(rest, 1, second - 1)
+    text = substr(rest, second + 1)
+    quoted = text ~ /#[[:space:]]*include[[:space:]]*"/
+    target = text
+    sub(/^[^<"]*[<"]/, "", target)
+    sub(/[>"].*$/, "", target)
+    top = target
+    sub(/\/.*/, "", top)
+    if (!quoted && !(target ~ /\// && ("" SUBSEP top) in floor))
+        next # a system or library header
+    at = "src/" file ":" lineno ": " target
+    if (!(target in exists)) {
+        local = normal(dir(file) "/" target)
+        if (local in exists && local != target)
+            fail(at " is named from the including file; name it from src: " local)
+        else
+            fail(at " is no file under src")
+        next
+    }
+    why = direction(file, target)
+    if (why != "")
+        fail(at " " why)
+}
+END {
+    for (key in floor) {
+        if (!(key in seen)) {
+            split(key, part, SUBSEP)
+            fail("scripts/layers.txt: places " (part[1] == "" ? "" : part[1] "/") part[2] \
+                 ", which is not in " (part[1] == "" ? "src" : "src/" part[1]))
+        }
+    }
+    exit bad
+}
+'

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/Status.h"
+#include "core/base/Status.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,8 @@ int RoundThousandths(double x) {
     return static_cast<int>(n / 10 + (n % 10 >= 5 ? 1 : 0));
 }
 
+double roundHalfEven(double value) { return std::nearbyint(value); }
+
 QString format000(long long value) {
     if (value < 0)
         return QLatin1Char('-') + QString::number(-value).rightJustified(3, QLatin1Char('0'));

@@ -9,6 +9,10 @@ namespace dv {
 // 333, 2/3 gives 667, 1/150 gives 7, 1 gives 1000).
 int RoundThousandths(double x);
 
+// Rounded to the nearest whole number, a half to the even neighbour
+// (2.5 gives 2, 3.5 gives 4).
+double roundHalfEven(double value);
+
 // A whole number shown with at least three digits ("000" format: 63 -> "063").
 QString format000(long long value);
 

@@ -1,7 +1,7 @@
 #include "core/schedule/MonthCalendarPrintout.h"
 
+#include "core/common/Rounding.h"
 #include "core/schedule/ScheduleDates.h"
-#include "core/stats/StatTexts.h"
 #include "core/store/FixedText.h"
 #include "core/store/OleDate.h"
 

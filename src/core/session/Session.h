@@ -1,12 +1,21 @@
 #pragma once
 
-#include "core/stats/GamesList.h"
+#include "core/store/FixedText.h"
 
 #include <QString>
 
 #include <vector>
 
 namespace dv {
+
+// One game of the games list the session keeps: a game for which statistics
+// exist and that is not a practice (BuildGamesList in core/stats makes the list).
+struct GamesListEntry {
+    qint16 GameNumber = 0;
+    FixedText<40> Opponent; // as stored, padded with blanks
+    qint16 EntryType = 0;   // 2 game, 3 playoff game, 4 tournament game
+    double GameDate = 0.0;  // as stored
+};
 
 // The program-wide variables that windows share to hand work to each other.
 // Each subsystem adds its own here, beside the ones that exist.

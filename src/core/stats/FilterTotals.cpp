@@ -8,6 +8,7 @@
 #include "core/store/TeamStore.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace dv {
 
@@ -89,15 +90,26 @@ struct Sums {
     }
 };
 
-const R* recordOf(const GamesListEntry& game, const std::vector<R>& records) {
-    if (game.EntryType < 2)
-        return nullptr;
-    for (const R& r : records) {
-        if (r.GameNumber == game.GameNumber)
-            return &r;
+// Each game number's first record in the table, made each time the totals are
+// shown, so that a game's record is one look-up and not a scan of the table.
+class RecordIndex {
+public:
+    explicit RecordIndex(const std::vector<R>& records) {
+        m_first.reserve(records.size());
+        for (const R& r : records)
+            m_first.try_emplace(r.GameNumber, &r);
     }
-    return nullptr;
-}
+
+    const R* recordOf(const GamesListEntry& game) const {
+        if (game.EntryType < 2)
+            return nullptr;
+        const auto found = m_first.find(game.GameNumber);
+        return found == m_first.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<qint16, const R*> m_first;
+};
 
 int slotOf(const R& record, qint16 playerId) {
     for (int j = 0; j < R::Slots; ++j) {
@@ -137,8 +149,9 @@ void ShowFilterTotals(StatsGrid& grid, const TeamStore& team) {
     const Summed* fields = def ? kDefensiveSums.data() : kOffensiveSums.data();
     const std::size_t fieldCount = def ? kDefensiveSums.size() : kOffensiveSums.size();
 
+    const RecordIndex records(team.StatsRecords());
     for (const GamesListEntry& game : session.GamesList) {
-        const R* record = recordOf(game, team.StatsRecords());
+        const R* record = records.recordOf(game);
         if (!record)
             continue;
         if (!allTypes && wantedType != game.EntryType)

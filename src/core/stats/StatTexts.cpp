@@ -51,8 +51,6 @@ QString plainDouble(double value) {
     return fixedShortest(rounded);
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
-
 QString formatThreeDigits(double value) {
     const double whole = std::round(value);
     if (std::fabs(whole) < 1e18)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Rounding.h"
+
 #include <QString>
 
 namespace dv {
@@ -18,9 +20,6 @@ QString plainSingle(float value);
 double singleAsDecimal(float value);
 // A double-precision value to at most 15 significant digits.
 QString plainDouble(double value);
-// Rounded to the nearest whole number, a half to the even neighbour
-// (2.5 gives 2, 3.5 gives 4).
-double roundHalfEven(double value);
 // The value rounded to a whole number, halves away from zero, with at least
 // three digits: 5 gives 005, 666.67 gives 667, 4000 gives 4000.
 QString formatThreeDigits(double value);

@@ -1,6 +1,6 @@
 #include "gui/app/MDIForm1.h"
 
-#include "core/reports/HtmlReportSave.h"
+#include "core/session/HtmlReportSave.h"
 #include "core/reports/StatsPage.h"
 #include "core/reports/StatDefinitionsPrintout.h"
 

@@ -1,7 +1,7 @@
 #include "core/reports/StatsPage.h"
 
-#include "core/common/HtmlPageWriter.h"
 #include "core/common/IniFile.h"
+#include "core/session/HtmlPageWriter.h"
 #include "core/stats/StatsTestGrid.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"

@@ -154,6 +154,26 @@ TEST(FilterTotals, InningsOfASeasonSumAsTheDecimalsTyped) {
     EXPECT_EQ(g->text(C::T7, g->TotalsRow()), "24.2");
 }
 
+TEST(FilterTotals, AGameNumberTwiceInTheTableCountsItsFirstRecord) {
+    // Both records pair with the game's schedule entry, so the games list
+    // holds the game twice, and each time the first record is the one read.
+    TeamStore team;
+    team.ScheduleRecs = {test::aGame(1).on(2004, 4, 5).against("Tigers")};
+    GameStatsRecord first = test::statsFor(1);
+    first.PlayerId = {1};
+    first.AtBats = {3};
+    GameStatsRecord second = test::statsFor(1);
+    second.PlayerId = {1};
+    second.AtBats = {7};
+    team.StatsRecords() = {first, second};
+    TestGrid g(1);
+    g.session.GamesList = BuildGamesList(team);
+    ASSERT_EQ(g.session.GamesList.size(), 2u);
+    g->filter = {"Apr. 01, 2004", "Apr. 30, 2004", " ALL TEAMS", "0"};
+    ShowFilterTotals(*g, team);
+    EXPECT_EQ(g->text(C::T1, 1), "6");
+}
+
 TEST_F(TotalsFixture, FilterDecidesWhichGamesPass) {
     struct Case {
         const char* name;

@@ -1,6 +1,6 @@
-#include "core/reports/HtmlReportSave.h"
+#include "core/session/HtmlReportSave.h"
 
-#include "core/common/HtmlPageWriter.h"
+#include "core/session/HtmlPageWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "core/common/ProgramInfo.h"
 
+#include "core/base/Status.h"
 #include "core/common/HtmlPageFile.h"
 #include "core/common/Settings.h"
-#include "core/common/Status.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/Shell.h"

@@ -1,4 +1,4 @@
-#include "core/common/HtmlPageWriter.h"
+#include "core/session/HtmlPageWriter.h"
 
 #include "core/common/GeneralDate.h"
 #include "core/store/AtomicFile.h"
