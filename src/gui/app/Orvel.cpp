@@ -2,6 +2,7 @@
 
 #include "gui/app/Artwork.h"
 #include "core/app/Captions.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -75,6 +76,7 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
     connect(Command1, &QPushButton::clicked, this, &Orvel::Command1_Click);
     Form_Load();
     CloseOnDeactivate::install(*this, m_forms);
+    DialogKeys::install(*this).setDefault(Command1).setCancel(Command1);
     centreOnScreen(*this, m_forms.context().screen());
 }
 

@@ -1,6 +1,7 @@
 #include "gui/stats/frmFilter.h"
 
 #include "core/stats/GamesList.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/GameFilterFollower.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/widgets/LengthValidator.h"
@@ -182,6 +183,7 @@ void frmFilter::build() {
     connect(txtyear, &QLineEdit::returnPressed, this, [this] { Txtyear_KeyPress(kEnter); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdapply_click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    DialogKeys::install(*this).setDefault(cmdApply).setCancel(Command2).leaveEnterTo(*txtyear);
 }
 
 void frmFilter::Form_Load() {

@@ -1,5 +1,6 @@
 #include "gui/app/filefrm.h"
 #include "gui/support/ShellFixture.h"
+#include "gui/support/Keys.h"
 #include "core/store/TeamFolders.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/app/frmShadow.h"
@@ -164,6 +165,20 @@ TEST_F(TeamsDialog, ApplyLoadsTheSelectedTeam) {
     d.Command4_Click();
     EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
     EXPECT_EQ(lastTeam(), QStringLiteral("\\Owls\\"));
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(TeamsDialog, EnterOnASelectedTeamAppliesItAndEscapeCloses) {
+    addTeamFolder(QStringLiteral("Owls"));
+    filefrm& d = open(1);
+    d.filelist->setFocus();
+    d.filelist->setCurrentRow(1);
+    test::pressKey(d, Qt::Key_Return);
+    EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
+    EXPECT_TRUE(closed());
+
+    open(1);
+    test::pressKey(*forms->ifLoaded<filefrm>(), Qt::Key_Escape);
     EXPECT_TRUE(closed());
 }
 
