@@ -230,6 +230,21 @@ void afterTeamGraph(Desktop& d) {
 
 const Opening kOpenings[] = {
     {"FilePrintSchedule", [](Desktop& d) { d.menu("mnuFile", "mnupsche"); }, "frmCal", OnDeactivation::Stays},
+    // While the printer dialog is up the coach clicks the main window, which
+    // the window manager raises: the calendar must come back in front.
+    {"FilePrintScheduleMonthPrintout",
+     [](Desktop& d) {
+         d.menu("mnuFile", "mnupsche");
+         ASSERT_TRUE(waitFor([&d] { return d.window("frmCal") && d.window("frmCal")->isActiveWindow(); }));
+         settle(300);
+         d.fakes.printer->whileDialogShows = [&d] {
+             d.clickMainWindowAwayFrom(d.window("frmCal"));
+             waitFor([&d] { return d.main->isActiveWindow(); }, 2000);
+         };
+         d.click("frmCal", "cmdprint");
+         ASSERT_TRUE(waitFor([&d] { return d.fakes.printer->dialogsShown == 1; })) << "nothing was printed";
+     },
+     "frmCal", OnDeactivation::Closes},
     {"TeamsSelect", [](Desktop& d) { d.menu("mnut", "mnuts"); }, "filefrm", OnDeactivation::Stays},
     {"TeamsAdd", [](Desktop& d) { d.menu("mnut", "mnuat"); }, "filefrm", OnDeactivation::Stays},
     {"TeamsDelete", [](Desktop& d) { d.menu("mnut", "mnudt"); }, "filefrm", OnDeactivation::Stays},
