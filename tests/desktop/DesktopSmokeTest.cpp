@@ -240,6 +240,11 @@ const Opening kOpenings[] = {
          d.fakes.printer->whileDialogShows = [&d] {
              d.clickMainWindowAwayFrom(d.window("frmCal"));
              waitFor([&d] { return d.main->isActiveWindow(); }, 2000);
+             // Off that point, so that the closing click there moves the pointer.
+             QWidget* cal = d.window("frmCal");
+             QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("mousemove"), QString::number(cal->mapToGlobal(QPoint(5, 5)).x()),
+                                QString::number(cal->mapToGlobal(QPoint(5, 5)).y())});
          };
          d.click("frmCal", "cmdprint");
          ASSERT_TRUE(waitFor([&d] { return d.fakes.printer->dialogsShown == 1; })) << "nothing was printed";
