@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 bool pressable(const QPushButton* button) {
@@ -37,38 +39,41 @@ DialogKeys& DialogKeys::setCancel(QPushButton* button) {
 }
 
 DialogKeys& DialogKeys::leaveEnterTo(QWidget& box) {
-    m_ownEnter.emplace_back(&box);
+    box.installEventFilter(this);
     return *this;
 }
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
-    // Keys the focused control left alone come up to the dialog.
-    if (watched == m_dialog && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Enter of the keypad counts; Ctrl+Enter and the like are not ours.
-        const Qt::KeyboardModifiers others =
-            key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier);
-        if (others.toInt() != 0)
-            return false;
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return enter();
-        case Qt::Key_Escape:
-            return escape();
-        default:
-            break;
-        }
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool isEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched != m_dialog) {
+        // A box of its own Enter: what it does may move the focus before
+        // the key comes up to the dialog, so the key is known by its start.
+        m_enterInOwnBox = isEnter;
+        return false;
     }
-    return QObject::eventFilter(watched, event);
+    if (std::exchange(m_enterInOwnBox, false) && isEnter)
+        return false;
+    // Keys the focused control left alone come up to the dialog. Enter of
+    // the keypad counts; Ctrl+Enter and the like are not ours.
+    const Qt::KeyboardModifiers others =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (others.toInt() != 0)
+        return false;
+    if (isEnter)
+        return enter();
+    if (key->key() == Qt::Key_Escape)
+        return escape();
+    return false;
 }
 
 bool DialogKeys::enter() {
+    // A dialog that its own button has just closed takes no more keys.
+    if (!m_dialog->isVisible())
+        return false;
     QWidget* focus = m_dialog->focusWidget();
-    for (const QPointer<QWidget>& box : m_ownEnter) {
-        if (box && box == focus)
-            return false;
-    }
     if (auto* focused = qobject_cast<QPushButton*>(focus); focused && m_dialog->isAncestorOf(focused)) {
         if (pressable(focused))
             focused->click();
@@ -82,6 +87,8 @@ bool DialogKeys::enter() {
 }
 
 bool DialogKeys::escape() {
+    if (!m_dialog->isVisible())
+        return false;
     if (m_cancel) {
         if (pressable(m_cancel))
             m_cancel->click();

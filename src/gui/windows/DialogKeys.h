@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 class QPushButton;
 
@@ -38,5 +37,5 @@ private:
     QPointer<QWidget> m_dialog;
     std::function<QPushButton*()> m_default;
     QPointer<QPushButton> m_cancel;
-    std::vector<QPointer<QWidget>> m_ownEnter;
+    bool m_enterInOwnBox = false;
 };

@@ -182,6 +182,18 @@ TEST_F(TeamsDialog, EnterOnASelectedTeamAppliesItAndEscapeCloses) {
     EXPECT_TRUE(closed());
 }
 
+// The name box adds by itself: the Add button is not pressed a second time
+// on the same Enter (the folder would be there and a message would say so).
+TEST_F(TeamsDialog, EnterInTheNameBoxAddsTheTeamOnce) {
+    filefrm& d = open(2);
+    d.Text1->setFocus();
+    d.Text1->setText(QStringLiteral("Owls"));
+    test::pressKey(d, Qt::Key_Return);
+    EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
 TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {
     addTeamFolder(QStringLiteral("Owls"));
     filefrm& d = open(1);

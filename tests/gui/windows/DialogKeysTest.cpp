@@ -29,7 +29,12 @@ struct SmallDialog {
         ownEnter = new QLineEdit(dialog);
         layout->addWidget(box);
         layout->addWidget(ownEnter);
-        QObject::connect(ownEnter, &QLineEdit::returnPressed, [this] { pressed << nullptr; });
+        // It hides itself, as a year entry does once taken: the focus moves
+        // on before the key comes up to the dialog.
+        QObject::connect(ownEnter, &QLineEdit::returnPressed, [this] {
+            pressed << nullptr;
+            ownEnter->hide();
+        });
         dialog->show();
     }
     ~SmallDialog() { delete dialog.data(); }
@@ -61,13 +66,13 @@ TEST(DialogKeys, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeTheCancelBut
     const Case cases[] = {
         {"Enter in a box presses the default", Focus::Box, Change::None, Qt::Key_Return, {}, "ok"},
         {"Enter of the keypad too", Focus::Box, Change::None, Qt::Key_Enter, Qt::KeypadModifier, "ok"},
-        {"Enter on a focused button presses that one", Focus::Other, Change::None, Qt::Key_Return, {}, "other"},
+        {"Enter presses a focused button", Focus::Other, Change::None, Qt::Key_Return, {}, "other"},
         {"a box that takes Enter keeps it", Focus::OwnEnter, Change::None, Qt::Key_Return, {}, "own"},
         {"a hidden default is not pressed", Focus::Box, Change::DefaultHidden, Qt::Key_Return, {}, ""},
         {"a disabled default is not pressed", Focus::Box, Change::DefaultDisabled, Qt::Key_Return, {}, ""},
         {"Ctrl+Enter is not ours", Focus::Box, Change::None, Qt::Key_Return, Qt::ControlModifier, ""},
         {"Escape presses the cancel button", Focus::Other, Change::None, Qt::Key_Escape, {}, "cancel"},
-        {"a disabled cancel button is not pressed", Focus::Box, Change::CancelDisabled, Qt::Key_Escape, {}, ""},
+        {"a disabled cancel is not pressed", Focus::Box, Change::CancelDisabled, Qt::Key_Escape, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +94,8 @@ TEST(DialogKeys, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeTheCancelBut
         QWidget* const focus[] = {d.ok, d.other, d.box, d.ownEnter};
         focus[int(c.focus)]->setFocus();
         d.key(c.key, c.modifiers);
-        const std::map<QString, QPushButton*> names = {{"ok", d.ok}, {"other", d.other}, {"cancel", d.cancel}};
+        const std::map<QString, QPushButton*> names = {
+            {"ok", d.ok}, {"other", d.other}, {"cancel", d.cancel}};
         const QString expected = QString::fromLatin1(c.pressed);
         if (expected.isEmpty())
             EXPECT_TRUE(d.pressed.isEmpty());
