@@ -241,10 +241,10 @@ const Opening kOpenings[] = {
              d.clickMainWindowAwayFrom(d.window("frmCal"));
              waitFor([&d] { return d.main->isActiveWindow(); }, 2000);
              // Off that point, so that the closing click there moves the pointer.
-             QWidget* cal = d.window("frmCal");
-             QProcess::execute(QStringLiteral("xdotool"),
-                               {QStringLiteral("mousemove"), QString::number(cal->mapToGlobal(QPoint(5, 5)).x()),
-                                QString::number(cal->mapToGlobal(QPoint(5, 5)).y())});
+             const QPoint corner = d.window("frmCal")->mapToGlobal(QPoint(5, 5));
+             QProcess::execute(
+                 QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y())});
          };
          d.click("frmCal", "cmdprint");
          ASSERT_TRUE(waitFor([&d] { return d.fakes.printer->dialogsShown == 1; })) << "nothing was printed";

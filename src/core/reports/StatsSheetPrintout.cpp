@@ -66,7 +66,8 @@ void printHeads(PageSurface& page, const std::vector<SheetColumn>& columns) {
     page.setFontBold(true);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const bool last = i + 1 == columns.size();
-        printInColumn(page, columns[i].headX, last ? std::nullopt : std::optional<double>(columns[i + 1].headX),
+        printInColumn(page, columns[i].headX,
+                      last ? std::nullopt : std::optional<double>(columns[i + 1].headX),
                       QString::fromLatin1(columns[i].head), last ? LineEnd::End : LineEnd::Keep);
     }
     page.setFontBold(false);
@@ -82,7 +83,8 @@ void printRow(PageSurface& page, const StatsGrid& grid, int row, const std::vect
         if (c.cell == StatCol::t13)
             text = sheetBattingAverage(text);
         printInColumn(page, c.valueX,
-                      i + 1 < columns.size() ? std::optional<double>(columns[i + 1].valueX) : std::nullopt, text);
+                      i + 1 < columns.size() ? std::optional<double>(columns[i + 1].valueX) : std::nullopt,
+                      text);
     }
     page.print();
 }

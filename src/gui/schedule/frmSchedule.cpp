@@ -22,9 +22,9 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <QPainter>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -60,7 +60,8 @@ protected:
         const QFont fitted = FitText::fittingFont(font(), shown, room.width());
         painter.setFont(fitted);
         shown = QFontMetrics(fitted).elidedText(shown, Qt::ElideRight, room.width());
-        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
     }
 };
 

@@ -117,8 +117,10 @@ TEST(PageSurface, AFittedTextShrinksByHalfPointsCentredOnItsLineAndIsCutBelowThe
     const Case cases[] = {
         {"fits", QStringLiteral("1000"), 400, QStringLiteral("1000"), 10},
         {"a little too wide", QStringLiteral("1000"), 373, QStringLiteral("1000"), 9},
-        {"much too wide", QStringLiteral("Christopher  Montgomery ----"), 1400, QStringLiteral("Christopher  Montgomery ----"), 5},
-        {"too wide at the smallest size", QString(40, QLatin1Char('W')), 900, QString(20, QLatin1Char('W')), 4.5},
+        {"much too wide", QStringLiteral("Christopher  Montgomery ----"), 1400,
+         QStringLiteral("Christopher  Montgomery ----"), 5},
+        {"too wide at the smallest size", QString(40, QLatin1Char('W')), 900, QString(20, QLatin1Char('W')),
+         4.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

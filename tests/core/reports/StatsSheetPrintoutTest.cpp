@@ -172,7 +172,8 @@ TEST(PrintStatsSheet, RowOneStandsAloneThenPairsAndTheRuleComesBeforeTotals) {
 std::vector<std::vector<PageRecording::Text>> sheetLines(const PageRecording& rec) {
     std::vector<std::vector<PageRecording::Text>> lines;
     for (const auto& t : rec.texts) {
-        if (lines.empty() || lines.back().front().page != t.page || std::abs(lines.back().front().y - t.y) >= 100)
+        if (lines.empty() || lines.back().front().page != t.page ||
+            std::abs(lines.back().front().y - t.y) >= 100)
             lines.emplace_back();
         lines.back().push_back(t);
     }
@@ -188,7 +189,8 @@ double widthOf(const PageRecording::Text& t, double size) {
 TEST(PrintStatsSheet, NothingOnALineComesCloserThanABlankToItsNeighbourAndOnlyWhatWouldIsDrawnSmaller) {
     for (bool defensive : {false, true}) {
         SCOPED_TRACE(defensive ? "fielding" : "batting");
-        SheetFixture f(2, defensive ? Defensive : Offensive, {QStringLiteral("Christopher  Montgomery-Smith")});
+        SheetFixture f(2, defensive ? Defensive : Offensive,
+                       {QStringLiteral("Christopher  Montgomery-Smith")});
         f.g->Lhome = QStringLiteral("Riverside Mudcats of Eastfield County");
         f.g->Laway = QStringLiteral("Owls");
         for (int j = 1; j <= kLineScoreCells; ++j)
