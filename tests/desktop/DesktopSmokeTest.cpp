@@ -308,6 +308,26 @@ void afterTeamGraph(Desktop& d) {
 
 const Opening kOpenings[] = {
     {"FilePrintSchedule", [](Desktop& d) { d.menu("mnuFile", "mnupsche"); }, "frmCal", OnDeactivation::Stays},
+    // While the printer dialog is up the coach clicks the main window, which
+    // the window manager raises: the calendar must come back in front.
+    {"FilePrintScheduleMonthPrintout",
+     [](Desktop& d) {
+         d.menu("mnuFile", "mnupsche");
+         ASSERT_TRUE(waitFor([&d] { return d.window("frmCal") && d.window("frmCal")->isActiveWindow(); }));
+         settle(300);
+         d.fakes.printer->whileDialogShows = [&d] {
+             d.clickMainWindowAwayFrom(d.window("frmCal"));
+             waitFor([&d] { return d.main->isActiveWindow(); }, 2000);
+             // Off that point, so that the closing click there moves the pointer.
+             const QPoint corner = d.window("frmCal")->mapToGlobal(QPoint(5, 5));
+             QProcess::execute(
+                 QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y())});
+         };
+         d.click("frmCal", "cmdprint");
+         ASSERT_TRUE(waitFor([&d] { return d.fakes.printer->dialogsShown == 1; })) << "nothing was printed";
+     },
+     "frmCal", OnDeactivation::Closes},
     {"TeamsSelect", [](Desktop& d) { d.menu("mnut", "mnuts"); }, "filefrm", OnDeactivation::Stays},
     {"TeamsAdd", [](Desktop& d) { d.menu("mnut", "mnuat"); }, "filefrm", OnDeactivation::Stays},
     {"TeamsDelete", [](Desktop& d) { d.menu("mnut", "mnudt"); }, "filefrm", OnDeactivation::Stays},

@@ -171,6 +171,61 @@ QStringList wrapNotesLines(const QString& notes, int lineLimit) {
     return lines;
 }
 
+namespace {
+
+QString withoutTrailingBlanks(QString text) {
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin] == QLatin1Char(' '))
+        ++begin;
+    return text.mid(begin);
+}
+
+// The longest start of text that fits in room, at least one character so
+// that a narrow room still moves on.
+qsizetype fittingLength(const PageSurface& page, const QString& text, double room) {
+    qsizetype low = 1;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (page.textWidth(text.left(mid)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+// A notes line wider than the rest of the page goes on below, from where it
+// started: after its last blank that fits, or inside a word too long for a
+// line, which would otherwise run off the paper.
+void printWithinPage(PageSurface& page, const QString& line) {
+    const double startX = page.currentX();
+    QString rest = line;
+    for (;;) {
+        const double room = page.pageWidth() - page.currentX();
+        if (page.textWidth(withoutTrailingBlanks(rest)) <= room) {
+            page.print(rest);
+            return;
+        }
+        const qsizetype fit = fittingLength(page, rest, room);
+        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
+        const qsizetype cut = blank > 0 ? blank + 1 : fit;
+        page.print(rest.left(cut));
+        rest = withoutLeadingBlanks(rest.mid(cut));
+        if (rest.isEmpty())
+            return;
+        page.setCurrentX(startX);
+    }
+}
+
+} // namespace
+
 void WrapNotesForPrint(PageSurface& page, const QString& notes, int lineLimit, NotesPlacement placement) {
     const QStringList lines = wrapNotesLines(notes, lineLimit);
     if (placement == NotesPlacement::TabbedFromX1200)
@@ -180,12 +235,12 @@ void WrapNotesForPrint(PageSurface& page, const QString& notes, int lineLimit, N
             continue;
         if (placement == NotesPlacement::EachLineAtX1200) {
             page.setCurrentX(1200);
-            page.print(line);
+            printWithinPage(page, line);
         } else {
             // X 1200 lies past column 11, so the first line drops one line
             // and every line starts at the same column.
             page.tab(11);
-            page.print(line);
+            printWithinPage(page, line);
         }
     }
 }

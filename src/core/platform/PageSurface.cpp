@@ -8,19 +8,51 @@ void PageSurface::setOrientation(Orientation orientation) {
         applyOrientation(orientation);
 }
 
+void PageSurface::breakPageIfFull() {
+    // Only a line that begins below the top moves on: a line taller than
+    // the page would otherwise start new pages without end.
+    if (!m_onePage && m_y > 0 && m_y + lineHeight() > printableHeight()) {
+        ++m_page;
+        m_y = 0;
+        startNewPage(true);
+    }
+}
+
 void PageSurface::print(const QString& text, LineEnd end) {
     if (!text.isEmpty() && usable()) {
-        // Only a line that begins below the top moves on: a line taller than
-        // the page would otherwise start new pages without end.
-        if (!m_onePage && m_y > 0 && m_y + lineHeight() > printableHeight()) {
-            ++m_page;
-            m_y = 0;
-            startNewPage(true);
-        }
+        breakPageIfFull();
         if (usable())
             drawText(m_x, m_y, text);
         m_x += measureWidth(text);
     }
+    if (end == LineEnd::End)
+        endLine();
+}
+
+void PageSurface::printFitted(const QString& text, double room, LineEnd end) {
+    // Trailing blanks show nothing and take no room from a neighbour.
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    if (shown.isEmpty() || !usable() || measureWidth(shown) <= room) {
+        print(text, end);
+        return;
+    }
+    // The page breaks as it would for the line's own font, so a smaller
+    // first text never leaves the rest of its line on the page before.
+    breakPageIfFull();
+    constexpr double kSmallestPoints = 4.5;
+    constexpr double kStep = 0.5;
+    const Font own = m_font;
+    const double ownHeight = lineHeight();
+    while (measureWidth(shown) > room && m_font.size - kStep >= kSmallestPoints)
+        m_font.size -= kStep;
+    while (!shown.isEmpty() && measureWidth(shown) > room)
+        shown.chop(1);
+    if (usable() && !shown.isEmpty())
+        drawText(m_x, m_y + (ownHeight - lineHeight()) / 2, shown);
+    m_x += measureWidth(shown);
+    m_font = own;
     if (end == LineEnd::End)
         endLine();
 }

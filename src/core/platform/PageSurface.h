@@ -63,6 +63,12 @@ public:
     void print(const QString& text, LineEnd end = LineEnd::End);
     // A statement without items: ends the line, or leaves an empty line.
     void print() { endLine(); }
+    // A print statement for a column of fixed width: a text wider than room
+    // is drawn half a point smaller at a time until it fits, as the screen's
+    // narrow cells draw theirs, centred on the line and without its trailing
+    // blanks; below the smallest size it is cut. The line keeps the height of
+    // the current font.
+    void printFitted(const QString& text, double room, LineEnd end = LineEnd::End);
     // Moves the print position to a character column (1 is the left edge),
     // the columns as wide as the font's average character. A position already
     // past the column goes on at that column of the next line.
@@ -128,6 +134,8 @@ protected:
 
 private:
     void endLine();
+    // A line about to start below the bottom goes to the top of a new page.
+    void breakPageIfFull();
 
     Orientation m_orientation = Orientation::Portrait;
     Font m_font;

@@ -4,6 +4,8 @@
 #include "core/stats/StatsGrid.h"
 #include "core/store/FixedText.h"
 
+#include <optional>
+
 namespace dv {
 
 namespace {
@@ -22,6 +24,19 @@ double scorecardX(int cell) {
     return 4000 + 500 * cell;
 }
 
+// A text at its column that keeps at least a blank from the column after it
+// (none: the page's right edge), drawn smaller where it would not.
+void printInColumn(PageSurface& page, double x, std::optional<double> nextX, const QString& text,
+                   LineEnd end = LineEnd::Keep) {
+    const double room = nextX ? *nextX - x - page.textWidth(QStringLiteral(" ")) : page.pageWidth() - x;
+    page.setCurrentX(x);
+    page.printFitted(text, room, end);
+}
+
+std::optional<double> nextScorecardX(int cell) {
+    return cell < kLineScoreCells ? std::optional<double>(scorecardX(cell + 1)) : std::nullopt;
+}
+
 void printScorecard(PageSurface& page, const StatsGrid& grid) {
     page.print();
     printAt(page, kLeftX, QStringLiteral("SCORECARD"), LineEnd::End);
@@ -35,9 +50,9 @@ void printScorecard(PageSurface& page, const StatsGrid& grid) {
     const std::pair<const QString&, LineRow> rows[] = {{grid.Lhome, LineRow::Thome},
                                                        {grid.Laway, LineRow::taway}};
     for (const auto& [caption, line] : rows) {
-        printAt(page, kLeftX, caption);
+        printInColumn(page, kLeftX, scorecardX(1), caption);
         for (int j = 1; j <= kLineScoreCells; ++j)
-            printAt(page, scorecardX(j), grid.lineText(line, j));
+            printInColumn(page, scorecardX(j), nextScorecardX(j), grid.lineText(line, j));
         page.print();
     }
 }
@@ -49,21 +64,27 @@ void printGroupLabels(PageSurface& page) {
 
 void printHeads(PageSurface& page, const std::vector<SheetColumn>& columns) {
     page.setFontBold(true);
-    for (const SheetColumn& c : columns)
-        printAt(page, c.headX, QString::fromLatin1(c.head),
-                &c == &columns.back() ? LineEnd::End : LineEnd::Keep);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const bool last = i + 1 == columns.size();
+        printInColumn(page, columns[i].headX,
+                      last ? std::nullopt : std::optional<double>(columns[i + 1].headX),
+                      QString::fromLatin1(columns[i].head), last ? LineEnd::End : LineEnd::Keep);
+    }
     page.setFontBold(false);
 }
 
 void printRow(PageSurface& page, const StatsGrid& grid, int row, const std::vector<SheetColumn>& columns) {
     page.setFontBold(true);
-    printAt(page, kLeftX, trimBlanks(grid.Lplayer(row)));
+    printInColumn(page, kLeftX, columns.front().valueX, trimBlanks(grid.Lplayer(row)));
     page.setFontBold(false);
-    for (const SheetColumn& c : columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const SheetColumn& c = columns[i];
         QString text = trimBlanks(grid.text(c.cell, row));
         if (c.cell == StatCol::t13)
             text = sheetBattingAverage(text);
-        printAt(page, c.valueX, text);
+        printInColumn(page, c.valueX,
+                      i + 1 < columns.size() ? std::optional<double>(columns[i + 1].valueX) : std::nullopt,
+                      text);
     }
     page.print();
 }

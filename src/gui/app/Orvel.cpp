@@ -2,6 +2,7 @@
 
 #include "gui/app/Artwork.h"
 #include "core/app/Captions.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 #include <cmath>
@@ -64,6 +66,11 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
     Text1->setReadOnly(true);
     Text1->setFont(small);
     Text1->setPlainText(aboutNotice());
+    // Three short lines: a notice that is read, not scrolled. Without the
+    // editor's own margin they fit the box's height in our fonts.
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->document()->setDocumentMargin(0);
     placeTwips(*Text1, 300, 3810, 6705, 645);
     separatorLine(this, QColor(0x80, 0x80, 0x80), 4530);
     separatorLine(this, QColor(0xE0, 0xE0, 0xE0), 4560);
@@ -75,6 +82,7 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
     connect(Command1, &QPushButton::clicked, this, &Orvel::Command1_Click);
     Form_Load();
     CloseOnDeactivate::install(*this, m_forms);
+    DialogKeys::install(*this).setDefault(Command1).setCancel(Command1);
     centreOnScreen(*this, m_forms.context().screen());
 }
 

@@ -1,5 +1,6 @@
 #include "gui/app/filefrm.h"
 
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/TwipsLayout.h"
 #include "core/app/Captions.h"
 #include "core/app/TeamsDialogLogic.h"
@@ -99,6 +100,21 @@ filefrm::filefrm(dv::AppContext& context, Forms& forms) : m_context(context), m_
     }
     RefreshTeamList();
     m_context.prompts().beep();
+
+    // Enter does what the dialog's one button of its mode does; the name box
+    // adds by itself.
+    DialogKeys::install(*this)
+        .setDefault([this] {
+            switch (m_context.session.TeamsDialogMode) {
+            case 2:
+                return Command1;
+            case 3:
+                return Command3;
+            default:
+                return Command4;
+            }
+        })
+        .leaveEnterTo(*Text1);
 
     CloseOnDeactivate& closer = CloseOnDeactivate::install(*this, m_forms);
     if (m_forms.workArea())

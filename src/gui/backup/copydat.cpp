@@ -1,6 +1,7 @@
 #include "gui/backup/copydat.h"
 
 #include "core/backup/TeamTransfer.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/backup/TransferWindow.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -74,6 +75,7 @@ copydat::copydat(dv::AppContext& context, Forms& forms)
     connect(Command3, &QPushButton::clicked, this, &copydat::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &copydat::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &copydat::Command5_Click);
+    DialogKeys::install(*this).setDefault(Command1).setCancel(Command3);
 
     // Form_Load
     m_context.session.HelpContext = kBackupHelpTopic;

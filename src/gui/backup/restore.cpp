@@ -1,6 +1,7 @@
 #include "gui/backup/restore.h"
 
 #include "core/backup/TeamTransfer.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/backup/TransferWindow.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -77,6 +78,7 @@ restore::restore(dv::AppContext& context, Forms& forms)
     connect(Command4, &QPushButton::clicked, this, &restore::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &restore::Command5_Click);
     connect(Dir1, &FolderPicker::pathChanged, this, &restore::Dir1_Change);
+    DialogKeys::install(*this).setDefault(Command2).setCancel(Command3);
 
     // Form_Load
     m_context.session.HelpContext = kRestoreHelpTopic;

@@ -4,6 +4,7 @@
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/playergraph.h"
 #include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
@@ -50,6 +51,7 @@ frmsavegraph::frmsavegraph(dv::AppContext& context, Forms& forms)
     connect(Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
     connect(cmdPrint, &QPushButton::clicked, this, &frmsavegraph::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmsavegraph::cmdCancel_Click);
+    DialogKeys::install(*this).setDefault(cmdPrint).setCancel(cmdCancel);
 }
 
 void frmsavegraph::Option1_Click(int index) {

@@ -2,6 +2,7 @@
 
 #include "gui/lineup/frmLineup.h"
 #include "gui/widgets/FitText.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
@@ -109,6 +110,7 @@ frmLSummary::frmLSummary(dv::AppContext& context, Forms& forms) : m_context(cont
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    DialogKeys::install(*this).setCancel(Command2);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,6 +1,7 @@
 #include "gui/reports/frmimage.h"
 
 #include "core/app/ReportViewer.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/widgets/BusyCursor.h"
 #include "gui/windows/TwipsLayout.h"
@@ -35,6 +36,7 @@ frmimage::frmimage(dv::AppContext& context, Forms& forms)
     connect(Command1, &QPushButton::clicked, this, &frmimage::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmimage::Command2_Click);
     CloseOnDeactivate::install(*this, forms);
+    DialogKeys::install(*this).setDefault(Command1).setCancel(Command1);
     centreOnScreen(*this, m_context.screen());
 }
 

@@ -4,6 +4,7 @@
 #include "core/reports/StatDefinitionsPrintout.h"
 #include "core/reports/StatsSheetPrintout.h"
 #include "core/stats/StatsView.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/MainWindowServices.h"
@@ -76,6 +77,7 @@ statprint::statprint(dv::AppContext& context, Forms& forms)
     });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &statprint::Command2_Click);
+    DialogKeys::install(*this).setDefault(Command1).setCancel(Command2);
 
     Form_Load();
 }

@@ -3,10 +3,12 @@
 #include "core/schedule/ScheduleDates.h"
 #include "core/store/LoadTeam.h"
 #include "gui/schedule/frmSchedule.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/BirthDateTarget.h"
 #include "gui/windows/FilterDateTarget.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
+#include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 using dv::twipsToPixels;
 
@@ -25,6 +28,8 @@ const QColor frmCal::kGameDay(0, 255, 0);
 const QColor frmCal::kToday(255, 0, 0);
 
 namespace {
+
+constexpr int kActivationReturnMs = 1000;
 
 void place(QWidget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
@@ -76,8 +81,11 @@ frmCal::frmCal(dv::AppContext& context, Forms& forms) : m_context(context), m_fo
     connect(cmdtoday, &QPushButton::clicked, this, [this] { cmdtoday_Click(); });
     connect(Command3d1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
     connect(cmdprint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    DialogKeys::install(*this).setCancel(Command3d1);
 
     Form_Load();
+    // Not in the task bar: behind the main window, nobody would find it.
+    keepInFrontOfMainWindow(*this, m_forms);
 }
 
 void frmCal::Form_Load() {
@@ -216,6 +224,15 @@ dv::PrintJob::Result frmCal::cmdPrint_Click() {
     const dv::PrintJob::Result result = dv::PrintMonthCalendar(
         m_context.platform, shownSheet(), m_context.team.AdminRecs, m_context.team.ScheduleRecs);
     m_printing = false;
+    if (isVisible() && !isActiveWindow()) {
+        // The closing printer dialog hands the activation to whatever the
+        // window manager likes, often the main window: the calendar takes it
+        // back and stays open while it comes, or for a moment at most.
+        m_activationReturning = true;
+        QTimer::singleShot(kActivationReturnMs, this, [this] { m_activationReturning = false; });
+        raise();
+        activateWindow();
+    }
     return result;
 }
 
@@ -240,10 +257,12 @@ bool frmCal::eventFilter(QObject* watched, QEvent* event) {
 void frmCal::changeEvent(QEvent* event) {
     // Like every dialog, the calendar goes away when another window takes over.
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+        if (isActiveWindow()) {
             m_wasActive = true;
-        else if (m_wasActive && isVisible() && !m_printing)
+            m_activationReturning = false;
+        } else if (m_wasActive && isVisible() && !m_printing && !m_activationReturning) {
             close();
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -65,4 +65,5 @@ private:
     std::array<QColor, dv::kCalendarCells> m_background{};
     bool m_wasActive = false;
     bool m_printing = false;
+    bool m_activationReturning = false;
 };

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -38,8 +39,34 @@ QLabel* caption(QWidget* parent, const ControlPlace& place) {
     return makeControl<QLabel>(parent, place);
 }
 
-CaptionLabel* boxed(QWidget* parent, const ControlPlace& place) {
-    auto* l = makeControl<CaptionLabel>(parent, place);
+// The team's own name: the stored name keeps its trailing blanks, which
+// would push it off centre, and a long one would run into the borders. It is
+// drawn without them, inside a small margin, and smaller when it is too long
+// for the box, as the narrow cells draw their numbers; the text stays the
+// stored name for the save to read.
+class TeamNameBox : public CaptionLabel {
+public:
+    using CaptionLabel::CaptionLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        constexpr int kMargin = 3;
+        const QRect room = contentsRect().adjusted(kMargin, 0, -kMargin, 0);
+        QString shown = text();
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        const QFont fitted = FitText::fittingFont(font(), shown, room.width());
+        painter.setFont(fitted);
+        shown = QFontMetrics(fitted).elidedText(shown, Qt::ElideRight, room.width());
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
+    }
+};
+
+template <typename Box = CaptionLabel> Box* boxed(QWidget* parent, const ControlPlace& place) {
+    auto* l = makeControl<Box>(parent, place);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -140,7 +167,7 @@ void frmSchedule::buildControls() {
     lwinper = boxes[3];
 
     // The entry: the two teams and their scores, the date, time and place.
-    txtaway = boxed(this, {"txtaway", {}, 990, 780, 2745, 285});
+    txtaway = boxed<TeamNameBox>(this, {"txtaway", {}, 990, 780, 2745, 285});
     txtaway->setAutoFillBackground(true);
     caption(this, {"Label7", "Score", 4740, 540, 700, 255})->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     txtAScore = scoreBox(this, {"txtAScore", {}, 4860, 780, 375, 315});

@@ -2,6 +2,7 @@
 
 #include "core/stats/GamesList.h"
 #include "core/stats/StatsView.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/GameFilterFollower.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/windows/Forms.h"
@@ -185,6 +186,7 @@ void frmFilter::build() {
     connect(txtyear, &QLineEdit::returnPressed, this, [this] { Txtyear_KeyPress(kEnter); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdapply_click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    DialogKeys::install(*this).setDefault(cmdApply).setCancel(Command2).leaveEnterTo(*txtyear);
 }
 
 frmFilter& frmFilter::showInFront(Forms& forms) {

@@ -1,5 +1,6 @@
 #include "gui/team/FrmPrint.h"
 
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "render/Twips.h"
@@ -56,6 +57,7 @@ FrmPrint::FrmPrint(dv::AppContext& context, Forms& forms)
     setTabOrder(cmdPrint, cmdCancel);
 
     CloseOnDeactivate::install(*this, forms);
+    DialogKeys::install(*this).setDefault(cmdPrint).setCancel(cmdCancel);
     connect(cmdPrint, &QPushButton::clicked, this, &FrmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmPrint::cmdcancel_Click);
 

@@ -1,5 +1,6 @@
 #include "gui/windows/email2.h"
 
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
@@ -49,6 +50,7 @@ email2::email2(dv::AppContext& context, Forms& /*forms*/)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    DialogKeys::install(*this).setDefault(cmdPrint);
 
     Form_Load();
 }

@@ -150,7 +150,16 @@ TEST(WrapNotesForPrint, WrapsAtTheFirstBlankAfter75CharactersWithinTheLimit) {
     const Case cases[] = {
         {"two characters", QStringLiteral("ab"), 4, {QStringLiteral("ab")}},
         {"outer blanks trimmed", QStringLiteral("  ab  "), 4, {QStringLiteral("ab")}},
-        {"200 without a blank", QString(200, QLatin1Char('x')), 4, {QString(200, QLatin1Char('x'))}},
+        // 103 characters from x 1200 to the right edge at 11520.
+        {"200 without a blank go on below",
+         QString(200, QLatin1Char('x')),
+         4,
+         {QString(103, QLatin1Char('x')), QString(97, QLatin1Char('x'))}},
+        {"a word too long for a line starts one of its own",
+         QStringLiteral("see ") + QString(150, QLatin1Char('x')) + QStringLiteral(" end"),
+         4,
+         {QStringLiteral("see "), QString(103, QLatin1Char('x')),
+          QString(47, QLatin1Char('x')) + QStringLiteral(" "), QStringLiteral("end")}},
         {"blank as the 76th",
          a75 + QStringLiteral(" next"),
          4,
@@ -180,8 +189,10 @@ TEST(WrapNotesForPrint, WrapsAtTheFirstBlankAfter75CharactersWithinTheLimit) {
         RecordingPageSurface page;
         dv::WrapNotesForPrint(page, c.notes, c.limit, dv::NotesPlacement::EachLineAtX1200);
         EXPECT_EQ(page.recording().textList(), c.printed);
-        for (const auto& t : page.recording().texts)
+        for (const auto& t : page.recording().texts) {
             EXPECT_DOUBLE_EQ(t.x, 1200);
+            EXPECT_LE(t.x + page.textWidth(t.text.trimmed()), page.pageWidth());
+        }
         EXPECT_EQ(dv::wrapNotesLines(c.notes, c.limit).size(), c.limit);
     }
 }

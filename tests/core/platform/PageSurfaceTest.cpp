@@ -104,3 +104,58 @@ TEST(PageSurface, LandscapeSwapsThePageSides) {
     EXPECT_DOUBLE_EQ(page.pageWidth(), RecordingPageSurface::kPortraitHeight);
     EXPECT_DOUBLE_EQ(page.pageHeight(), RecordingPageSurface::kPortraitWidth);
 }
+
+TEST(PageSurface, AFittedTextShrinksByHalfPointsCentredOnItsLineAndIsCutBelowTheSmallestSize) {
+    struct Case {
+        const char* name;
+        QString text;
+        double room;
+        QString drawn;
+        double size;
+    };
+    // 10 points: 100 twips a character, 200 a line.
+    const Case cases[] = {
+        {"fits", QStringLiteral("1000"), 400, QStringLiteral("1000"), 10},
+        {"a little too wide", QStringLiteral("1000"), 373, QStringLiteral("1000"), 9},
+        {"much too wide", QStringLiteral("Christopher  Montgomery ----"), 1400,
+         QStringLiteral("Christopher  Montgomery ----"), 5},
+        {"too wide at the smallest size", QString(40, QLatin1Char('W')), 900, QString(20, QLatin1Char('W')),
+         4.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPageSurface page;
+        page.setFontSize(10);
+        page.print();
+        page.setCurrentX(800);
+        page.printFitted(c.text, c.room, LineEnd::Keep);
+        page.print(QStringLiteral("next"));
+        const auto& texts = page.recording().texts;
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, c.drawn);
+        EXPECT_DOUBLE_EQ(texts[0].font.size, c.size);
+        EXPECT_LE(texts[0].text.size() * c.size * 10, c.room);
+        EXPECT_DOUBLE_EQ(texts[0].y + c.size * 10, 200 + 100); // centred on the line
+        // The line goes on after the text as drawn, in the line's own font.
+        EXPECT_DOUBLE_EQ(texts[1].x, 800 + c.drawn.size() * c.size * 10);
+        EXPECT_DOUBLE_EQ(texts[1].y, 200);
+        EXPECT_DOUBLE_EQ(texts[1].font.size, 10);
+        EXPECT_DOUBLE_EQ(page.currentY(), 400);
+    }
+}
+
+TEST(PageSurface, AFittedTextFirstOnItsLineBreaksThePageAsTheLineWould) {
+    RecordingPageSurface page;
+    page.portraitHeight = 500; // two lines of 200
+    page.setFontSize(10);
+    page.print(QStringLiteral("one"));
+    page.print(QStringLiteral("two"));
+    page.printFitted(QStringLiteral("wide text"), 450, LineEnd::Keep);
+    page.print(QStringLiteral("rest"));
+    const auto& texts = page.recording().texts;
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_LT(texts[2].font.size, 10);
+    EXPECT_EQ(texts[2].page, 2);
+    EXPECT_EQ(texts[3].page, 2);
+    EXPECT_DOUBLE_EQ(texts[3].y, 0);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace dv {
@@ -20,7 +22,8 @@ const QString kRule(157, QLatin1Char('-'));
 // A grid filled the way a loaded game leaves it: the change handling rests,
 // so each cell holds exactly what the test wrote.
 struct SheetFixture {
-    explicit SheetFixture(int players, qint16 mode = Offensive) : g(players, mode) {
+    explicit SheetFixture(int players, qint16 mode = Offensive, const std::vector<QString>& names = {})
+        : g(players, mode, 9, names) {
         g.session.GridLoading = 1;
         g->Ldate = QStringLiteral("5/4/2004");
         g->Ltime = QStringLiteral("6:00 PM");
@@ -52,7 +55,8 @@ QStringList transcriptFrom(const PageRecording& rec, const QString& firstText) {
         if (!started && t.text != firstText)
             continue;
         const QString text = t.text == kRule ? QStringLiteral("RULE") : t.text;
-        if (started && t.y == lastY) {
+        // A text drawn smaller to fit its column stands centred on its line.
+        if (started && std::abs(t.y - lastY) < 100) {
             lines.last() += QStringLiteral("|") + text;
             continue;
         }
@@ -124,7 +128,7 @@ TEST(PrintStatsSheet, HeadsAndValuesStandAtTheirColumnsInBothModes) {
             for (const auto& t : found) {
                 EXPECT_DOUBLE_EQ(t.x, expected[i].headX);
                 EXPECT_TRUE(t.font.bold);
-                EXPECT_DOUBLE_EQ(t.font.size, 10);
+                EXPECT_LE(t.font.size, 10);
             }
             const QString value =
                 columns[i].cell == C::t13 ? QStringLiteral("333") : columnName(columns[i].cell);
@@ -161,6 +165,73 @@ TEST(PrintStatsSheet, RowOneStandsAloneThenPairsAndTheRuleComesBeforeTotals) {
                 EXPECT_TRUE(t.font.bold);
             }
         }
+    }
+}
+
+// The texts of the sheet line by line, each line left to right.
+std::vector<std::vector<PageRecording::Text>> sheetLines(const PageRecording& rec) {
+    std::vector<std::vector<PageRecording::Text>> lines;
+    for (const auto& t : rec.texts) {
+        if (lines.empty() || lines.back().front().page != t.page ||
+            std::abs(lines.back().front().y - t.y) >= 100)
+            lines.emplace_back();
+        lines.back().push_back(t);
+    }
+    for (auto& line : lines)
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    return lines;
+}
+
+double widthOf(const PageRecording::Text& t, double size) {
+    return t.text.size() * size * 10;
+}
+
+TEST(PrintStatsSheet, NothingOnALineComesCloserThanABlankToItsNeighbourAndOnlyWhatWouldIsDrawnSmaller) {
+    for (bool defensive : {false, true}) {
+        SCOPED_TRACE(defensive ? "fielding" : "batting");
+        SheetFixture f(2, defensive ? Defensive : Offensive,
+                       {QStringLiteral("Christopher  Montgomery-Smith")});
+        f.g->Lhome = QStringLiteral("Riverside Mudcats of Eastfield County");
+        f.g->Laway = QStringLiteral("Owls");
+        for (int j = 1; j <= kLineScoreCells; ++j)
+            f.g->setLineText(LineRow::Thome, j, j == 11 ? QStringLiteral("1234") : QStringLiteral("12"));
+        for (const SheetColumn& c : statsSheetColumns(defensive)) {
+            for (int row = 1; row <= 3; ++row)
+                f.g->setText(c.cell, row, QStringLiteral("12"));
+        }
+        f.g->setText(C::t13, 1, QStringLiteral("1000"));
+        f.g->setText(C::T1, 1, QStringLiteral("1234"));
+        f.g->setText(C::T7, 2, QStringLiteral("100.2"));
+        f.g->setText(C::T12, 2, QStringLiteral("27.00"));
+        f.g->setText(C::T16, 3, QStringLiteral("1000"));
+        f.g->setText(C::T17, 3, QStringLiteral("1000"));
+        f.g->setText(C::T16, 2, QStringLiteral("1000"));
+        const PageRecording& rec = f.print();
+
+        int smaller = 0;
+        for (const auto& line : sheetLines(rec)) {
+            double size = 0;
+            for (const auto& t : line)
+                size = std::max(size, t.font.size);
+            const double blank = size * 10;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const auto& t = line[i];
+                if (t.text == kRule)
+                    continue;
+                SCOPED_TRACE(t.text.toStdString());
+                const bool last = i + 1 == line.size();
+                const double limit = last ? RecordingPageSurface::kPortraitWidth : line[i + 1].x - blank;
+                EXPECT_LE(t.x + widthOf(t, t.font.size), limit);
+                // Drawn smaller only where its own size would not have fitted,
+                // and no smaller than needed.
+                if (t.font.size < size) {
+                    ++smaller;
+                    EXPECT_GT(t.x + widthOf(t, size), limit);
+                    EXPECT_GT(t.x + widthOf(t, t.font.size + 0.5), limit);
+                }
+            }
+        }
+        EXPECT_GE(smaller, defensive ? 2 : 6);
     }
 }
 
@@ -319,7 +390,8 @@ TEST(PrintStatsSheet, NotesStartAtColumnElevenAndNothingPastThe600thCharacterPri
     for (int i = 0; i < 130; ++i)
         words += QStringLiteral("word ");
     const Case cases[] = {
-        {"600 characters without a blank", QString(650, QLatin1Char('x')), 1, QString(600, QLatin1Char('x'))},
+        // 105 characters from column 11 to the right edge, then on below.
+        {"600 characters without a blank", QString(650, QLatin1Char('x')), 6, QString(600, QLatin1Char('x'))},
         {"600 characters of words", words, 8, words.left(600)},
         {"line breaks flow on", QStringLiteral("first\r\nsecond"), 1, QStringLiteral("first  second")},
         {"empty notes", QString(), 0, QString()},

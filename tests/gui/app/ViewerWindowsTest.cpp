@@ -1,4 +1,5 @@
 #include "gui/support/WindowTestBase.h"
+#include "gui/support/Keys.h"
 
 #include "gui/app/Orvel.h"
 #include "gui/reports/ViewReports.h"
@@ -10,6 +11,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -87,6 +91,20 @@ TEST_F(Viewers, AboutBoxPlacesItsPictureAndClosesOnOk) {
     about.Command1_Click();
     flushDeletes();
     EXPECT_EQ(forms.ifLoaded<Orvel>(), nullptr);
+}
+
+TEST_F(Viewers, AboutBoxShowsItsNoticeWithoutAScrollBarAndTakesEscapeAndEnter) {
+    for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+        Orvel& about = forms.get<Orvel>();
+        Forms::show(about);
+        about.Command1->setFocus();
+        EXPECT_FALSE(about.Text1->verticalScrollBar()->isVisible());
+        EXPECT_LE(about.Text1->document()->size().height() * about.Text1->fontMetrics().lineSpacing(),
+                  about.Text1->viewport()->height());
+        dv::test::pressKey(about, key);
+        flushDeletes();
+        EXPECT_EQ(forms.ifLoaded<Orvel>(), nullptr) << key;
+    }
 }
 
 TEST_F(Viewers, GraphImageAndAboutBoxCloseWhenAnotherProgramWindowBecomesActive) {

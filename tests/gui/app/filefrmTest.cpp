@@ -1,5 +1,6 @@
 #include "gui/app/filefrm.h"
 #include "gui/support/ShellFixture.h"
+#include "gui/support/Keys.h"
 #include "core/store/TeamFolders.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/app/frmShadow.h"
@@ -165,6 +166,32 @@ TEST_F(TeamsDialog, ApplyLoadsTheSelectedTeam) {
     EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
     EXPECT_EQ(lastTeam(), QStringLiteral("\\Owls\\"));
     EXPECT_TRUE(closed());
+}
+
+TEST_F(TeamsDialog, EnterOnASelectedTeamAppliesItAndEscapeCloses) {
+    addTeamFolder(QStringLiteral("Owls"));
+    filefrm& d = open(1);
+    d.filelist->setFocus();
+    d.filelist->setCurrentRow(1);
+    test::pressKey(d, Qt::Key_Return);
+    EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
+    EXPECT_TRUE(closed());
+
+    open(1);
+    test::pressKey(*forms->ifLoaded<filefrm>(), Qt::Key_Escape);
+    EXPECT_TRUE(closed());
+}
+
+// The name box adds by itself: the Add button is not pressed a second time
+// on the same Enter (the folder would be there and a message would say so).
+TEST_F(TeamsDialog, EnterInTheNameBoxAddsTheTeamOnce) {
+    filefrm& d = open(2);
+    d.Text1->setFocus();
+    d.Text1->setText(QStringLiteral("Owls"));
+    test::pressKey(d, Qt::Key_Return);
+    EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(fakes.prompts->shown.empty());
 }
 
 TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {

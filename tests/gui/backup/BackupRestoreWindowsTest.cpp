@@ -1,4 +1,5 @@
 #include "gui/support/WindowTestBase.h"
+#include "gui/support/Keys.h"
 
 #include "core/backup/TeamTransfer.h"
 #include "gui/backup/copydat.h"
@@ -91,6 +92,19 @@ TEST_F(BackupWindows, WithoutABackupTheFirstClosingFolderIsKeptForTheRun) {
     second.Dir2->setPath(folder("other"));
     second.Command3_Click();
     EXPECT_EQ(lase(), root.path() + "/temp");
+}
+
+TEST_F(BackupWindows, EscapeExitsBackupAndRestoreWithoutCopying) {
+    team("Hawks");
+    for (QWidget* w : std::initializer_list<QWidget*>{&forms.get<copydat>(), &forms.get<restore>()}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QPointer<QWidget> window(w);
+        window->show();
+        dv::test::pressKey(*window, Qt::Key_Escape);
+        flushDeletes();
+        EXPECT_TRUE(window.isNull());
+    }
+    EXPECT_TRUE(fakes.prompts->shown.empty());
 }
 
 TEST_F(BackupWindows, RestoreAnsweredNoClosesAndChangesNothing) {

@@ -7,6 +7,7 @@
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/support/StandInMainWindow.h"
+#include "gui/support/Keys.h"
 #include "gui/windows/Forms.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -277,6 +278,27 @@ TEST_F(TeamGraph, SaveGraphWritesTheImageAndPutsTheTitleBack) {
     EXPECT_TRUE(file.read(6) == "GIF89a");
     EXPECT_EQ(g.grfDif->graph().GraphTitle(), "BATTING AVERAGE");
     EXPECT_EQ(g.lastSave(), GraphSaveResult::Written);
+}
+
+TEST_F(TeamGraph, PrintGraphDialogPrintsOnEnterAndCancelsOnEscape) {
+    frmGDif& g = openGraph();
+    g.cmdPrint->click();
+    frmsavegraph* dialog = forms->ifLoaded<frmsavegraph>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Option1[0]->setFocus();
+    test::pressKey(*dialog, Qt::Key_Return);
+    ASSERT_TRUE(fakes.printer->recording);
+    EXPECT_EQ(fakes.printer->recording->graphs.size(), 1u);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms->ifLoaded<frmsavegraph>(), nullptr);
+
+    g.cmdPrint->click();
+    dialog = forms->ifLoaded<frmsavegraph>();
+    ASSERT_NE(dialog, nullptr);
+    test::pressKey(*dialog, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms->ifLoaded<frmsavegraph>(), nullptr);
+    EXPECT_EQ(fakes.printer->dialogsShown, 1);
 }
 
 TEST_F(TeamGraph, PrintGraphDialogPrintsOrAsksTheGraphToSave) {

@@ -6,6 +6,7 @@
 #include "gui/stats/frmFilter.h"
 #include "gui/windows/Forms.h"
 #include "gui/support/StandInMainWindow.h"
+#include "gui/support/Keys.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/PdfFilePrinter.h"
@@ -197,6 +198,20 @@ TEST_F(PrintStatsDialog, PrintRunsTheChosenPrintoutAndTheDialogStaysOpen) {
         }
         EXPECT_FALSE(dialogClosed());
     }
+}
+
+TEST_F(PrintStatsDialog, EnterPrintsTheChosenPrintoutAndEscapeExits) {
+    open();
+    choose(2);
+    statprint& d = openDialog();
+    test::pressKey(d, Qt::Key_Return);
+    EXPECT_EQ(fakes.printer->dialogsShown, 1);
+    ASSERT_NE(fakes.printer->recording, nullptr);
+    EXPECT_FALSE(dialogClosed());
+
+    test::pressKey(d, Qt::Key_Escape);
+    EXPECT_TRUE(dialogClosed());
+    EXPECT_EQ(fakes.printer->dialogsShown, 1);
 }
 
 TEST_F(PrintStatsDialog, PrintWithNoOptionSelectedDoesNothing) {

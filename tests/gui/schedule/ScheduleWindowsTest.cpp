@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,34 @@ TEST_F(ScheduleWindow, WholeRowsFitTheListUnderAHeaderOverTheirColumnsAndCaption
         if (b != w.Command5) {
             EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12, b->width());
         }
+    }
+}
+
+// The stored name keeps its trailing blanks for the save; what the box draws
+// stays off its borders, whatever the name's length.
+TEST_F(ScheduleWindow, TeamBoxKeepsTheStoredNameAndDrawsItInsideItsBorders) {
+    load({});
+    for (const char* name : {"Hawks", "Riverside Mudcats of Eastfield County Club"}) {
+        SCOPED_TRACE(name);
+        context.team.AdminRecs.Team = QString::fromLatin1(name);
+        frmSchedule& w = open();
+        w.show();
+        EXPECT_EQ(w.txtaway->text(), context.team.AdminRecs.Team.str());
+        EXPECT_TRUE(w.txtaway->text().endsWith(QLatin1Char(' ')));
+        const QImage picture = w.txtaway->grab().toImage();
+        const QRgb background = picture.pixel(2, picture.height() / 2);
+        int inked = 0;
+        for (int x = 1; x < picture.width() - 1; ++x) {
+            for (int y = 1; y < picture.height() - 1; ++y) {
+                if (picture.pixel(x, y) == background)
+                    continue;
+                ++inked;
+                EXPECT_TRUE(x >= 3 && x < picture.width() - 3) << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 0);
+        Forms::unload(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

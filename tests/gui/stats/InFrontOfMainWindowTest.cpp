@@ -1,9 +1,13 @@
 #include "gui/support/ShellFixture.h"
+#include "gui/support/Keys.h"
+#include "gui/schedule/frmCal.h"
+#include "gui/team/frmTeam.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/windows/WindowHelpers.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QWindow>
@@ -60,4 +64,69 @@ TEST_F(InFrontOfMainWindow, AKeptWindowMinimizedTakesNotTheMainWindowAlong) {
             << (keptWindowActive ? "the kept window" : "the main window") << " was minimized";
         main.setWindowState(Qt::WindowNoState);
     }
+}
+
+// The Print Schedule calendar is there to print months: after each printout,
+// printed or cancelled, it is back in front, though the printer dialog's
+// closing gave the activation to the main window. Escape still closes it.
+TEST_F(InFrontOfMainWindow, PrintScheduleCalendarIsBackInFrontAfterEachMonthPrintout) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    // The Team Manager's closing of other windows is not what is tested.
+    if (frmTeam* team = forms->ifLoaded<frmTeam>())
+        team->Timer1->stop();
+    main.mnupsche_Click();
+    settle();
+    frmCal* cal = forms->ifLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    ASSERT_NE(cal->windowHandle(), nullptr);
+    EXPECT_EQ(cal->windowHandle()->transientParent(), main.windowHandle());
+    QApplication::setActiveWindow(cal);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cal->isActiveWindow());
+
+    fakes.printer->whileDialogShows = [&main] {
+        QApplication::setActiveWindow(&main);
+        QCoreApplication::processEvents();
+    };
+    for (auto answer : {test::FakePrinter::Answer::Ok, test::FakePrinter::Answer::Cancel}) {
+        fakes.printer->answer = answer;
+        cal->cmdPrint_Click();
+        settle();
+        ASSERT_EQ(forms->ifLoaded<frmCal>(), cal) << int(answer);
+        EXPECT_TRUE(cal->isVisible());
+        EXPECT_TRUE(cal->isActiveWindow());
+    }
+    EXPECT_EQ(fakes.printer->dialogsShown, 2);
+
+    test::pressKey(*cal, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(forms->ifLoaded<frmCal>(), nullptr);
+}
+
+// Once back in front, the calendar goes as any dialog does when the coach
+// turns to another window.
+TEST_F(InFrontOfMainWindow, PrintScheduleCalendarStillClosesWhenTheMainWindowIsActivatedLater) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    // The Team Manager's closing of other windows is not what is tested.
+    if (frmTeam* team = forms->ifLoaded<frmTeam>())
+        team->Timer1->stop();
+    main.mnupsche_Click();
+    settle();
+    frmCal* cal = forms->ifLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    QApplication::setActiveWindow(cal);
+    QCoreApplication::processEvents();
+    fakes.printer->whileDialogShows = [&main] {
+        QApplication::setActiveWindow(&main);
+        QCoreApplication::processEvents();
+    };
+    cal->cmdPrint_Click();
+    settle();
+    ASSERT_TRUE(cal->isActiveWindow());
+
+    QApplication::setActiveWindow(&main);
+    settle();
+    EXPECT_EQ(forms->ifLoaded<frmCal>(), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "gui/stats/frmFilter.h"
+#include "gui/support/Keys.h"
 
 #include "core/store/LoadTeam.h"
 #include "gui/schedule/frmCal.h"
@@ -358,6 +359,31 @@ TEST_F(GameFilterWindow, YearEntryAndMonthButtons) {
     EXPECT_EQ(filter->pnlfrom->text(), "May. 01, 2004");
     EXPECT_EQ(filter->pnlto->text(), "May. 31, 2004");
     EXPECT_EQ(filter->pnltotround->text(), "1");
+}
+
+TEST_F(GameFilterWindow, EnterInTheYearEntryTakesTheYearOnlyElsewhereItAppliesAndEscapeCancels) {
+    choose(1);
+    ASSERT_TRUE(openFilter());
+    filter->show();
+    filter->cmdyear_Click();
+    filter->txtyear->setFocus();
+    filter->txtyear->setText("2004");
+    test::pressKey(*filter, Qt::Key_Return);
+    EXPECT_TRUE(filter->txtyear->isHidden());
+    EXPECT_EQ(filter->pnlto->text(), "Dec. 31,2004");
+    EXPECT_FALSE(filter->isHidden()) << "applied on the year's Enter";
+
+    filter->pnlall->setFocus();
+    test::pressKey(*filter, Qt::Key_Return);
+    EXPECT_TRUE(filter->isHidden());
+    EXPECT_EQ(stats->cboGame->currentIndex(), 0);
+
+    stats->Command6_Click();
+    filter = forms->ifLoaded<frmFilter>();
+    ASSERT_TRUE(filter);
+    filter->show();
+    test::pressKey(*filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter.isNull() || filter->isHidden());
 }
 
 TEST_F(GameFilterWindow, OpponentListNarrowsTheCount) {

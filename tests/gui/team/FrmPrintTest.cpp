@@ -1,4 +1,5 @@
 #include "gui/team/FrmPrint.h"
+#include "gui/support/Keys.h"
 #include "gui/windows/Forms.h"
 #include "gui/platform/QtPrinter.h"
 #include "support/Builders.h"
@@ -83,6 +84,20 @@ TEST_F(RosterDialog, CancelledPrinterDialogClosesSilentlyAndAFailureTells) {
     open().cmdPrint->click();
     EXPECT_TRUE(closed());
     EXPECT_FALSE(fakes.printer->busy);
+}
+
+TEST_F(RosterDialog, EnterPrintsTheChoiceAndEscapeCancels) {
+    FrmPrint& w = open();
+    w.Option1[1]->setFocus();
+    w.Option1[1]->setChecked(true);
+    dv::test::pressKey(w, Qt::Key_Return);
+    ASSERT_NE(fakes.printer->recording, nullptr);
+    EXPECT_TRUE(fakes.printer->recording->find(QStringLiteral("PLAYER NOTES:")));
+    EXPECT_TRUE(closed());
+
+    dv::test::pressKey(open(), Qt::Key_Escape);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(fakes.printer->dialogsShown, 1);
 }
 
 TEST_F(RosterDialog, CancelClosesWithoutPrinting) {

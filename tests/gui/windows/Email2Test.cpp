@@ -1,4 +1,5 @@
 #include "gui/windows/email2.h"
+#include "gui/support/Keys.h"
 #include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
@@ -111,6 +112,22 @@ TEST_F(EmailDialog, SchedulePageIsComposedWithTheAttachmentAndPreviewOpensIt) {
     EXPECT_EQ(fakes.mail->sent[0].recipients, QStringList{QStringLiteral("hank@example.org")});
     EXPECT_EQ(fakes.mail->sent[0].attachment, QStringLiteral("/pages/Hawks-Schedule.htm"));
     EXPECT_EQ(context.session.EmailRecipients, QStringLiteral("hank@example.org;"));
+}
+
+TEST_F(EmailDialog, EnterComposesForTheChosenRowsAndEscapeCloses) {
+    context.session.ActiveManager = 2;
+    QPointer<email2> d(&email2::showFresh(forms));
+    d->c1[1]->click();
+    d->c1[1]->setFocus();
+    pressKey(*d, Qt::Key_Return);
+    ASSERT_EQ(fakes.mail->sent.size(), 1u);
+    EXPECT_EQ(fakes.mail->sent[0].recipients, QStringList{QStringLiteral("hank@example.org")});
+
+    d = &email2::showFresh(forms);
+    pressKey(*d, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(fakes.mail->sent.size(), 1u);
 }
 
 TEST_F(EmailDialog, StatisticsCallerHasItsOwnCaptions) {
