@@ -314,7 +314,6 @@ const Opening kOpenings[] = {
      [](Desktop& d) {
          d.menu("mnuFile", "mnupsche");
          ASSERT_TRUE(waitFor([&d] { return d.window("frmCal") && d.window("frmCal")->isActiveWindow(); }));
-         settle(300);
          d.fakes.printer->whileDialogShows = [&d] {
              d.clickMainWindowAwayFrom(d.window("frmCal"));
              waitFor([&d] { return d.main->isActiveWindow(); }, 2000);
