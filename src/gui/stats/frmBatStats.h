@@ -145,6 +145,8 @@ private:
     std::optional<dv::StatsPage> shownPage() const;
     void tellSaveFailure(const dv::Status& status);
     void syncSaveButtons();
+    // The entry boxes take typing only while the grid does (StatsGrid::takesTyping).
+    void mirrorTyping();
     void showGameLabels();
     void applyModeLayout(bool defensive);
     void applyColours(int fromRow, int toRow);
