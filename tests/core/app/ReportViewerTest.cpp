@@ -2,6 +2,7 @@
 #include "core/session/AppContext.h"
 #include "support/FakePlatform.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ class Viewer : public ::testing::Test {
 protected:
     Viewer() : context(AppPaths(dir.path() + "/prog", dir.path() + "/cfg"), fakes.platform()) {
         context.team.TeamName = "  Hawks ";
+        QDir().mkpath(dir.path() + "/prog");
+        QDir().mkpath(dir.path() + "/data/reports");
     }
     QString ddir() const { return context.settings.ReadIni(kVaneIni, "dELTA", "ddir"); }
     void setDdir(const QString& v) { context.settings.WriteIni("dELTA", "ddir", v, kVaneIni); }
@@ -34,13 +37,13 @@ protected:
 } // namespace
 
 TEST_F(Viewer, CancelKeepsAFolderEndingInSlashAndSetsReportFile) {
-    setDdir("/data/reports/");
+    setDdir(dir.path() + "/data/reports/");
     view();
-    EXPECT_EQ(ddir(), "/data/reports/");
+    EXPECT_EQ(ddir(), dir.path() + "/data/reports/");
     EXPECT_EQ(context.session.ReportFile, dir.path() + "/prog/Hawks-Schedule.htm");
     ASSERT_EQ(fakes.files->requests.size(), 1u);
     EXPECT_EQ(fakes.files->requests[0].title, "View htm");
-    EXPECT_EQ(fakes.files->requests[0].initialFolder, "/data/reports/");
+    EXPECT_EQ(fakes.files->requests[0].initialFolder, dir.path() + "/data/reports/");
     EXPECT_TRUE(fakes.shell->opened.isEmpty());
     EXPECT_TRUE(shown.isEmpty());
 }
