@@ -22,6 +22,8 @@ FakePrompts& FakePrompts::expect(Icon icon, const QString& title, const QString&
 
 Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
     shown.push_back({icon, title, text, buttons});
+    if (whileShown)
+        whileShown();
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected message box: [" << title.toStdString() << "] " << text.toStdString();
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No : Answer::Cancel;
@@ -38,6 +40,8 @@ Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString&
 
 std::optional<QString> FakeFileDialogs::next(const FileDialogRequest& request) {
     requests.push_back(request);
+    if (whileShown)
+        whileShown();
     if (answers.empty())
         return std::nullopt;
     auto a = answers.front();

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     std::vector<Shown> shown;
     int beeps = 0;
+    // Run while a box is "up", before its answer is given: a real-display
+    // test shows a real modal window there, as the desktop would.
+    std::function<void()> whileShown;
 
 private:
     std::deque<Expected> m_script;
@@ -57,6 +61,8 @@ public:
 
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> requests;
+    // Run while a dialog is "up", as FakePrompts::whileShown.
+    std::function<void()> whileShown;
 
 private:
     std::optional<QString> next(const FileDialogRequest& request);
