@@ -1,4 +1,5 @@
 #include "core/app/ReportViewer.h"
+#include "core/common/HtmlPageWriter.h"
 #include "core/session/AppContext.h"
 #include "support/FakePlatform.h"
 
@@ -78,4 +79,29 @@ TEST_F(Viewer, PictureThatFailsToLoadPutsTheOutputFolderBack) {
     view(false);
     EXPECT_EQ(shown, QStringList{"/x/graphs/broken.jpg"});
     EXPECT_EQ(ddir(), "/data/reports/");
+}
+
+// The desktop's opener may start and then find no program for the page: the
+// hand-over, from the viewer, the schedule page's view offer or the e-mail
+// dialog's preview, says so and names the page, even when the opener ends
+// after the command has returned.
+TEST_F(Viewer, APageTheDesktopCannotShowIsSaidWithItsName) {
+    fakes.shell->succeed = false;
+    fakes.shell->later = true;
+    fakes.files->answers.push_back(QString("/x/pages/Hawks-Schedule.htm"));
+    view();
+    ASSERT_EQ(fakes.shell->opened, QStringList{"/x/pages/Hawks-Schedule.htm"});
+    fakes.prompts->expect(Prompts::Icon::Warning, QString(),
+                          "The file could not be shown: no program on this desktop is set up to open it.\n"
+                          "It is /x/pages/Hawks-Schedule.htm");
+    fakes.shell->endPending();
+
+    context.session.EmailAfterSave = 0;
+    fakes.prompts->expect(Prompts::Icon::Question, "View", "Would you like to view /x/p.htm?", Prompts::Answer::Yes);
+    OfferToViewReport(context.session, context.prompts(), context.shell(), "/x/p.htm");
+    fakes.prompts->expect(Prompts::Icon::Warning, QString(),
+                          "The page could not be shown: no program on this desktop is set up to open it.\n"
+                          "It is /x/p.htm");
+    fakes.shell->endPending();
+    EXPECT_TRUE(fakes.prompts->allShown());
 }
