@@ -58,7 +58,8 @@ void drawEveryStatistic(dv::StatsGrid& grid, const dv::TeamStore& team, dv::Sess
 
 void writePage(const dv::StatsGrid& grid, const QString& gameText, const QString& teamName) {
     dv::HtmlPageFile file;
-    dv::writeStatsPage(file, dv::statsPageFromGrid(grid, gameText, teamName), QDateTime(QDate(2004, 6, 1), QTime(12, 0)));
+    dv::writeStatsPage(file, dv::statsPageFromGrid(grid, gameText, teamName),
+                       QDateTime(QDate(2004, 6, 1), QTime(12, 0)));
     (void)file.bytes();
 }
 
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dv::StatsGrid grid = dv::StatsGrid::forTeam(session, team);
     dv::StatsGridLook look(grid.PlayerCount());
     if (choices.ListedGameId.size() > 1) {
-        dv::ShowGameInGrid(grid, team, choices.ListedGameId[1], choices.ListedGameDate[1], choices.ListedGameTime[1]);
+        dv::ShowGameInGrid(grid, team, choices.ListedGameId[1], choices.ListedGameDate[1],
+                           choices.ListedGameTime[1]);
         writePage(grid, choices.items.value(1), team.TeamName);
     }
 

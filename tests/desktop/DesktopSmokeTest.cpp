@@ -11,8 +11,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
@@ -235,8 +235,8 @@ void showModalOver(Desktop& d) {
     // Closed with Escape, as a user does: the window manager decides where
     // the focus goes next.
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                                              QStringLiteral("Escape")});
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
     ASSERT_TRUE(xdotool.waitForFinished(5000));
     ASSERT_TRUE(waitFor([&modal] { return !modal.isVisible(); })) << "the modal window did not close";
     (void)d;
@@ -246,7 +246,8 @@ void showModalOver(Desktop& d) {
 void afterPlayerGraph(Desktop& d) {
     afterStatsGame(d);
     d.click("frmBatStats", "cpgraph");
-    ASSERT_TRUE(waitFor([&d] { return d.window("playergraph") && d.window("playergraph")->isActiveWindow(); }));
+    ASSERT_TRUE(
+        waitFor([&d] { return d.window("playergraph") && d.window("playergraph")->isActiveWindow(); }));
     settle(300);
 }
 
@@ -405,9 +406,10 @@ const Opening kOpenings[] = {
      [](Desktop& d) {
          afterPlayerGraph(d);
          d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/graph.png"));
-         d.fakes.prompts->expect(Prompts::Icon::Warning, QString(),
-                                 QStringLiteral("The graph was not saved as graph.png.\n"
-                                                "A graph can be saved only as a .jpg, .gif, .bmp or .wmf file."));
+         d.fakes.prompts->expect(
+             Prompts::Icon::Warning, QString(),
+             QStringLiteral("The graph was not saved as graph.png.\n"
+                            "A graph can be saved only as a .jpg, .gif, .bmp or .wmf file."));
          d.fakes.prompts->whileShown = [&d] { showModalOver(d); };
          d.click("playergraph", "Command2");
          ASSERT_TRUE(waitFor([&d] { return d.fakes.prompts->allShown(); }));

@@ -11,7 +11,8 @@ void showOnDesktop(Shell& shell, Prompts& prompts, const QString& what, const QS
     // program's prompts and copies of the texts are kept for it.
     shell.open(path, [&prompts, what, path](const QString& cause) {
         prompts.tell(Prompts::Icon::Warning, QString(),
-                     QStringLiteral("%1 could not be shown: %2.\nIt is %3").arg(what, cause, QDir::toNativeSeparators(path)));
+                     QStringLiteral("%1 could not be shown: %2.\nIt is %3")
+                         .arg(what, cause, QDir::toNativeSeparators(path)));
     });
 }
 

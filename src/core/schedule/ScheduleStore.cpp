@@ -163,12 +163,14 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
         m_team.StatsRecords().clear();
         session.CurrentGameNo = 0;
         if (Status s = removeFile(m_team.file(kScheduleFile)); !s.ok())
-            problems << QStringLiteral(
-                            "The last game was deleted, but the emptied schedule file could not be removed.\n") +
-                            s.error();
+            problems
+                << QStringLiteral(
+                       "The last game was deleted, but the emptied schedule file could not be removed.\n") +
+                       s.error();
         if (Status s = removeFile(m_team.file(kStatsFile)); !s.ok())
-            problems << QStringLiteral("The last game was deleted, but the statistics file could not be removed; "
-                                       "the statistics in it stay there, where no game shows them.\n") +
+            problems << QStringLiteral(
+                            "The last game was deleted, but the statistics file could not be removed; "
+                            "the statistics in it stay there, where no game shows them.\n") +
                             s.error();
     }
     if (problems.isEmpty())

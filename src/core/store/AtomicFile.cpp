@@ -35,8 +35,7 @@ QByteArray temporaryTemplate(const QString& target) {
     if (name.size() > room && room > 0) {
         const qsizetype point = name.lastIndexOf('.');
         // An extension that leaves no room for a stem is cut like the rest.
-        const QByteArray extension =
-            point > 0 && name.size() - point < room ? name.mid(point) : QByteArray();
+        const QByteArray extension = point > 0 && name.size() - point < room ? name.mid(point) : QByteArray();
         QByteArray stem = name.left(name.size() - extension.size());
         qsizetype keep = room - extension.size();
         // Cut at the start of a character, never inside one.
@@ -150,8 +149,9 @@ Status replaceFile(const QString& from, const QString& to) {
 bool isOutputLeftover(const QString& name) {
     if (!name.startsWith(QLatin1Char('.')))
         return false;
-    static const QRegularExpression writerTemp(QStringLiteral("^\\..*\\.(htm|jpg|bmp|gif|wmf)\\.[A-Za-z0-9]{6}$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression writerTemp(
+        QStringLiteral("^\\..*\\.(htm|jpg|bmp|gif|wmf)\\.[A-Za-z0-9]{6}$"),
+        QRegularExpression::CaseInsensitiveOption);
     return writerTemp.match(name).hasMatch();
 }
 

@@ -170,14 +170,16 @@ void QtShell::open(const QString& target, Failure failed) {
                              failed(QStringLiteral("the desktop's opener (%1) could not be started: %2")
                                         .arg(opener, process->errorString()));
                      });
-    QObject::connect(process, &QProcess::finished, waits, [failed](int exitCode, QProcess::ExitStatus status) {
-        const QString cause = failureOf(exitCode, status == QProcess::CrashExit);
-        if (!cause.isEmpty() && failed)
-            failed(cause);
-    });
+    QObject::connect(process, &QProcess::finished, waits,
+                     [failed](int exitCode, QProcess::ExitStatus status) {
+                         const QString cause = failureOf(exitCode, status == QProcess::CrashExit);
+                         if (!cause.isEmpty() && failed)
+                             failed(cause);
+                     });
     // Some desktops keep the opener until the opened program is closed: by
     // then the target has long been shown, and its end says nothing.
-    QTimer::singleShot(m_settleMs, process, [process, waits] { QObject::disconnect(process, nullptr, waits, nullptr); });
+    QTimer::singleShot(m_settleMs, process,
+                       [process, waits] { QObject::disconnect(process, nullptr, waits, nullptr); });
     process->start(m_opener, {argument});
 }
 

@@ -97,7 +97,8 @@ TEST_F(Viewer, APageTheDesktopCannotShowIsSaidWithItsName) {
     fakes.shell->endPending();
 
     context.session.EmailAfterSave = 0;
-    fakes.prompts->expect(Prompts::Icon::Question, "View", "Would you like to view /x/p.htm?", Prompts::Answer::Yes);
+    fakes.prompts->expect(Prompts::Icon::Question, "View", "Would you like to view /x/p.htm?",
+                          Prompts::Answer::Yes);
     OfferToViewReport(context.session, context.prompts(), context.shell(), "/x/p.htm");
     fakes.prompts->expect(Prompts::Icon::Warning, QString(),
                           "The page could not be shown: no program on this desktop is set up to open it.\n"

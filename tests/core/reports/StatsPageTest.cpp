@@ -306,7 +306,8 @@ TEST_F(StatsPageSave, FailuresOfThePageAndOfTheSettingsFileNameTheirCause) {
     for (int nth = 1; nth <= 3; ++nth) {
         SCOPED_TRACE(nth);
         fakes.files->answers.push_back(page);
-        const QString cause = nth == 1 ? QStringLiteral("Read-only file system") : QStringLiteral("Input/output error");
+        const QString cause =
+            nth == 1 ? QStringLiteral("Read-only file system") : QStringLiteral("Input/output error");
         fakes.prompts->expect(Prompts::Icon::Stop, QString(),
                               nth == 3 ? "The page was not saved.\nCannot replace " + page + ": " + cause
                                        : "The page was not saved.\nCannot write " + page + ": " + cause);

@@ -151,7 +151,8 @@ TEST_F(SchedulePageSave, TheProgramsReportsFolderIsMadeBeforeTheDialogOpensOnIt)
     // started; the setting is changed only by a page saved.
     setDdir(team.programFolder() + QStringLiteral("/gone/"));
     fakes.files->answers.push_back(reports + QStringLiteral("owls.htm"));
-    fakes.prompts->expect(QStringLiteral("View"), "Would you like to view " + reports + "owls.htm?", Answer::No);
+    fakes.prompts->expect(QStringLiteral("View"), "Would you like to view " + reports + "owls.htm?",
+                          Answer::No);
     EXPECT_TRUE(SaveScheduleHtml(context, owlsPage()));
     EXPECT_EQ(fakes.files->requests.back().initialFolder, reports);
     EXPECT_FALSE(QFileInfo::exists(team.programFolder() + QStringLiteral("/gone")));

@@ -60,10 +60,10 @@ TEST(AtomicFile, TheOutputSweepRemovesOnlyTheWritersOwnLeftovers) {
         QFile f(d.filePath(name));
         return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
     };
-    const QStringList gone = {".Hawks-Schedule.htm.aB3dE9", ".HITS.JPG.000000", ".a.bmp.zzzzzz", ".b.gif.ABCDEF",
-                              ".c.wmf.a1b2c3"};
-    const QStringList kept = {"Hawks-Schedule.htm", ".a.jpg.abc12", ".a.jpg.abc1234", ".notes.txt.abcdef",
-                              "x.jpg.abcdef", ".a.jpg.abc-12", "target.jpg"};
+    const QStringList gone = {".Hawks-Schedule.htm.aB3dE9", ".HITS.JPG.000000", ".a.bmp.zzzzzz",
+                              ".b.gif.ABCDEF", ".c.wmf.a1b2c3"};
+    const QStringList kept = {"Hawks-Schedule.htm", ".a.jpg.abc12",  ".a.jpg.abc1234", ".notes.txt.abcdef",
+                              "x.jpg.abcdef",       ".a.jpg.abc-12", "target.jpg"};
     for (const QString& name : gone + kept)
         ASSERT_TRUE(make(name)) << name.toStdString();
     ASSERT_TRUE(QFile::link(d.filePath("target.jpg"), d.filePath(".link.jpg.Q1w2e3")));

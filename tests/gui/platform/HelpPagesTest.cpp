@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,10 @@ TEST(HelpPages, APageTheDesktopCannotShowIsSaidWithItsPlace) {
         shell.later = later;
         dv::test::FakePrompts prompts;
         dv::HtmlHelp help(shell, prompts, QStringLiteral("/opt/help"));
-        prompts.expect(dv::Prompts::Icon::Warning, QString(),
-                       QStringLiteral("The help page could not be shown: no program on this desktop is set up to "
-                                      "open it.\nIt is /opt/help/topic-410.html"));
+        prompts.expect(
+            dv::Prompts::Icon::Warning, QString(),
+            QStringLiteral("The help page could not be shown: no program on this desktop is set up to "
+                           "open it.\nIt is /opt/help/topic-410.html"));
         help.showTopic(410);
         EXPECT_EQ(shell.opened, QStringList{QStringLiteral("/opt/help/topic-410.html")});
         EXPECT_EQ(prompts.allShown(), !later);
@@ -55,10 +56,11 @@ QString writeOpener(const QString& folder, int status) {
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
         return QString();
-    script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1/args'; done\nexit %2\n")
-                     .arg(folder)
-                     .arg(status)
-                     .toUtf8());
+    script.write(
+        QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1/args'; done\nexit %2\n")
+            .arg(folder)
+            .arg(status)
+            .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
@@ -94,8 +96,9 @@ TEST(DesktopOpener, AnOpenerThatEndsInErrorIsToldAndTheTargetIsOneArgument) {
     EXPECT_EQ(QString::fromUtf8(args.readAll()), page + QStringLiteral("\n"));
 
     dv::QtShell missing(dir.path() + QStringLiteral("/no-such-opener"));
-    EXPECT_TRUE(failureOf(missing, page).startsWith(
-        QStringLiteral("the desktop's opener (") + dir.path() + QStringLiteral("/no-such-opener) could not be started")));
+    EXPECT_TRUE(failureOf(missing, page)
+                    .startsWith(QStringLiteral("the desktop's opener (") + dir.path() +
+                                QStringLiteral("/no-such-opener) could not be started")));
 
     EXPECT_EQ(dv::QtShell::failureOf(0, false), QString());
     EXPECT_EQ(dv::QtShell::failureOf(4, false), QStringLiteral("the program that opens it failed"));
