@@ -6,6 +6,8 @@
 
 namespace dv {
 
+class Prompts;
+
 // Opens a page, a file, a web address or a mailto address with the
 // desktop's own program.
 class Shell {
@@ -24,7 +26,6 @@ public:
 
 // The usual hand-over of a page or file the program names: a failure is told
 // as "<what> could not be shown: <cause>." and where the file is.
-class Prompts;
 void showOnDesktop(Shell& shell, Prompts& prompts, const QString& what, const QString& path);
 
 } // namespace dv
