@@ -171,6 +171,14 @@ int main(int argc, char** argv) {
     ok &= write(
         grid, QStringLiteral("full-roster"),
         joined({bytesOf(roster(25)), sched, bytesOf(std::vector{battingAndFielding(3, 30)}), admin(9)}));
+    // The same parts; the first byte of the roster picks the filter and the image kind.
+    const QString outputs = in("stats_output_fuzz");
+    ok &= write(outputs, QStringLiteral("three-players"),
+                joined({bytesOf(roster(3)), sched,
+                        bytesOf(std::vector{battingAndFielding(1, 3), battingAndFielding(3, 2)}), admin(7)}));
+    ok &= write(
+        outputs, QStringLiteral("full-roster"),
+        joined({bytesOf(roster(25)), sched, bytesOf(std::vector{battingAndFielding(3, 30)}), admin(9)}));
 
     // the file | the value written
     const QString settings = in("settings_file_fuzz");

@@ -14,12 +14,13 @@ declare -A max_len=(
   [team_load_fuzz]=32768
   [settings_file_fuzz]=4096
   [stats_grid_fuzz]=32768
+  [stats_output_fuzz]=32768
   [lineup_file_fuzz]=65536
 )
 
 failed=0
 summary=()
-for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid_fuzz lineup_file_fuzz; do
+for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid_fuzz stats_output_fuzz lineup_file_fuzz; do
   work="$build/corpus/$harness"
   mkdir -p "$work" "$build/artifacts"
   dict=()

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
@@ -299,6 +300,36 @@ void afterStatsGame(Desktop& d) {
     d.choose("frmBatStats", "cboGame", 1);
 }
 
+// What the desktop does around a window's own file dialog or message box: a
+// real modal window over it takes the focus and, closed, gives it back
+// through the window manager.
+void showModalOver(Desktop& d) {
+    QDialog modal(QApplication::activeWindow());
+    modal.setObjectName(QStringLiteral("modal"));
+    modal.setModal(true);
+    modal.resize(300, 120);
+    modal.show();
+    ASSERT_TRUE(waitFor([&modal] { return modal.isActiveWindow(); })) << "the modal window never came up";
+    settle(200);
+    // Closed with Escape, as a user does: the window manager decides where
+    // the focus goes next.
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
+    ASSERT_TRUE(xdotool.waitForFinished(5000));
+    ASSERT_TRUE(waitFor([&modal] { return !modal.isVisible(); })) << "the modal window did not close";
+    (void)d;
+}
+
+// The player graph of the game shown, in front.
+void afterPlayerGraph(Desktop& d) {
+    afterStatsGame(d);
+    d.click("frmBatStats", "cpgraph");
+    ASSERT_TRUE(
+        waitFor([&d] { return d.window("playergraph") && d.window("playergraph")->isActiveWindow(); }));
+    settle(300);
+}
+
 void afterTeamGraph(Desktop& d) {
     afterStatsGame(d);
     d.click("frmBatStats", "Command5");
@@ -463,6 +494,31 @@ const Opening kOpenings[] = {
      [](Desktop& d) {
          afterTeamGraph(d);
          d.click("frmGDif", "Command2");
+     },
+     "playergraph", OnDeactivation::Closes},
+    // The graph must stay up when its own Save dialog, or the message that
+    // refuses a name, closes.
+    {"PlayerGraphSaveDialog",
+     [](Desktop& d) {
+         afterPlayerGraph(d);
+         d.fakes.files->whileShown = [&d] { showModalOver(d); };
+         d.click("playergraph", "Command2");
+         ASSERT_TRUE(waitFor([&d] { return !d.fakes.files->requests.empty(); }));
+         d.fakes.files->whileShown = nullptr;
+     },
+     "playergraph", OnDeactivation::Closes},
+    {"PlayerGraphSaveRefused",
+     [](Desktop& d) {
+         afterPlayerGraph(d);
+         d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/graph.png"));
+         d.fakes.prompts->expect(
+             Prompts::Icon::Warning, QString(),
+             QStringLiteral("The graph was not saved as graph.png.\n"
+                            "A graph can be saved only as a .jpg, .gif, .bmp or .wmf file."));
+         d.fakes.prompts->whileShown = [&d](const auto&) { showModalOver(d); };
+         d.click("playergraph", "Command2");
+         ASSERT_TRUE(waitFor([&d] { return d.fakes.prompts->allShown(); }));
+         d.fakes.prompts->whileShown = nullptr;
      },
      "playergraph", OnDeactivation::Closes},
     {"PlayerGraphPrint",

@@ -40,6 +40,8 @@ Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString&
 
 std::optional<QString> FakeFileDialogs::next(const FileDialogRequest& request) {
     requests.push_back(request);
+    if (whileShown)
+        whileShown();
     if (answers.empty())
         return std::nullopt;
     auto a = answers.front();

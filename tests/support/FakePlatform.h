@@ -45,7 +45,8 @@ public:
     std::vector<Shown> shown;
     int beeps = 0;
     // Runs while each box is up, before it is answered: what a test reads
-    // then is what the user sees behind the box.
+    // then is what the user sees behind the box, and a real-display test
+    // shows a real modal window there, as the desktop would.
     std::function<void(const Shown&)> whileShown;
 
 private:
@@ -61,19 +62,40 @@ public:
 
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> requests;
+    // Run while a dialog is "up", as FakePrompts::whileShown.
+    std::function<void()> whileShown;
 
 private:
     std::optional<QString> next(const FileDialogRequest& request);
 };
 
+// Records each target. A hand-over fails with `cause` when succeed is false:
+// at once, or, with `later`, when the test calls endPending(), as the
+// desktop's opener does when it ends after open has returned.
 class FakeShell : public Shell {
 public:
-    bool open(const QString& target) override {
+    void open(const QString& target, Failure failed) override {
         opened << target;
-        return succeed;
+        if (succeed)
+            return;
+        if (later)
+            pending.push_back(std::move(failed));
+        else if (failed)
+            failed(cause);
+    }
+    void endPending() {
+        std::vector<Failure> ending;
+        ending.swap(pending);
+        for (const Failure& failed : ending) {
+            if (failed)
+                failed(cause);
+        }
     }
     QStringList opened;
     bool succeed = true;
+    bool later = false;
+    QString cause = QStringLiteral("no program on this desktop is set up to open it");
+    std::vector<Failure> pending;
 };
 
 class FakeMail : public Mail {

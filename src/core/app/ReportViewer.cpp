@@ -14,12 +14,12 @@ QString scheduleReportFile(const AppContext& context) {
 
 void runReportViewer(AppContext& context, const QString& filter,
                      const std::function<bool(const QString& path)>& showImage) {
-    const QString initial = ReadOutputFolder(context.settings, context.paths.programFolder());
+    const QString initial = storedOutputFolder(context.settings, context.paths.programFolder());
     context.session.ReportFile = scheduleReportFile(context);
 
     FileDialogRequest request;
     request.title = kViewerTitle;
-    request.initialFolder = initial;
+    request.initialFolder = usableOutputFolder(initial, context.paths.programFolder());
     request.filter = filter;
     const std::optional<QString> chosen = context.files().openFile(request);
     if (!chosen || chosen->isEmpty()) {
@@ -29,7 +29,7 @@ void runReportViewer(AppContext& context, const QString& filter,
     RememberOutputFolder(context.settings, *chosen);
 
     if (!isGraphImageName(*chosen)) {
-        (void)context.shell().open(*chosen); // a file the desktop cannot open is not reported
+        showOnDesktop(context.shell(), context.prompts(), QStringLiteral("The file"), *chosen);
         return;
     }
     if (!showImage(trimBlanks(*chosen)))

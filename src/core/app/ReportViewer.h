@@ -24,7 +24,7 @@ QString scheduleReportFile(const AppContext& context);
 // false when the picture cannot be loaded), anything else with the
 // desktop's program. The chosen folder becomes the next initial folder; a
 // cancel or a picture that fails to load puts the output folder back by the
-// viewers' rule. No message is shown either way.
+// viewers' rule. Only a file the desktop fails to show is told.
 void runReportViewer(AppContext& context, const QString& filter,
                      const std::function<bool(const QString& path)>& showImage);
 

@@ -1,6 +1,8 @@
 #include "core/common/Settings.h"
 
 #include "core/common/IniFile.h"
+#include "core/platform/Prompts.h"
+#include "core/store/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,8 @@ const QString kOutputKey = QStringLiteral("ddir");
 constexpr int kBufferChars = 127; // a 128-character buffer less its NUL
 } // namespace
 
-Settings::Settings(QString settingsFolder) : m_folder(std::move(settingsFolder)) {}
+Settings::Settings(QString settingsFolder, Prompts* prompts)
+    : m_folder(std::move(settingsFolder)), m_prompts(prompts) {}
 
 QString Settings::resolve(const QString& file) const {
     if (file.contains(QLatin1Char('/')))
@@ -35,21 +38,64 @@ QString Settings::ReadIni(const QString& file, const QString& section, const QSt
 void Settings::WriteIni(const QString& section, const QString& key, const QString& value,
                         const QString& file) const {
     IniFile ini(resolve(file));
-    (void)ini.setValue(section, key, value);
+    const Status written = ini.setValue(section, key, value);
+    if (!written && m_prompts)
+        m_prompts->tell(Prompts::Icon::Warning, QString(),
+                        QStringLiteral("The setting %1 could not be saved, and will not be remembered.\n%2")
+                            .arg(key, written.error()));
 }
+
+QString programOutputFolder(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Reports/");
+}
+
+namespace {
+
+// The program's own output folder, made when missing; the program folder
+// when even that cannot be (a file in its place).
+QString madeProgramOutputFolder(const QString& programFolder) {
+    const QString folder = programOutputFolder(programFolder);
+    if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
+        return folder;
+    return programFolder;
+}
+
+bool isFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isAbsolute() && info.isDir();
+}
+
+} // namespace
 
 void writeDefaultOutputFolder(const Settings& settings, const QString& programFolder) {
     if (settings.ReadIni(kVaneIni, kOutputSection, kOutputKey) == kNotSet)
-        settings.WriteIni(kOutputSection, kOutputKey, programFolder + QStringLiteral("/Reports/"), kVaneIni);
+        settings.WriteIni(kOutputSection, kOutputKey, programOutputFolder(programFolder), kVaneIni);
+    (void)madeProgramOutputFolder(programFolder);
 }
 
-QString ReadOutputFolder(const Settings& settings, const QString& programFolder) {
+QString storedOutputFolder(const Settings& settings, const QString& programFolder) {
     QString v = settings.ReadIni(kVaneIni, kOutputSection, kOutputKey);
     if (v == kNotSet) {
         v = programFolder;
         settings.WriteIni(kOutputSection, kOutputKey, v, kVaneIni);
     }
     return v;
+}
+
+QString usableOutputFolder(const QString& stored, const QString& programFolder) {
+    return isFolder(stored) ? stored : madeProgramOutputFolder(programFolder);
+}
+
+QString ReadOutputFolder(const Settings& settings, const QString& programFolder) {
+    return usableOutputFolder(storedOutputFolder(settings, programFolder), programFolder);
+}
+
+void sweepOutputFolders(const Settings& settings, const QString& programFolder) {
+    const QString stored = settings.ReadIni(kVaneIni, kOutputSection, kOutputKey);
+    const QString own = programOutputFolder(programFolder);
+    removeLeftoverOutputFiles(own);
+    if (stored != kNotSet && isFolder(stored) && QDir(stored) != QDir(own))
+        removeLeftoverOutputFiles(stored);
 }
 
 void RememberOutputFolder(const Settings& settings, const QString& chosenFile) {

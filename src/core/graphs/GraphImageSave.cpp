@@ -126,9 +126,19 @@ GraphSaveResult SaveGraphImage(GraphComponent& graph, const GraphSaveServices& s
     return result;
 }
 
+QString proposedPlayerGraphFileName(const QString& graphTitle) {
+    // The title names the file; the extension is spelt out, so that a point
+    // in the player's name ("J.R.") is not read as one, and a "/" in a name
+    // would name a folder.
+    QString name = graphTitle;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name + QStringLiteral(".jpg");
+}
+
 GraphSaveResult savePlayerGraphImage(GraphComponent& graph, const GraphSaveServices& services) {
     const QString folder = ReadOutputFolder(services.settings, services.programFolder);
-    const std::optional<QString> chosen = askImageFile(services, folder, graph.GraphTitle());
+    const std::optional<QString> chosen =
+        askImageFile(services, folder, proposedPlayerGraphFileName(graph.GraphTitle()));
     return chosen ? writeImage(graph, services.prompts, *chosen) : GraphSaveResult::Cancelled;
 }
 

@@ -24,6 +24,8 @@ bool hasExtension(const QString& path);
 // The team graph's proposed file name: team, title and game (only team and
 // title for the Game Filter), cleaned, at most 80 characters.
 QString proposedGraphFileName(const QString& teamName, const QString& graphTitle, const QString& gameText);
+// The player graph's proposed file name: its title and ".jpg".
+QString proposedPlayerGraphFileName(const QString& graphTitle);
 // The title the team graph shows while it is saved: what its caption says
 // after the first "-", cleaned, a "-" and the graph's own title.
 QString temporaryGraphTitle(const QString& caption, const QString& keptTitle);

@@ -119,7 +119,10 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
         (void)removeFile(scheduleTemp);
     };
     const QString failed = QStringLiteral("The game could not be deleted.\n");
-    if (statsChanged) {
+    // With the last game the statistics file goes as a whole below: a new
+    // one written first would only add a way to fail.
+    const bool lastGame = schedule.empty();
+    if (statsChanged && !lastGame) {
         if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats));
             !s.ok()) {
             discardTemps();
@@ -140,7 +143,7 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     // From here on the game is gone; what else fails is said, and the rest
     // is still done.
     QStringList problems;
-    if (statsChanged) {
+    if (statsChanged && !lastGame) {
         if (Status s = replaceFile(statsTemp, m_team.file(kStatsFile)); s.ok()) {
             m_team.StatsRecords() = std::move(stats);
         } else {
@@ -156,15 +159,19 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
         problems << QStringLiteral("The game was deleted, but its lineup file could not be removed.\n") +
                         s.error();
 
-    if (m_team.ScheduleRecs.empty()) {
+    if (lastGame) {
         m_team.StatsRecords().clear();
         session.CurrentGameNo = 0;
-        for (const QString& name : {kScheduleFile, kStatsFile}) {
-            if (Status s = removeFile(m_team.file(name)); !s.ok())
-                problems << QStringLiteral(
-                                "The last game was deleted, but its emptied file could not be removed.\n") +
-                                s.error();
-        }
+        if (Status s = removeFile(m_team.file(kScheduleFile)); !s.ok())
+            problems
+                << QStringLiteral(
+                       "The last game was deleted, but the emptied schedule file could not be removed.\n") +
+                       s.error();
+        if (Status s = removeFile(m_team.file(kStatsFile)); !s.ok())
+            problems << QStringLiteral(
+                            "The last game was deleted, but the statistics file could not be removed; "
+                            "the statistics in it stay there, where no game shows them.\n") +
+                            s.error();
     }
     if (problems.isEmpty())
         return Status::success();

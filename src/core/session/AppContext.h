@@ -13,7 +13,8 @@ namespace dv {
 class AppContext {
 public:
     AppContext(AppPaths paths, Platform platform)
-        : paths(std::move(paths)), platform(std::move(platform)), settings(this->paths.settingsFolder()) {}
+        : paths(std::move(paths)), platform(std::move(platform)),
+          settings(this->paths.settingsFolder(), this->platform.prompts.get()) {}
 
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;

@@ -28,10 +28,6 @@ std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& s
     FileDialogRequest request;
     request.title = dialogTitle;
     request.initialFolder = ReadOutputFolder(settings, programFolder);
-    // The start proposes the program's own Reports folder without making it;
-    // a dialog told to open in a missing folder opens wherever it likes.
-    if (QDir(request.initialFolder) == QDir(programFolder + QStringLiteral("/Reports")))
-        (void)QDir().mkpath(request.initialFolder);
     request.fileName = proposedName + QStringLiteral(".htm");
     request.filter = QStringLiteral(" Files (*.htm)");
     request.defaultSuffix = QStringLiteral("htm");
@@ -120,7 +116,7 @@ void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const Q
                                     QStringLiteral("Would you like to view ") + path + QStringLiteral("?"),
                                     Prompts::Buttons::YesNo);
     if (answer == Prompts::Answer::Yes)
-        (void)shell.open(path); // a page that will not open is not reported
+        showOnDesktop(shell, prompts, QStringLiteral("The page"), path);
 }
 
 } // namespace dv

@@ -40,10 +40,10 @@ HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& req
     HtmlPageFile file;
     body(file, context.clock().now());
     if (Status written = WriteHtmlPageEnd(file, path, session); !written) {
-        context.prompts().tell(
-            Prompts::Icon::Stop, QString(),
-            QStringLiteral("The page could not be saved as ") + path +
-                QStringLiteral(". Check that the folder exists and that there is room on the disk."));
+        // The writer's text names the file and the system's cause
+        // ("Read-only file system", "No space left on device").
+        context.prompts().tell(Prompts::Icon::Stop, QString(),
+                               QStringLiteral("The page was not saved.\n") + written.error());
         return HtmlSaveOutcome::Failed;
     }
     if (statistics) {

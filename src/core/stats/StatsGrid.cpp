@@ -127,6 +127,27 @@ void StatsGrid::setNotes(const QString& text) {
     m_session.ChangesPending = 1;
 }
 
+bool StatsGrid::typeText(StatCol column, int row, const QString& text) {
+    if (!takesTyping())
+        return false;
+    setText(column, row, text);
+    return true;
+}
+
+bool StatsGrid::typeLineText(LineRow line, int cell, const QString& text) {
+    if (!takesTyping())
+        return false;
+    setLineText(line, cell, text);
+    return true;
+}
+
+bool StatsGrid::typeNotes(const QString& text) {
+    if (!takesTyping())
+        return false;
+    setNotes(text);
+    return true;
+}
+
 // ---- change handling ------------------------------------------------------
 
 void StatsGrid::cellChanged(StatCol column, int row) {

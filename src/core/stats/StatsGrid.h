@@ -114,6 +114,18 @@ public:
     const QString& notes() const { return m_notes; }
     void setNotes(const QString& text);
 
+    // Whether the user's typing is taken. While code fills the grid, or the
+    // Game Filter is being chosen, the change handling is stopped and the
+    // next game or the totals replace the grid without asking: what was typed
+    // then would be lost unseen, so nothing is taken.
+    bool takesTyping() const { return !filling(); }
+    // What the user types into a cell, a line-score box or the notes: taken
+    // as the set functions take it, or refused (false, nothing changed) while
+    // the grid takes no typing.
+    bool typeText(StatCol column, int row, const QString& text);
+    bool typeLineText(LineRow line, int cell, const QString& text);
+    bool typeNotes(const QString& text);
+
     // Told of every text that changes, whoever changed it.
     std::function<void(StatCol column, int row)> onCellChanged;
     std::function<void(LineRow line, int cell)> onLineScoreChanged;

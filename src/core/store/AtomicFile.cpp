@@ -2,8 +2,10 @@
 
 #include "core/store/FileCalls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,6 +18,33 @@ namespace {
 
 QString cannotWrite(const QString& path, int error) {
     return QStringLiteral("Cannot write %1: %2").arg(path, files::reason(error));
+}
+
+// What mkostemp adds to the target's name: the leading "." and ".XXXXXX".
+constexpr qsizetype kTemporaryExtra = 8;
+
+// ".<name>.XXXXXX" beside the target. A name that the folder takes but that
+// would be too long with those 8 bytes added loses bytes from the end of its
+// stem, never from its extension, so the sweeps still know the name.
+QByteArray temporaryTemplate(const QString& target) {
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray name = QFile::encodeName(info.fileName());
+    const long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype room = (limit > 0 ? qsizetype(limit) : 255) - kTemporaryExtra;
+    if (name.size() > room && room > 0) {
+        const qsizetype point = name.lastIndexOf('.');
+        // An extension that leaves no room for a stem is cut like the rest.
+        const QByteArray extension = point > 0 && name.size() - point < room ? name.mid(point) : QByteArray();
+        QByteArray stem = name.left(name.size() - extension.size());
+        qsizetype keep = room - extension.size();
+        // Cut at the start of a character, never inside one.
+        while (keep > 0 && (uchar(stem.at(keep)) & 0xC0) == 0x80)
+            --keep;
+        stem.truncate(keep);
+        name = stem + extension;
+    }
+    return folder + "/." + name + ".XXXXXX";
 }
 
 // A temporary file beside the target that disappears unless it was renamed
@@ -33,9 +62,7 @@ public:
     }
 
     Status open() {
-        const QFileInfo info(m_target);
-        QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                            QStringLiteral(".XXXXXX"));
+        QByteArray name = temporaryTemplate(m_target);
         m_fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (m_fd < 0)
             return Status::failure(cannotWrite(m_target, errno));
@@ -117,6 +144,25 @@ Status replaceFile(const QString& from, const QString& to) {
     if (files::rename(from, to) != 0)
         return Status::failure(QStringLiteral("Cannot replace %1: %2").arg(to, files::reason(errno)));
     return Status::success();
+}
+
+bool isOutputLeftover(const QString& name) {
+    if (!name.startsWith(QLatin1Char('.')))
+        return false;
+    static const QRegularExpression writerTemp(
+        QStringLiteral("^\\..*\\.(htm|jpg|bmp|gif|wmf)\\.[A-Za-z0-9]{6}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return writerTemp.match(name).hasMatch();
+}
+
+void removeLeftoverOutputFiles(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (isOutputLeftover(name))
+            (void)removeFile(dir.filePath(name));
+    }
 }
 
 Status removeFile(const QString& path) {

@@ -107,10 +107,13 @@ bool composeEmail(const EmailDialogModel& model, AppContext& context) {
     Session& session = context.session;
     session.EmailRecipients = model.recipientsText();
     if (model.caller() == kTeamManager) {
-        if (!context.shell().open(model.mailtoText()))
-            context.prompts().tell(Prompts::Icon::Warning, QString(),
-                                   QStringLiteral("No mail program could be started for these addresses. "
-                                                  "Please set up a mail program on your desktop."));
+        Prompts& prompts = context.prompts();
+        context.shell().open(model.mailtoText(), [&prompts](const QString& cause) {
+            prompts.tell(Prompts::Icon::Warning, QString(),
+                         QStringLiteral("No mail program could be started for these addresses: %1. "
+                                        "Please set up a mail program on your desktop.")
+                             .arg(cause));
+        });
         return true;
     }
     const MailMessage message{addresses, QString(), session.ReportFile};

@@ -52,6 +52,7 @@ void Form2::Form_Load() {
 void Form2::Timer2_Timer() {
     Timer2->stop();
     writeDefaultOutputFolder(m_context.settings, m_context.paths.programFolder());
+    dv::sweepOutputFolders(m_context.settings, m_context.paths.programFolder());
     setVisible(true);
     const dv::StartupTeam team = dv::loadLastTeam(m_context);
     if (!team.problem.isEmpty())

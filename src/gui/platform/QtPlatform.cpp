@@ -3,7 +3,6 @@
 #include "gui/platform/QtPrinter.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QUrl>
 
 namespace dv {
@@ -126,11 +126,61 @@ std::optional<QString> QtFileDialogs::chooseFolder(const FileDialogRequest& requ
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
-bool QtShell::open(const QString& target) {
-    const QUrl url = target.contains(QLatin1String("://")) || target.startsWith(QLatin1String("mailto:"))
-                         ? QUrl(target)
-                         : QUrl::fromLocalFile(target);
-    return QDesktopServices::openUrl(url);
+QtShell::QtShell(QString opener, int settleMs)
+    : m_opener(std::move(opener)), m_settleMs(settleMs), m_waits(std::make_unique<QObject>()) {}
+
+QtShell::~QtShell() = default;
+
+QString QtShell::failureOf(int exitCode, bool crashed) {
+    if (crashed)
+        return QStringLiteral("the desktop's opener stopped unexpectedly");
+    switch (exitCode) {
+    case 0:
+        return QString();
+    case 2:
+        return QStringLiteral("the file is not there");
+    case 3:
+        return QStringLiteral("no program on this desktop is set up to open it");
+    case 4:
+        return QStringLiteral("the program that opens it failed");
+    default:
+        return QStringLiteral("the desktop's opener ended with status %1").arg(exitCode);
+    }
+}
+
+void QtShell::open(const QString& target, Failure failed) {
+    const bool address = target.contains(QLatin1String("://")) || target.startsWith(QLatin1String("mailto:"));
+    // A file goes by its absolute path, which starts with "/" and so can
+    // never be taken for one of the opener's options.
+    const QString argument = address ? target : QFileInfo(target).absoluteFilePath();
+    auto* process = new QProcess;
+    // What the opened program prints is not ours to keep.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
+    QObject* waits = m_waits.get();
+    const QString opener = m_opener;
+    QObject::connect(process, &QProcess::errorOccurred, waits,
+                     [failed, opener, process](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart && failed)
+                             failed(QStringLiteral("the desktop's opener (%1) could not be started: %2")
+                                        .arg(opener, process->errorString()));
+                     });
+    QObject::connect(process, &QProcess::finished, waits,
+                     [failed](int exitCode, QProcess::ExitStatus status) {
+                         const QString cause = failureOf(exitCode, status == QProcess::CrashExit);
+                         if (!cause.isEmpty() && failed)
+                             failed(cause);
+                     });
+    // Some desktops keep the opener until the opened program is closed: by
+    // then the target has long been shown, and its end says nothing.
+    QTimer::singleShot(m_settleMs, process,
+                       [process, waits] { QObject::disconnect(process, nullptr, waits, nullptr); });
+    process->start(m_opener, {argument});
 }
 
 Status XdgMail::compose(const MailMessage& message) {
@@ -171,12 +221,7 @@ QString HtmlHelp::pageOf(int topic) const {
 }
 
 void HtmlHelp::showTopic(int topic) {
-    const QString page = pageOf(topic);
-    if (!m_shell.open(page))
-        m_prompts.tell(Prompts::Icon::Information, QString(),
-                       QStringLiteral("The help page could not be shown: no web browser is set up on this "
-                                      "desktop. The page is ") +
-                           QDir::toNativeSeparators(page));
+    showOnDesktop(m_shell, m_prompts, QStringLiteral("The help page"), pageOf(topic));
 }
 
 QString defaultHelpFolder() {

@@ -2,7 +2,10 @@
 
 #include "core/platform/Platform.h"
 
+#include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QMessageBox;
 
@@ -30,9 +33,24 @@ public:
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
 };
 
+// Hands a target to the desktop through its opener (xdg-open), with an
+// argument list and never a shell, and waits for the opener's exit status
+// without holding up the program: its end is told by the event loop, and an
+// opener still busy after `settleMs` has shown the target.
 class QtShell : public Shell {
 public:
-    bool open(const QString& target) override;
+    explicit QtShell(QString opener = QStringLiteral("xdg-open"), int settleMs = 10000);
+    ~QtShell() override;
+    void open(const QString& target, Failure failed) override;
+
+    // What an opener's end means, in the user's words; empty for success.
+    static QString failureOf(int exitCode, bool crashed);
+
+private:
+    QString m_opener;
+    int m_settleMs;
+    // Owns the waits: a shell that is gone tells nothing more.
+    std::unique_ptr<QObject> m_waits;
 };
 
 // xdg-email, run with an argument list and never through a shell.

@@ -277,8 +277,10 @@ void frmBatStats::buildTopBand() {
             if (k > 0) {
                 m_lineCellOf.insert(box, dv::LineCell{line, k});
                 box->installEventFilter(this);
-                connect(box, &QLineEdit::textEdited, this,
-                        [this, line, k](const QString& text) { m_grid.setLineText(line, k, text); });
+                connect(box, &QLineEdit::textEdited, this, [this, box, line, k](const QString& text) {
+                    if (!m_grid.typeLineText(line, k, text))
+                        box->setText(m_grid.lineText(line, k));
+                });
             }
         }
     }
@@ -333,8 +335,10 @@ void frmBatStats::buildGrid() {
             m_gridCellOf.insert(box, dv::GridCell{col.column, row});
             box->installEventFilter(this);
             const StatCol c = col.column;
-            connect(box, &QLineEdit::textEdited, this,
-                    [this, c, row](const QString& text) { m_grid.setText(c, row, text); });
+            connect(box, &QLineEdit::textEdited, this, [this, box, c, row](const QString& text) {
+                if (!m_grid.typeText(c, row, text))
+                    box->setText(m_grid.text(c, row));
+            });
         }
         auto* top = make<QLabel>(this, QStringLiteral("Label8(%1)").arg(i));
         auto* bottom = make<QLabel>(this, QStringLiteral("Label8(%1)").arg(i + 18));
@@ -454,7 +458,10 @@ void frmBatStats::buildButtonsAndNotes() {
             txtGNotes->setPlainText(dv::toBoxLineBreaks(stored));
             txtGNotes->moveCursor(QTextCursor::End);
         }
-        m_grid.setNotes(stored);
+        if (!m_grid.typeNotes(stored)) {
+            const QSignalBlocker block(txtGNotes);
+            txtGNotes->setPlainText(dv::toBoxLineBreaks(m_grid.notes()));
+        }
     });
 }
 
@@ -634,6 +641,21 @@ void frmBatStats::cboGame_Click() {
     m_look.paintTotalsAfterLoad();
     applyColours(m_grid.TotalsRow(), m_grid.TotalsRow());
     m_shownItem = item;
+    mirrorTyping();
+}
+
+void frmBatStats::mirrorTyping() {
+    // The totals are never typed into; a game is, whenever the grid takes it.
+    const bool locked = !m_grid.takesTyping() || m_shownItem == 0;
+    for (int row = 1; row <= m_grid.TotalsRow(); ++row) {
+        for (StatCol c : dv::kAllStatColumns)
+            cell(c, row)->setReadOnly(locked);
+    }
+    for (int k = 1; k <= dv::kLineScoreCells; ++k) {
+        Thome[std::size_t(k)]->setReadOnly(locked);
+        taway[std::size_t(k)]->setReadOnly(locked);
+    }
+    txtGNotes->setReadOnly(locked);
 }
 
 void frmBatStats::EnableFormControls() {
@@ -903,6 +925,7 @@ void frmBatStats::openGameFilter() {
     s.SavedGameIndex = qint16(std::max(m_shownItem, 0));
     showChosen(true);
     s.GridLoading = 1;
+    mirrorTyping();
     Forms::show(m_forms.get<frmFilter>());
 }
 
@@ -977,6 +1000,7 @@ void frmBatStats::returnFromFilter(int savedIndex) {
     showListItem(item);
     showChosen(item >= 0);
     m_context.session.GridLoading = 0;
+    mirrorTyping();
 }
 
 // ---- the statistics page --------------------------------------------------

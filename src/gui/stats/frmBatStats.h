@@ -158,6 +158,8 @@ private:
     // The list item and the choice, in the view and on screen.
     void showListItem(int item);
     void showChosen(bool chosen);
+    // The entry boxes take typing only while the grid does (StatsGrid::takesTyping).
+    void mirrorTyping();
     void showGameLabels();
     void applyModeLayout(bool defensive);
     void applyColours(int fromRow, int toRow);

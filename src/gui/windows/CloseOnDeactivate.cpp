@@ -33,7 +33,7 @@ void CloseOnDeactivate::subWindowActivated(QMdiSubWindow* sub) {
     if (!sub || m_window.isNull())
         return;
     if (sub == frameOf(m_window.data()))
-        m_hasBeenActive = true;
+        becameActive();
     else
         otherWindowActivated(sub);
 }
@@ -43,7 +43,7 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
         return;
     QWidget* mine = m_window->window();
     if (mine->windowHandle() == focus) {
-        m_hasBeenActive = true;
+        becameActive();
         return;
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -52,6 +52,11 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
             return;
         }
     }
+}
+
+void CloseOnDeactivate::becameActive() {
+    m_hasBeenActive = true;
+    m_askedSomething = false;
 }
 
 void CloseOnDeactivate::otherWindowActivated(QWidget* other) {
@@ -69,8 +74,26 @@ void CloseOnDeactivate::otherWindowActivated(QWidget* other) {
         if (!c.isNull() && (other == frameOf(c.data()) || other == c.data()))
             return;
     }
-    if (QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget()) {
+        m_askedSomething = true;
         return;
+    }
+    // When the dialog's own question or file dialog closes, some window
+    // managers hand the focus to another window of the program instead of
+    // back to the dialog: that is no choice of the user's, and the dialog
+    // takes the focus back.
+    if (m_askedSomething) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_window.isNull() || !m_window->isVisible() || QApplication::activeModalWidget())
+                    return;
+                m_window->window()->raise();
+                m_window->window()->activateWindow();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (m_keepOpen && m_keepOpen())
         return;
     // Not inside the activation itself: the work area is still switching.

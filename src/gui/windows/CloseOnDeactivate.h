@@ -16,8 +16,8 @@ class QWindow;
 // always comes with such an activation here, so it needs no rule of its own.
 //
 // While a modal window is up (the dialog's own message box, file or printer
-// dialog) the rule rests, so a dialog never closes because it asked
-// something. Install it in the window's load:
+// dialog), and after it until the dialog is active again, the rule rests, so
+// a dialog never closes because it asked something. Install it in the window's load:
 //     CloseOnDeactivate::install(*this, forms);
 class CloseOnDeactivate : public QObject {
     Q_OBJECT
@@ -38,6 +38,7 @@ private:
     CloseOnDeactivate(QWidget& window, Forms& forms);
     void subWindowActivated(QMdiSubWindow* sub);
     void focusWindowChanged(QWindow* focus);
+    void becameActive();
     // The frame that stands for the window among its siblings.
     static QWidget* frameOf(QWidget* w);
 
@@ -45,4 +46,7 @@ private:
     std::vector<QPointer<QWidget>> m_companions;
     std::function<bool()> m_keepOpen;
     bool m_hasBeenActive = false;
+    // A modal window came up over the dialog; the rule rests until the
+    // dialog is active again.
+    bool m_askedSomething = false;
 };

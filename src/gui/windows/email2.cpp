@@ -135,7 +135,8 @@ void email2::cmdPrint_Click() {
 
 void email2::Command3_Click() {
     Hourglass busy;
-    (void)m_context.shell().open(m_context.session.ReportFile); // a page that will not open is not reported
+    dv::showOnDesktop(m_context.shell(), m_context.prompts(), QStringLiteral("The page"),
+                      m_context.session.ReportFile);
 }
 
 void email2::Form_Deactivate() {

@@ -41,7 +41,8 @@ TEST_F(StartUpTest, NoTeamsIniLeavesNoTeamAndWritesTheDefaultOutputFolder) {
     EXPECT_TRUE(context.team.TeamFolder.isEmpty());
     EXPECT_EQ(context.team.CalendarDate, fakes.clock->now());
     EXPECT_EQ(ddir(), hawks.programFolder() + QStringLiteral("/Reports/"));
-    EXPECT_FALSE(QFileInfo::exists(hawks.programFolder() + QStringLiteral("/Reports")));
+    // Made now: every Save and Open dialog for pages and images opens there.
+    EXPECT_TRUE(QFileInfo(hawks.programFolder() + QStringLiteral("/Reports")).isDir());
 }
 
 TEST_F(StartUpTest, AnOutputFolderThatIsSetStays) {

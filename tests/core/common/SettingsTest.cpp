@@ -76,24 +76,40 @@ TEST_F(SettingsFiles, NewKeyJoinsItsSectionAndQuotesAreDropped) {
 TEST_F(SettingsFiles, OutputFolderDefaultsAndRemembering) {
     writeDefaultOutputFolder(settings, program);
     EXPECT_EQ(ddir(), program + QStringLiteral("/Reports/"));
-    setDdir(QStringLiteral("/elsewhere/"));
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere/");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    setDdir(elsewhere);
     writeDefaultOutputFolder(settings, program);
-    EXPECT_EQ(ddir(), QStringLiteral("/elsewhere/")) << "only written when not set";
+    EXPECT_EQ(ddir(), elsewhere) << "only written when not set";
 
-    EXPECT_EQ(ReadOutputFolder(settings, program), QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(ReadOutputFolder(settings, program), elsewhere);
     RememberOutputFolder(settings, QStringLiteral("/home/coach/pages/Hawks-Schedule.htm"));
     EXPECT_EQ(ddir(), QStringLiteral("/home/coach/pages/"));
+}
+
+TEST_F(SettingsFiles, TheSweepClearsTheOutputFolderAndTheProgramsOwn) {
+    const QString own = program + QStringLiteral("/Reports/");
+    const QString chosen = dir.path() + QStringLiteral("/pages/");
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    setDdir(chosen);
+    for (const QString& path : {own + ".a.jpg.abcdef", chosen + ".b.htm.ABCDEF", chosen + "b.htm"})
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    sweepOutputFolders(settings, program);
+    EXPECT_FALSE(QFile::exists(own + ".a.jpg.abcdef"));
+    EXPECT_FALSE(QFile::exists(chosen + ".b.htm.ABCDEF"));
+    EXPECT_TRUE(QFile::exists(chosen + "b.htm"));
 }
 
 TEST_F(SettingsFiles, ViewerCancelRule) {
     // A folder ending in "/" stays as it was.
     setDdir(QStringLiteral("/home/coach/pages/"));
-    restoreOutputFolderAfterCancel(settings, ReadOutputFolder(settings, program));
+    restoreOutputFolderAfterCancel(settings, storedOutputFolder(settings, program));
     EXPECT_EQ(ddir(), QStringLiteral("/home/coach/pages/"));
 
     // Not set: the program folder is stored, and the cancel leaves its parent.
     setDdir(QString());
-    const QString read = ReadOutputFolder(settings, program);
+    const QString read = storedOutputFolder(settings, program);
     EXPECT_EQ(read, program);
     EXPECT_EQ(ddir(), program);
     restoreOutputFolderAfterCancel(settings, read);

@@ -5,7 +5,12 @@
 #include "support/QtGtestPrinters.h"
 #include "support/RecordingGraph.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +69,7 @@ TEST(GraphImageSave, KindComesFromTheFileNamesOwnExtension) {
 }
 
 struct TeamGraphSave : testing::Test {
-    TeamGraphSave() : settings(dir.path()), services{files, prompts, settings, QStringLiteral("/prog")} {
+    TeamGraphSave() : settings(dir.path()), services{files, prompts, settings, dir.path()} {
         graph.model.setGraphTitle("HITS");
         graph.model.setGraphBottomText("Team Total = 7");
         graph.model.setGraphSaveSetting(5);
@@ -94,7 +99,7 @@ TEST_F(TeamGraphSave, WriteSendsTheCallsAndPutsTheTitleBack) {
     EXPECT_EQ(redraws, 1);
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].fileName, "Hawks-HITS-Eagles at Hawks  May 04 2004");
-    EXPECT_EQ(files.requests[0].initialFolder, "/prog");
+    EXPECT_EQ(files.requests[0].initialFolder, dir.path());
     EXPECT_EQ(files.requests[0].title, "");
 }
 
@@ -161,24 +166,72 @@ TEST_F(TeamGraphSave, FailedWriteNamesTheFileAndStillRestoresAndRedraws) {
 TEST_F(TeamGraphSave, OutputFolderIsWrittenOnlyWhenUnset) {
     const auto ddir = [this] { return settings.ReadIni(kVaneIni, "dELTA", "ddir"); };
     saveAs(std::nullopt);
-    EXPECT_EQ(ddir(), "/prog");
-    settings.WriteIni("dELTA", "ddir", "/reports/", kVaneIni);
+    EXPECT_EQ(ddir(), dir.path());
+    const QString reports = dir.path() + "/reports/";
+    ASSERT_TRUE(QDir().mkpath(reports));
+    settings.WriteIni("dELTA", "ddir", reports, kVaneIni);
     saveAs("/elsewhere/a.jpg");
-    EXPECT_EQ(files.requests.back().initialFolder, "/reports/");
-    EXPECT_EQ(ddir(), "/reports/");
+    EXPECT_EQ(files.requests.back().initialFolder, reports);
+    EXPECT_EQ(ddir(), reports);
+}
+
+// A dialog told to open in a folder that is not there opens in the working
+// folder, and the image lands there: the graph saves open in the program's
+// own output folder instead, made on disk before the dialog opens.
+TEST_F(TeamGraphSave, ADdirThatIsNoFolderOpensTheProgramsOwnOutputFolder) {
+    const QString reports = dir.path() + "/Reports/";
+    ASSERT_TRUE(QFile(dir.filePath("file")).open(QIODevice::WriteOnly));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+    for (const QString& ddir : {dir.path() + "/gone/", dir.filePath("file"), dir.filePath("fifo"),
+                                QStringLiteral("relative/"), QStringLiteral("C:\\Reports\\")}) {
+        SCOPED_TRACE(ddir.toStdString());
+        QDir(reports).removeRecursively();
+        settings.WriteIni("dELTA", "ddir", ddir, kVaneIni);
+        saveAs(std::nullopt);
+        EXPECT_EQ(files.requests.back().initialFolder, reports);
+        EXPECT_TRUE(QFileInfo(reports).isDir());
+        files.answers.push_back(std::nullopt);
+        EXPECT_EQ(savePlayerGraphImage(graph, services), GraphSaveResult::Cancelled);
+        EXPECT_EQ(files.requests.back().initialFolder, reports);
+        // The setting is the user's: it stays as it was.
+        EXPECT_EQ(settings.ReadIni(kVaneIni, "dELTA", "ddir"), ddir);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/gone"));
 }
 
 TEST_F(TeamGraphSave, PlayerFormProposesItsTitleAndChangesNothingElse) {
     graph.model.setGraphTitle("Ann  Lee: 2.b, hits");
     files.answers.push_back(QStringLiteral("/out/p.bmp"));
     EXPECT_EQ(savePlayerGraphImage(graph, services), GraphSaveResult::Written);
-    EXPECT_EQ(files.requests.back().fileName, "Ann  Lee: 2.b, hits");
+    EXPECT_EQ(files.requests.back().fileName, "Ann  Lee: 2.b, hits.jpg");
     EXPECT_EQ(graph.log,
               QStringList({"GraphImageFile = \"/out/p.bmp\"", "GraphAction = 3", "GraphAction = 6"}));
 
     graph.log.clear();
     EXPECT_EQ(savePlayerGraphImage(graph, services), GraphSaveResult::Cancelled);
     EXPECT_TRUE(graph.log.isEmpty());
+}
+
+// The proposal accepted as it stands is written, whatever the player's name
+// holds: a point ("J.R.") is no extension, and a "/" names no folder.
+TEST_F(TeamGraphSave, ThePlayerGraphsOwnProposalIsNeverRefused) {
+    for (const QString& title : {QStringLiteral("BATTING AVERAGE - J.R.  Adams - All Games"),
+                                 QStringLiteral("HITS - Ann  Lee-Ray/Cruz - May04/04"),
+                                 QStringLiteral("ERA - St. Clair  O'Neil. - All Games")}) {
+        SCOPED_TRACE(title.toStdString());
+        graph.log.clear();
+        graph.model.setGraphTitle(title);
+        files.answers.push_back(std::nullopt);
+        (void)savePlayerGraphImage(graph, services);
+        const QString proposed = files.requests.back().fileName;
+        EXPECT_FALSE(proposed.contains('/'));
+        files.answers.push_back(dir.path() + "/" + proposed);
+        EXPECT_EQ(savePlayerGraphImage(graph, services), GraphSaveResult::Written);
+        EXPECT_EQ(graph.only({"GraphImageFile"}),
+                  QStringList{"GraphImageFile = \"" + dir.path() + "/" + proposed + "\""});
+    }
+    EXPECT_EQ(proposedPlayerGraphFileName("BATTING AVERAGE - J.R.  Adams - All Games"),
+              "BATTING AVERAGE - J.R.  Adams - All Games.jpg");
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "core/common/IniFile.h"
 #include "core/session/HtmlPageWriter.h"
 #include "core/stats/StatsTestGrid.h"
+#include "core/store/FileCalls.h"
+#include "support/FailingFileCall.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -286,13 +290,44 @@ TEST_F(StatsPageSave, PageThatCannotBeWrittenIsToldOnceAndEndsAsACancel) {
     const QString path = outDir.path() + "/missing/folder/page.htm";
     fakes.files->answers.push_back(path);
     fakes.prompts->expect(Prompts::Icon::Stop, QString(),
-                          "The page could not be saved as " + path +
-                              ". Check that the folder exists and that there is room on the disk.");
+                          "The page was not saved.\nCannot write " + path + ": No such file or directory");
     EXPECT_FALSE(EmailStatsPage(context, offensiveGame()));
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_EQ(ddir(), "/kept/");
     EXPECT_EQ(fakes.prompts->shown.size(), 1u); // no "No Stats Selected" after it
+}
+
+// The system's cause is named, whichever call of the write failed, and a
+// settings file that cannot take the page's folder says so too.
+TEST_F(StatsPageSave, FailuresOfThePageAndOfTheSettingsFileNameTheirCause) {
+    const QString page = out("page.htm");
+    context.settings.WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), outDir.path() + "/", kVaneIni);
+    for (int nth = 1; nth <= 3; ++nth) {
+        SCOPED_TRACE(nth);
+        fakes.files->answers.push_back(page);
+        const QString cause =
+            nth == 1 ? QStringLiteral("Read-only file system") : QStringLiteral("Input/output error");
+        fakes.prompts->expect(Prompts::Icon::Stop, QString(),
+                              nth == 3 ? "The page was not saved.\nCannot replace " + page + ": " + cause
+                                       : "The page was not saved.\nCannot write " + page + ": " + cause);
+        FailingFileCall failing(nth, EROFS);
+        EXPECT_EQ(SaveStatsHtml(context, offensiveGame()), StatsPageOutcome::Failed);
+        EXPECT_FALSE(QFile::exists(page));
+    }
+
+    const QString ini = settingsDir.path() + "/" + kVaneIni;
+    setFileFaultHook([](FileCall call, const QString& path) {
+        return call == FileCall::Write && path.contains(QStringLiteral("vanedug.ini")) ? EROFS : 0;
+    });
+    fakes.files->answers.push_back(page);
+    fakes.prompts->expect(Prompts::Icon::Warning, QString(),
+                          "The setting ddir could not be saved, and will not be remembered.\nCannot write " +
+                              ini + ": Read-only file system");
+    viewQuestion(page, Answer::No);
+    EXPECT_EQ(SaveStatsHtml(context, offensiveGame()), StatsPageOutcome::Written);
+    setFileFaultHook(nullptr);
+    EXPECT_TRUE(QFile::exists(page));
 }
 
 } // namespace

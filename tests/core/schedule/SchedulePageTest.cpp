@@ -139,15 +139,25 @@ TEST_F(SchedulePageSave, SavesAndOpensThePageAndRemembersItsFolder) {
 TEST_F(SchedulePageSave, TheProgramsReportsFolderIsMadeBeforeTheDialogOpensOnIt) {
     writeDefaultOutputFolder(context.settings, team.programFolder());
     const QString reports = team.programFolder() + QStringLiteral("/Reports/");
-    ASSERT_FALSE(QFileInfo::exists(reports));
+    EXPECT_TRUE(QFileInfo(reports).isDir());
+    // Removed while the program runs, it is made again for the dialog.
+    ASSERT_TRUE(QDir(reports).removeRecursively());
     EXPECT_FALSE(SaveScheduleHtml(context, owlsPage())); // cancelled
     EXPECT_EQ(fakes.files->requests.back().initialFolder, reports);
     EXPECT_TRUE(QFileInfo(reports).isDir());
 
-    // Any other folder is the user's: a missing one is not made.
+    // Any other folder is the user's: a missing one is not made, and the
+    // page goes to the program's own folder, not wherever the program was
+    // started; the setting is changed only by a page saved.
     setDdir(team.programFolder() + QStringLiteral("/gone/"));
-    EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
+    fakes.files->answers.push_back(reports + QStringLiteral("owls.htm"));
+    fakes.prompts->expect(QStringLiteral("View"), "Would you like to view " + reports + "owls.htm?",
+                          Answer::No);
+    EXPECT_TRUE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_EQ(fakes.files->requests.back().initialFolder, reports);
     EXPECT_FALSE(QFileInfo::exists(team.programFolder() + QStringLiteral("/gone")));
+    EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("owls.htm")));
+    EXPECT_EQ(ddir(), reports);
 }
 
 TEST_F(SchedulePageSave, AnsweredNoReplacesTheOldPageAndTheNextDialogOpensThere) {
@@ -166,13 +176,15 @@ TEST_F(SchedulePageSave, AnsweredNoReplacesTheOldPageAndTheNextDialogOpensThere)
 }
 
 TEST_F(SchedulePageSave, CancelWritesNothingAndKeepsTheFolderAndTheEmailRequest) {
-    setDdir(QStringLiteral("/somewhere/else/"));
+    const QString elsewhere = settingsDir.path() + QStringLiteral("/else/");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    setDdir(elsewhere);
     context.session.ReportFile = QStringLiteral("/old/page.htm");
     context.session.EmailAfterSave = 1;
     EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
-    EXPECT_EQ(fakes.files->requests.back().initialFolder, QStringLiteral("/somewhere/else/"));
+    EXPECT_EQ(fakes.files->requests.back().initialFolder, elsewhere);
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
-    EXPECT_EQ(ddir(), QStringLiteral("/somewhere/else/"));
+    EXPECT_EQ(ddir(), elsewhere);
     EXPECT_EQ(context.session.EmailAfterSave, 1);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
@@ -211,8 +223,7 @@ TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
     context.session.EmailAfterSave = 1;
     fakes.files->answers.push_back(pagePath());
     fakes.prompts->expect(Prompts::Icon::Stop, QString(),
-                          "The page could not be saved as " + pagePath() +
-                              ". Check that the folder exists and that there is room on the disk.");
+                          "The page was not saved.\nCannot write " + pagePath() + ": File too large");
     {
         DiskFull full;
         EXPECT_FALSE(EmailReport(context, owlsPage()));
@@ -225,10 +236,8 @@ TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
 
     // A folder that does not exist fails the same way.
     fakes.files->answers.push_back(out.path() + "/gone/owls.htm");
-    fakes.prompts->expect(QString(),
-                          "The page could not be saved as " + out.path() +
-                              "/gone/owls.htm. Check that the folder exists and that there is room on "
-                              "the disk.");
+    fakes.prompts->expect(QString(), "The page was not saved.\nCannot write " + out.path() +
+                                         "/gone/owls.htm: No such file or directory");
     EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
 }
 

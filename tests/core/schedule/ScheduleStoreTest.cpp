@@ -5,6 +5,7 @@
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 #include "support/Builders.h"
+#include "support/FailingFileCall.h"
 #include "support/TempTeam.h"
 
 #include <QFileInfo>
@@ -262,6 +263,36 @@ TEST(ScheduleStoreDelete, LastEntryDeletesBothFilesAndForgetsTheLineupGame) {
     EXPECT_EQ(t.session.CurrentGameNo, 0);
     EXPECT_FALSE(QFileInfo::exists(folder.file(kScheduleFile)));
     EXPECT_FALSE(QFileInfo::exists(folder.file(kStatsFile)));
+}
+
+// Deleting the last game, cut off at each file call in turn: a message that
+// says the statistics stay is true of the disk, and one that does not is too.
+TEST(ScheduleStoreDelete, LastEntryFailuresSayWhatTheDiskHolds) {
+    int calls = 0;
+    {
+        TempTeam folder;
+        folder.withSchedule({aGame(1).on(2004, 5, 1)}).withStats({statsFor(1)});
+        LoadedTeam t(folder);
+        FailingFileCall counting;
+        ASSERT_TRUE(ScheduleStore(t.team).deleteEntry(0, t.session).ok());
+        calls = counting.calls();
+    }
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE(n);
+        TempTeam folder;
+        folder.withSchedule({aGame(1).on(2004, 5, 1)}).withStats({statsFor(1)});
+        LoadedTeam t(folder);
+        Status deleted = Status::success();
+        {
+            FailingFileCall failing(n);
+            deleted = ScheduleStore(t.team).deleteEntry(0, t.session);
+        }
+        ASSERT_FALSE(deleted.ok());
+        const bool statsOnDisk = QFileInfo::exists(folder.file(kStatsFile)) &&
+                                 folder.bytes(kStatsFile).size() == GameStatsRecord::Size;
+        const bool saysTheyStay = deleted.error().contains(QStringLiteral("stay"));
+        EXPECT_EQ(saysTheyStay, statsOnDisk && t.team.ScheduleCount() == 0) << deleted.error().toStdString();
+    }
 }
 
 TEST(ScheduleStoreDelete, NoSelectionTouchesNothing) {

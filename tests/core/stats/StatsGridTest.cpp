@@ -102,6 +102,37 @@ TEST(StatsGrid, NothingIsMarkedOrSummedWhileCodeFillsTheGrid) {
     }
 }
 
+// Typed while the handling is stopped, an entry would be neither summed nor
+// marked, and the next load would drop it unasked: the grid refuses it.
+TEST(StatsGrid, TypingIsRefusedWhileTheHandlingIsStoppedAndTakenAfter) {
+    for (int flag : {0, 1}) {
+        TestGrid g(2);
+        g->setLineText(LineRow::Thome, 3, "1");
+        g->setNotes("rain");
+        g.session.ChangesPending = 0;
+        (flag == 0 ? g.session.GridLoading : g.session.FilterFilling) = 1;
+        EXPECT_FALSE(g->takesTyping());
+        EXPECT_FALSE(g->typeText(C::T3, 1, "4"));
+        EXPECT_FALSE(g->typeText(C::T16, 1, "500"));
+        EXPECT_FALSE(g->typeLineText(LineRow::Thome, 3, "2"));
+        EXPECT_FALSE(g->typeNotes("rain delay"));
+        EXPECT_EQ(g->text(C::T3, 1), "");
+        EXPECT_EQ(g->text(C::T16, 1), "");
+        EXPECT_EQ(g->lineText(LineRow::Thome, 3), "1");
+        EXPECT_EQ(g->notes(), "rain");
+        EXPECT_EQ(g.session.ChangesPending, 0);
+
+        g.session.GridLoading = 0;
+        g.session.FilterFilling = 0;
+        EXPECT_TRUE(g->typeText(C::T3, 1, "4"));
+        EXPECT_EQ(g->text(C::T3, g->TotalsRow()), "4");
+        EXPECT_EQ(g.session.ChangesPending, 1);
+        EXPECT_TRUE(g->typeLineText(LineRow::Thome, 3, "2"));
+        EXPECT_TRUE(g->typeNotes("rain delay"));
+        EXPECT_EQ(g->notes(), "rain delay");
+    }
+}
+
 TEST(StatsGrid, LineScoreAndNotesChangesMarkTheGame) {
     TestGrid g(1);
     g->setLineText(LineRow::Thome, 3, "2");

@@ -129,8 +129,8 @@ TEST_F(EmailCompose, HandOffsThatFailAreReported) {
     fakes.shell->succeed = false;
     fakes.prompts->expect(
         Prompts::Icon::Warning, QString(),
-        QStringLiteral("No mail program could be started for these addresses. Please set up a mail "
-                       "program on your desktop."));
+        QStringLiteral("No mail program could be started for these addresses: no program on this desktop is "
+                       "set up to open it. Please set up a mail program on your desktop."));
     EXPECT_TRUE(composeEmail(team, context));
 
     EXPECT_FALSE(composeEmail(model(1), context)); // nothing chosen: nothing composed, the dialog stays

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,11 @@ using StartUpSmoke = test::ShellFixture;
 TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
     context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
                               context.paths.teamsIni());
+    // A graph image whose write was cut off in the last run.
+    const QString reports = hawks.programFolder() + QStringLiteral("/Reports/");
+    const QString leftover = reports + QStringLiteral(".HITS.jpg.Xy12Zq");
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ASSERT_TRUE(QFile(leftover).open(QIODevice::WriteOnly));
 
     Form2& splash = forms->get<Form2>();
     EXPECT_TRUE(splash.isVisible());
@@ -38,8 +44,9 @@ TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
     EXPECT_EQ(forms->ifLoaded<Form2>(), nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
-    EXPECT_EQ(context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")),
-              hawks.programFolder() + QStringLiteral("/Reports/"));
+    EXPECT_EQ(context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")), reports);
+    EXPECT_TRUE(QFileInfo(reports).isDir());
+    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 TEST_F(StartUpSmoke, TheTeamManagerClosingTheSplashEarlyStillLeavesTheMainWindowShown) {

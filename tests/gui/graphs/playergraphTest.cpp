@@ -373,7 +373,7 @@ TEST_F(PlayerGraph, PrintDialogPrintsThePlayersPageOrAsksTheGraphToSave) {
     dialog->cmdPrint->click();
     EXPECT_EQ(p.Label1->caption(), "1"); // its design caption has no number to raise
     ASSERT_EQ(fakes.files->requests.size(), 1u);
-    EXPECT_EQ(fakes.files->requests[0].fileName, "BATTING AVERAGE - Bo  Diaz - All Games");
+    EXPECT_EQ(fakes.files->requests[0].fileName, "BATTING AVERAGE - Bo  Diaz - All Games.jpg");
     EXPECT_EQ(p.lastSave(), GraphSaveResult::Written);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(p.grfDif->graph().GraphTitle(), "BATTING AVERAGE - Bo  Diaz - All Games");

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -259,6 +260,62 @@ TEST_F(GameFilterWindow, TheViewOtherWindowsReadAgreesWithWhatTheStatsManagerSho
     filter->Command2_Click();
     agrees("the filter cancelled");
     EXPECT_EQ(stats->view().listItem(), 2);
+}
+
+// While the filter is being chosen, and after it found no games, the grid
+// still shows the game but would drop what was typed at the next choice
+// without asking: it takes no typing until a game is chosen again.
+TEST_F(GameFilterWindow, TheGridTakesNoTypingWhileTheFilterIsChosenOrFoundNoGames) {
+    const auto typeInto = [](QWidget* box, const QString& digit) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_0 + digit.toInt(), Qt::NoModifier, digit);
+        QApplication::sendEvent(box, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_0 + digit.toInt(), Qt::NoModifier, digit);
+        QApplication::sendEvent(box, &up);
+    };
+    const auto typeEverywhere = [&] {
+        typeInto(stats->cell(C::T3, 1), "7");
+        typeInto(stats->Thome[2], "4");
+        QKeyEvent note(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(stats->txtGNotes, &note);
+        // A text that reaches the box by another way is put back.
+        stats->cell(C::T4, 1)->setText("9");
+        emit stats->cell(C::T4, 1)->textEdited("9");
+    };
+    const auto expectUntouched = [&] {
+        EXPECT_EQ(text(C::T3, 1), "1");
+        EXPECT_EQ(text(C::T4, 1), "");
+        EXPECT_EQ(stats->grid().text(C::T4, 1), "");
+        EXPECT_EQ(text(C::T3, 3), "1");
+        EXPECT_EQ(stats->Thome[2]->text(), "");
+        EXPECT_EQ(stats->txtGNotes->toPlainText(), "");
+        EXPECT_EQ(pending(), 0);
+    };
+    choose(1);
+    ASSERT_TRUE(openFilter());
+    EXPECT_TRUE(stats->cell(C::T3, 1)->isReadOnly());
+    typeEverywhere();
+    expectUntouched();
+
+    filter->Command3d1->click();
+    filter->pnlall->setText("Crows");
+    emit filter->pnlall->textEdited("Crows");
+    filter->cmdtournamen_Click();
+    fakes.prompts->expect(Icon::Information, "Filter Parameters",
+                          "There are NO GAMES for the filter conditions you have specified.\n"
+                          "            You need at least 1 game...");
+    filter->cmdapply_click();
+    typeEverywhere();
+    expectUntouched();
+
+    // Another game comes without a question: nothing was taken to ask about.
+    choose(2);
+    EXPECT_FALSE(stats->cell(C::T3, 1)->isReadOnly());
+    EXPECT_FALSE(stats->Thome[2]->isReadOnly());
+    EXPECT_FALSE(stats->txtGNotes->isReadOnly());
+    typeInto(stats->cell(C::T3, 1), "7");
+    EXPECT_NE(text(C::T3, 1), "1");
+    EXPECT_EQ(stats->grid().text(C::T3, 1), text(C::T3, 1));
+    EXPECT_EQ(pending(), 1);
 }
 
 TEST_F(GameFilterWindow, FilterButtonAsksFirstAndSaves) {
