@@ -186,11 +186,26 @@ public:
 
     // Asks the window manager to minimize the window, as its title bar's
     // button would.
+    // Minimizes a window through the window manager and waits until the
+    // program has seen it minimized, however briefly.
     static bool minimize(QWidget* w) {
+        struct SeesMinimized : QObject {
+            bool seen = false;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::WindowStateChange &&
+                    (static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized))
+                    seen = true;
+                return false;
+            }
+        } watch;
+        w->installEventFilter(&watch);
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"),
                       {QStringLiteral("windowminimize"), QString::number(w->winId())});
-        return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+        const bool done = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0 &&
+                          waitFor([&watch] { return watch.seen; });
+        w->removeEventFilter(&watch);
+        return done;
     }
 
     // Opens a menu of the menu bar with the mouse and clicks one of its items.
@@ -310,7 +325,13 @@ void showModalOver(Desktop& d) {
     modal.resize(300, 120);
     modal.show();
     ASSERT_TRUE(waitFor([&modal] { return modal.isActiveWindow(); })) << "the modal window never came up";
-    settle(200);
+    // The key goes where the X server has the focus: wait until that is here.
+    const QString id = QString::number(modal.winId());
+    ASSERT_TRUE(waitFor([&id] {
+        QProcess focus;
+        focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+        return focus.waitForFinished(5000) && QString::fromLatin1(focus.readAllStandardOutput()).trimmed() == id;
+    })) << "the modal window never had the keyboard";
     // Closed with Escape, as a user does: the window manager decides where
     // the focus goes next.
     QProcess xdotool;
@@ -327,7 +348,6 @@ void afterPlayerGraph(Desktop& d) {
     d.click("frmBatStats", "cpgraph");
     ASSERT_TRUE(
         waitFor([&d] { return d.window("playergraph") && d.window("playergraph")->isActiveWindow(); }));
-    settle(300);
 }
 
 void afterTeamGraph(Desktop& d) {
@@ -547,8 +567,10 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
         << row.window << " did not open";
     // Up means in front once the window manager has given it the focus, and
     // still there after every manager's close-others step has run.
-    EXPECT_TRUE(waitFor([&] { return (w = desktop.window(row.window)) && w->window()->isActiveWindow(); }))
-        << row.window << " never came to the front";
+    EXPECT_TRUE(waitFor([&] {
+        return (w = desktop.window(row.window)) && w->window()->isActiveWindow() && mappedOnScreen(w->window()) &&
+               mappedOnScreen(desktop.main);
+    })) << row.window << " never came to the front with the main window on the screen";
     ASSERT_TRUE(desktop.managersSettled());
     w = desktop.window(row.window);
     ASSERT_NE(w, nullptr) << row.window << " closed after it opened";
