@@ -279,10 +279,11 @@ TEST_F(LineupSave, TheCopyForwardQuestionIsAnsweredBeforeTheSaveReadsTheFile) {
     };
     std::unique_ptr<dv::Prompts> scripted = std::exchange(context.platform.prompts, std::move(meanwhile));
     const bool saved = b.Command6_Click();
+    const int asked = m.asked; // the scripted prompts go with the swap back
     context.platform.prompts = std::move(scripted);
 
     ASSERT_TRUE(saved);
-    EXPECT_EQ(m.asked, 1);
+    EXPECT_EQ(asked, 1);
     const auto recs = onFile(1);
     ASSERT_EQ(recs.size(), 11u);
     EXPECT_EQ(recs[0].BattingName[1].trimmed(), name(1));
