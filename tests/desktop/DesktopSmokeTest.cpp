@@ -71,6 +71,18 @@ QString xTool(const QString& tool, const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Whether the program knows where the window manager has put the window:
+// a click aimed from an old place would miss.
+bool placed(QWidget* window) {
+    const QString info = xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    const QRegularExpression x(QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)"));
+    const QRegularExpression y(QStringLiteral("Absolute upper-left Y:\\s*(-?\\d+)"));
+    const QRegularExpressionMatch mx = x.match(info);
+    const QRegularExpressionMatch my = y.match(info);
+    return mx.hasMatch() && my.hasMatch() &&
+           window->mapToGlobal(QPoint(0, 0)) == QPoint(mx.captured(1).toInt(), my.captured(1).toInt());
+}
+
 // Whether the X server shows the window: a window manager that minimizes it
 // unmaps it.
 bool mappedOnScreen(QWidget* w) {
@@ -234,6 +246,7 @@ public:
         auto* c = w->findChild<QWidget*>(QLatin1String(control));
         ASSERT_NE(c, nullptr) << control;
         ASSERT_TRUE(waitFor([c] { return c->isVisible() && c->isEnabled(); })) << control << " cannot be clicked";
+        ASSERT_TRUE(waitFor([c] { return placed(c->window()); })) << windowName << " was never placed";
         ASSERT_TRUE(clickAt(c->mapToGlobal(c->rect().center())));
     }
 
@@ -246,6 +259,7 @@ public:
         ASSERT_NE(combo, nullptr) << comboName;
         ASSERT_TRUE(waitFor([combo, item] { return combo->isVisible() && combo->isEnabled() && combo->count() > item; }))
             << comboName << " cannot be opened";
+        ASSERT_TRUE(waitFor([combo] { return placed(combo->window()); })) << windowName << " was never placed";
         // The arrow: a hint box may lie over the text part.
         ASSERT_TRUE(clickAt(combo->mapToGlobal(QPoint(combo->width() - 6, combo->height() / 2))));
         QAbstractItemView* list = combo->view();
