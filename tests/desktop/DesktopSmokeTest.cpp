@@ -38,7 +38,9 @@ using namespace dv::test;
 namespace {
 
 // Handles events until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+// The bound only ends a wait that would never end: a machine busy with
+// other builds and the sanitizers may take seconds for one step.
+bool waitFor(const std::function<bool()>& done, int ms = 20000) {
     const QDeadlineTimer deadline(ms);
     while (!done()) {
         if (deadline.hasExpired())
@@ -267,6 +269,8 @@ public:
         const QModelIndex index = combo->model()->index(item, combo->modelColumn());
         ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualRect(index).center())));
         ASSERT_TRUE(waitFor([list] { return !list->isVisible(); })) << comboName << " did not close";
+        ASSERT_TRUE(waitFor([combo, item] { return combo->currentIndex() == item; }))
+            << comboName << " did not take item " << item;
     }
 
     // Clicks the main window where the dialog does not cover it.
