@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -337,12 +338,17 @@ void afterStatsGame(Desktop& d) {
 // real modal window over it takes the focus and, closed, gives it back
 // through the window manager.
 void showModalOver(Desktop& d) {
-    QDialog modal(QApplication::activeWindow());
+    // Owned by the window it stands over, as the real one is: a window that
+    // closes under it takes it along, and the test says so instead of
+    // freeing it twice.
+    QPointer<QDialog> owned = new QDialog(QApplication::activeWindow());
+    QDialog& modal = *owned;
+    modal.setAttribute(Qt::WA_DeleteOnClose);
     modal.setObjectName(QStringLiteral("modal"));
     modal.setModal(true);
     modal.resize(300, 120);
     modal.show();
-    ASSERT_TRUE(waitFor([&modal] { return modal.isActiveWindow(); })) << "the modal window never came up";
+    ASSERT_TRUE(waitFor([&owned] { return owned && owned->isActiveWindow(); })) << "the modal window never came up";
     // The key goes where the X server has the focus: wait until that is here.
     const QString id = QString::number(modal.winId());
     ASSERT_TRUE(waitFor([&id] {
@@ -356,7 +362,7 @@ void showModalOver(Desktop& d) {
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
     ASSERT_TRUE(xdotool.waitForFinished(5000));
-    ASSERT_TRUE(waitFor([&modal] { return !modal.isVisible(); })) << "the modal window did not close";
+    ASSERT_TRUE(waitFor([&owned] { return !owned || !owned->isVisible(); })) << "the modal window did not close";
     (void)d;
 }
 
