@@ -944,11 +944,7 @@ void frmBatStats::Command6_Click() {
     if (cboGame->currentIndex() != 0)
         setListIndex(0);
     // Open and in front, whether or not the choice above opened it.
-    frmFilter& filter = m_forms.get<frmFilter>();
-    filter.hide();
-    Forms::show(filter);
-    filter.raise();
-    filter.activateWindow();
+    frmFilter::showInFront(m_forms);
 }
 
 void frmBatStats::applyGameFilter(const dv::FilterHandOver& filter) {

@@ -191,8 +191,11 @@ void frmFilter::build() {
 
 frmFilter& frmFilter::showInFront(Forms& forms) {
     frmFilter& filter = forms.get<frmFilter>();
-    filter.hide();
-    Forms::show(filter);
+    // Never hidden and shown again to come forward: a window unmapped and
+    // mapped in one breath can be left withdrawn by the window manager,
+    // though the program holds it shown and active.
+    if (!filter.isVisible())
+        Forms::show(filter);
     filter.raise();
     filter.activateWindow();
     return filter;
