@@ -1,7 +1,6 @@
 #include "gui/support/ShellFixture.h"
 #include "gui/support/Keys.h"
 #include "gui/schedule/frmCal.h"
-#include "gui/team/frmTeam.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
@@ -72,9 +71,6 @@ TEST_F(InFrontOfMainWindow, AKeptWindowMinimizedTakesNotTheMainWindowAlong) {
 TEST_F(InFrontOfMainWindow, PrintScheduleCalendarIsBackInFrontAfterEachMonthPrintout) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    // The Team Manager's closing of other windows is not what is tested.
-    if (frmTeam* team = forms->ifLoaded<frmTeam>())
-        team->Timer1->stop();
     main.mnupsche_Click();
     settle();
     frmCal* cal = forms->ifLoaded<frmCal>();
@@ -109,9 +105,6 @@ TEST_F(InFrontOfMainWindow, PrintScheduleCalendarIsBackInFrontAfterEachMonthPrin
 TEST_F(InFrontOfMainWindow, PrintScheduleCalendarStillClosesWhenTheMainWindowIsActivatedLater) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    // The Team Manager's closing of other windows is not what is tested.
-    if (frmTeam* team = forms->ifLoaded<frmTeam>())
-        team->Timer1->stop();
     main.mnupsche_Click();
     settle();
     frmCal* cal = forms->ifLoaded<frmCal>();
