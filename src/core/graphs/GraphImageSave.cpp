@@ -1,9 +1,9 @@
 #include "core/graphs/GraphImageSave.h"
 
 #include "core/common/Settings.h"
+#include "core/pages/HtmlPageWriter.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Prompts.h"
-#include "core/session/HtmlPageWriter.h"
 
 #include <optional>
 

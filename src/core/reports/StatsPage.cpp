@@ -1,8 +1,8 @@
 #include "core/reports/StatsPage.h"
 
 #include "core/common/Rounding.h"
-#include "core/session/HtmlPageWriter.h"
-#include "core/session/HtmlReportSave.h"
+#include "core/pages/HtmlPageWriter.h"
+#include "core/pages/HtmlReportSave.h"
 #include "core/stats/StatsGameChoices.h"
 #include "core/stats/StatsGrid.h"
 #include "core/store/FixedText.h"

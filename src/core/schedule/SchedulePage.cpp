@@ -2,8 +2,8 @@
 
 #include "core/schedule/ScheduleDates.h"
 
-#include "core/session/HtmlPageWriter.h"
-#include "core/session/HtmlReportSave.h"
+#include "core/pages/HtmlPageWriter.h"
+#include "core/pages/HtmlReportSave.h"
 #include "core/store/FixedText.h"
 #include "core/store/OleDate.h"
 

@@ -1,8 +1,8 @@
 #include "gui/app/MDIForm1.h"
 
-#include "core/session/HtmlReportSave.h"
-#include "core/reports/StatsPage.h"
+#include "core/pages/HtmlReportSave.h"
 #include "core/reports/StatDefinitionsPrintout.h"
+#include "core/reports/StatsPage.h"
 
 #include "gui/app/Orvel.h"
 #include "gui/backup/copydat.h"

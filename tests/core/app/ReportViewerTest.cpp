@@ -1,5 +1,5 @@
 #include "core/app/ReportViewer.h"
-#include "core/session/HtmlPageWriter.h"
+#include "core/pages/HtmlPageWriter.h"
 #include "core/session/AppContext.h"
 #include "support/FakePlatform.h"
 

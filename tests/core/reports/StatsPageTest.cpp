@@ -1,7 +1,7 @@
 #include "core/reports/StatsPage.h"
 
 #include "core/common/IniFile.h"
-#include "core/session/HtmlPageWriter.h"
+#include "core/pages/HtmlPageWriter.h"
 #include "core/stats/StatsTestGrid.h"
 #include "core/store/FileCalls.h"
 #include "support/FailingFileCall.h"

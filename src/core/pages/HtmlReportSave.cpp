@@ -1,6 +1,6 @@
-#include "core/session/HtmlReportSave.h"
+#include "core/pages/HtmlReportSave.h"
 
-#include "core/session/HtmlPageWriter.h"
+#include "core/pages/HtmlPageWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "core/session/HtmlPageWriter.h"
+#include "core/pages/HtmlPageWriter.h"
 
 #include "core/common/GeneralDate.h"
 #include "core/store/AtomicFile.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/HtmlPageFile.h"
+#include "core/pages/HtmlPageWriter.h"
 #include "core/session/AppContext.h"
-#include "core/session/HtmlPageWriter.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,7 +12,7 @@
 namespace dv {
 
 // The schedule's page and the statistics page share this save, so it stands
-// below both subsystems, beside the save questions.
+// below both subsystems, with the page writer.
 
 // What a page tells the shared save about itself.
 struct HtmlReportRequest {
