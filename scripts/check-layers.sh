@@ -5,7 +5,10 @@
 #     room of the same floor),
 #   - comes from or goes to a room the table puts on no floor,
 #   - names a project file by a path relative to the including file, or by a
-#     path that does not exist under src.
+#     path that does not exist under src;
+# and on a file under src that is neither a C++ source or header (any of the
+# suffixes below) nor one of the few other files known to include nothing,
+# so that no file escapes the check by its name.
 # A project include is a quoted one, or an angled one that starts with a
 # folder of src. Between the libraries the link enforces the order as well;
 # this check also covers the folders inside core and gui, which the link
@@ -20,18 +23,28 @@ table="${2:-$here/layers.txt}"
 table="$(cd "$(dirname "$table")" && pwd)/$(basename "$table")"
 cd "$src"
 
-files=$(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##' | LC_ALL=C sort)
+# Every suffix a C++ source or header goes by, headers and inline or template
+# parts included: each such file is read for its includes.
+cxx='\.(h|hh|hpp|hxx|h\+\+|H|inl|ipp|tpp|tcc|txx|ixx|cppm|cpp|cc|cxx|c\+\+|C|c)$'
+# The files under src that are no C++ and include nothing.
+others='^(.*/)?CMakeLists\.txt$'
+
+all=$(find . -type f | sed 's#^\./##' | LC_ALL=C sort)
+files=$(printf '%s\n' "$all" | grep -E "$cxx" || true)
 [ -n "$files" ] || { echo "check-layers: no sources under $src" >&2; exit 2; }
+unknown=$(printf '%s\n' "$all" | grep -vE "$cxx" | grep -vE "$others" || true)
 # Every folder that the table divides, with its entries, so that a new
 # folder that nobody placed is reported even before it includes anything.
 entries=$(awk -F: '/^[[:space:]]*(#|$)/ { next } { sub(/^src\/?/, "", $1); print $1 }' "$table" |
           while read -r area; do
               [ -d "./$area" ] || { echo "missing $area"; continue; }
+              shopt -s dotglob nullglob
               for e in "./$area"/*; do
-                  case "$e" in
-                  *.h | *.cpp) [ -f "$e" ] || continue ;;
-                  *) [ -d "$e" ] || continue ;;
-                  esac
+                  if [ -f "$e" ]; then
+                      [[ "$e" =~ $cxx ]] || continue
+                  elif [ ! -d "$e" ]; then
+                      continue
+                  fi
                   echo "entry ${area:+$area/}${e##*/}"
               done
           done)
@@ -39,6 +52,7 @@ entries=$(awk -F: '/^[[:space:]]*(#|$)/ { next } { sub(/^src\/?/, "", $1); print
 {
     printf '%s\n' "$entries"
     printf '%s\n' "$files" | sed 's/^/file /'
+    [ -z "$unknown" ] || printf '%s\n' "$unknown" | sed 's/^/unknown /'
     printf '%s\n' "$files" | xargs grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' || true
 } | LC_ALL=C awk -v table="$table" '
 function trim(s) { gsub(/^[[:space:]]+|[[:space:]]+$/, "", s); return s }
@@ -118,6 +132,11 @@ $1 == "entry" {
     next
 }
 $1 == "file" { exists[$2] = 1; next }
+$1 == "unknown" {
+    fail("src/" substr($0, 9) ": not a C++ source or header, nor a file known to include nothing;" \
+         " give it a C++ suffix, or add its kind to the files check-layers.sh passes over")
+    next
+}
 {
     # file:line:#include "target"
     first = index($0, ":")

@@ -46,6 +46,13 @@ cases=(
     'a core folder on no floor|core/planted/Planted.h|#include "core/base/Status.h"|on no floor'
     'a gui folder on no floor|gui/planted/Planted.h|#include "gui/windows/Forms.h"|on no floor'
     'a file beside the core folders|core/Planted.h|#include "core/base/Status.h"|on no floor'
+    'a header beside the core folders by another suffix|core/Planted.hpp|#include "core/base/Status.h"|on no floor'
+    'core up from a .hpp|core/store/Planted.hpp|#include "core/stats/StatsGrid.h"|points up'
+    'core up from a .inl|core/store/Planted.inl|#include "core/stats/StatsGrid.h"|points up'
+    'gui up from a .cc|gui/windows/Planted.cc|#include "gui/app/MDIForm1.h"|points up'
+    'a file the check does not know|core/store/Planted.hpp.orig|#include "core/stats/StatsGrid.h"|not a C++ source or header'
+    'pages into a subsystem|core/pages/Planted.h|#include "core/schedule/SchedulePage.h"|points up'
+    'session into pages|core/session/Planted.h|#include "core/pages/HtmlPageWriter.h"|points up'
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r name file include expected <<<"$c"
