@@ -1,6 +1,5 @@
 #include "gui/backup/TransferWindow.h"
 
-#include "gui/widgets/ShowStart.h"
 #include "render/Twips.h"
 
 #include <QItemSelectionModel>
@@ -13,8 +12,6 @@
 TransferBar::TransferBar(QLabel& bar, QListWidget& list, QLineEdit& status)
     : m_bar(bar), m_list(list), m_status(status), m_fullWidth(bar.width()) {
     m_bar.resize(0, m_bar.height());
-    // A long file name shows its start, as every box the program fills.
-    ShowStart::install(m_status);
 }
 
 void TransferBar::advance(int item, int count) {

@@ -41,8 +41,19 @@ QFont ElidingLabel::shownFont() const {
 
 QString ElidingLabel::shownText() const {
     const QString whole = trimmedText();
-    const QString shown = QFontMetrics(shownFont()).elidedText(whole, Qt::ElideRight, textRoom().width());
-    return shown == whole ? text() : shown;
+    QString shown = QFontMetrics(shownFont()).elidedText(whole, Qt::ElideRight, textRoom().width());
+    if (shown == whole)
+        return text();
+    // "Maximilian-Alexander…", not "Maximilian-Alexander  …": the blanks
+    // between first and last name mean nothing once the last name is gone.
+    const QChar ellipsis(0x2026);
+    if (shown.endsWith(ellipsis)) {
+        shown.chop(1);
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        shown += ellipsis;
+    }
+    return shown;
 }
 
 void ElidingLabel::paintEvent(QPaintEvent* event) {

@@ -49,3 +49,15 @@ TEST(ElidingLabel, ATextTooWideKeepsItsStartAndIsCutAtItsEndWhateverTheAlignment
         }
     }
 }
+
+// Cut just after the first name, the blanks that stood before the last name
+// do not stay in front of the ellipsis.
+TEST(ElidingLabel, ACutAfterAWordLeavesNoBlanksBeforeTheEllipsis) {
+    ElidingLabel label;
+    label.setText(QStringLiteral("Maximilian-Alexander  Worthington-Smythe"));
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(QStringLiteral("Maximilian-Alexander  ")) +
+                     metrics.horizontalAdvance(QChar(0x2026)) + 1,
+                 20);
+    EXPECT_EQ(label.shownText(), QStringLiteral("Maximilian-Alexander") + QChar(0x2026));
+}
