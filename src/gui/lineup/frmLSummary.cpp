@@ -1,6 +1,7 @@
 #include "gui/lineup/frmLSummary.h"
 
 #include "gui/lineup/frmLineup.h"
+#include "gui/widgets/ElidingLabel.h"
 #include "gui/widgets/FitText.h"
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/TwipsLayout.h"
@@ -30,9 +31,10 @@ constexpr int kInningLefts[] = {5550, 6030, 6510, 6990, 7500, 7980, 8430, 8910, 
 constexpr int kFirstCodeEnd = 36;
 constexpr int kCodeStep = 4;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h,
-              const QFont& font) {
-    auto* lab = new QLabel(text, parent);
+template <typename Label = QLabel>
+Label* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h,
+             const QFont& font) {
+    auto* lab = new Label(text, parent);
     lab->setObjectName(name);
     lab->setFont(font);
     // An ampersand in a game's text shows as itself.
@@ -62,7 +64,12 @@ frmLSummary::frmLSummary(dv::AppContext& context, Forms& forms) : m_context(cont
     resize(dv::twipsToPixels(10710), dv::twipsToPixels(7230));
 
     const QFont small = makeFont("MS Sans Serif", 8.25, true);
-    l2 = label(this, QStringLiteral("l2"), QString(), 420, 270, 5235, 435, makeFont("Arial", 11.25, true));
+    // The caption is right-aligned: a matchup too long for it would lose its
+    // start, the away team. It is drawn smaller, down to the least size a
+    // name is read at, and beyond that cut at its end.
+    l2 = label<ElidingLabel>(this, QStringLiteral("l2"), QString(), 420, 270, 5235, 435,
+                             makeFont("Arial", 11.25, true));
+    l2->setSmallestPoints(FitText::ReadablePoints);
     l2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l3 = label(this, QStringLiteral("l3"), QString(), 5970, 300, 4575, 375, makeFont("Arial", 9, true));
     Label39 = label(this, QStringLiteral("Label39"), QStringLiteral("Position / Inning"), 4410, 600, 2535,
@@ -158,9 +165,6 @@ void frmLSummary::hostedIn(QMdiSubWindow& frame) {
 void frmLSummary::Form_Load() {
     const dv::Session& s = m_context.session;
     l2->setText(s.SummaryGame);
-    // The caption is right-aligned: a matchup too long for it would lose its
-    // start, the away team. It is drawn smaller instead.
-    l2->setFont(FitText::fittingFont(l2->font(), l2->text(), l2->contentsRect().width()));
     l3->setText(s.SummaryDate + QStringLiteral(" at ") + s.SummaryTime);
 
     dv::SummaryInput input;

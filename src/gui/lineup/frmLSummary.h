@@ -9,6 +9,7 @@
 
 #include <array>
 
+class ElidingLabel;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -34,7 +35,7 @@ public:
     void Command2_Click(); // Close
     void Timer1_Timer();
 
-    QLabel* l2;
+    ElidingLabel* l2;
     QLabel* l3;
     QLabel* Label39;
     QLabel* Label38;

@@ -9,12 +9,15 @@
 #include "core/schedule/SchedulePrompts.h"
 #include "core/schedule/ScheduleStore.h"
 #include "core/store/OleDate.h"
+#include "gui/schedule/frmCal.h"
+#include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/ColumnRowDelegate.h"
+#include "gui/widgets/ElidingLabel.h"
+#include "gui/widgets/FitText.h"
+#include "gui/widgets/ShowStart.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
-#include "gui/schedule/frmCal.h"
-#include "gui/widgets/CaptionLabel.h"
-#include "gui/widgets/FitText.h"
 #include "render/Twips.h"
 
 #include <QCheckBox>
@@ -41,9 +44,9 @@ QLabel* caption(QWidget* parent, const ControlPlace& place) {
 
 // The team's own name: the stored name keeps its trailing blanks, which
 // would push it off centre, and a long one would run into the borders. It is
-// drawn without them, inside a small margin, and smaller when it is too long
-// for the box, as the narrow cells draw their numbers; the text stays the
-// stored name for the save to read.
+// drawn without them, inside a small margin, smaller when it is too long for
+// the box but never below the windows' least size for a name, and then cut
+// at its end; the text stays the stored name for the save to read.
 class TeamNameBox : public CaptionLabel {
 public:
     using CaptionLabel::CaptionLabel;
@@ -57,7 +60,7 @@ protected:
         QString shown = text();
         while (shown.endsWith(QLatin1Char(' ')))
             shown.chop(1);
-        const QFont fitted = FitText::fittingFont(font(), shown, room.width());
+        const QFont fitted = FitText::fittingFont(font(), shown, room.width(), FitText::ReadablePoints);
         painter.setFont(fitted);
         shown = QFontMetrics(fitted).elidedText(shown, Qt::ElideRight, room.width());
         style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown,
@@ -146,7 +149,8 @@ void frmSchedule::buildControls() {
     Label11 = makeControl<QLabel>(this, {"Label11", {}, 0, 0, 12000, 525});
     Label11->setAutoFillBackground(true);
     Label11->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 0);"));
-    Label5 = caption(this, {"Label5", {}, 720, 120, 4275, 375});
+    // A long team name is cut at the caption's end, clear of the Wins label.
+    Label5 = makeControl<ElidingLabel>(this, {"Label5", {}, 720, 120, 4275, 375});
     Label5->setFont(QFont(QStringLiteral("Arial"), 14));
     Label5->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     const BandCount counts[] = {
@@ -208,9 +212,11 @@ void frmSchedule::buildControls() {
     Label6->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     lstSchedule = makeControl<QListWidget>(this, {"lstSchedule", {}, 540, 3060, 10185, 3210});
     // Rows are cut at the list's edge, never scrolled sideways, and never
-    // end in an ellipsis.
+    // end in an ellipsis; a column too full to leave a gap before the next
+    // one is cut at its own end.
     lstSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstSchedule->setTextElideMode(Qt::ElideNone);
+    lstSchedule->setItemDelegate(new ColumnRowDelegate(dv::kScheduleColumnWidths, lstSchedule));
     fitListAndHeader();
 
     // One row of buttons; the new-entry Save lies on Save, Cancel Add New on
@@ -237,6 +243,7 @@ void frmSchedule::buildControls() {
     for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(Label14),
                        static_cast<QWidget*>(Label15), static_cast<QWidget*>(Command8)})
         w->hide();
+    ShowStart::installInside(*this);
 }
 
 void frmSchedule::fitListAndHeader() {

@@ -15,6 +15,7 @@
 #include <array>
 
 class CaptionLabel;
+class ElidingLabel;
 class Forms;
 class QCheckBox;
 class QComboBox;
@@ -79,7 +80,7 @@ public:
     const dv::ScheduleListFill& listFill() const { return m_fill; }
 
     QLabel* Label11;
-    QLabel* Label5;
+    ElidingLabel* Label5;
     CaptionLabel* Lwin;
     CaptionLabel* Lloss;
     CaptionLabel* Ltie;

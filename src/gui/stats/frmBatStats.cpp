@@ -12,8 +12,10 @@
 #include "core/store/FixedText.h"
 #include "gui/stats/frmFilter.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/ElidingLabel.h"
 #include "gui/widgets/FitText.h"
 #include "gui/widgets/LengthValidator.h"
+#include "gui/widgets/ShowStart.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/windows/email2.h"
@@ -191,6 +193,8 @@ frmBatStats::frmBatStats(dv::AppContext& context, Forms& forms)
     buildTopBand();
     buildGrid();
     buildButtonsAndNotes();
+    // A value wider than its cell shows from its start.
+    ShowStart::installInside(*this);
     bindModel();
     Form_Load();
     Timer1->start();
@@ -387,7 +391,9 @@ void frmBatStats::buildGrid() {
     QFont bold = font();
     bold.setBold(true);
     for (int row = 0; row <= dv::kGridElements; ++row) {
-        auto* l = make<QLabel>(this, QStringLiteral("Lplayer(%1)").arg(row));
+        // Right-aligned as designed, but a name too long for the column
+        // keeps its start and loses its end.
+        auto* l = make<ElidingLabel>(this, QStringLiteral("Lplayer(%1)").arg(row));
         placeTwips(l, 30, row == 0 ? rowTop(1) : rowTop(row), 2070, row == 0 ? kLplayerZeroHeight : 225);
         l->setFont(bold);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

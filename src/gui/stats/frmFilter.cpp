@@ -2,10 +2,11 @@
 
 #include "core/stats/GamesList.h"
 #include "core/stats/StatsView.h"
-#include "gui/windows/DialogKeys.h"
-#include "gui/windows/GameFilterFollower.h"
 #include "gui/widgets/LengthValidator.h"
+#include "gui/widgets/ShowStart.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/GameFilterFollower.h"
 #include "gui/windows/MainWindowServices.h"
 #include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
@@ -187,6 +188,9 @@ void frmFilter::build() {
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdapply_click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     DialogKeys::install(*this).setDefault(cmdApply).setCancel(Command2).leaveEnterTo(*txtyear);
+    // A chosen opponent comes with its trailing blanks: the box shows the
+    // name's start, not the blanks after it, also after a Tab passed through.
+    ShowStart::installInside(*this);
 }
 
 frmFilter& frmFilter::showInFront(Forms& forms) {
@@ -210,12 +214,8 @@ void frmFilter::Form_Load() {
 void frmFilter::showState() {
     pnlfrom->setText(m_state.pnlfrom);
     pnlto->setText(m_state.pnlto);
-    if (pnlall->text() != m_state.pnlall) {
+    if (pnlall->text() != m_state.pnlall)
         pnlall->setText(m_state.pnlall);
-        // A chosen opponent comes with its trailing blanks: the box shows the
-        // name's start, not the blanks after it.
-        pnlall->setCursorPosition(0);
-    }
     QStringList shown;
     for (int i = 0; i < Combo1->count(); ++i)
         shown << Combo1->itemText(i);

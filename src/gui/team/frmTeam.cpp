@@ -7,10 +7,11 @@
 #include "core/common/LineBreaks.h"
 #include "core/common/Names.h"
 #include "core/team/TeamManagerRules.h"
-#include "gui/windows/Forms.h"
-#include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/LengthValidator.h"
+#include "gui/widgets/ShowStart.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
 #include <QCheckBox>
@@ -179,6 +180,9 @@ void frmTeam::buildControls() {
     cmdsavenew->hide();
     Command1->setEnabled(false);
     Command5->hide();
+    // Every box is filled from the records: a whole blank-padded field or a
+    // name longer than its box shows from its start ("Maxi" of "Maximilian").
+    ShowStart::installInside(*this);
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(500);
@@ -301,9 +305,6 @@ void frmTeam::uncheckAll() {
 void frmTeam::fillAdminBoxes(bool trimmed) {
     for (const auto& [box, field] : adminBoxesAndFields()) {
         box->setText(trimmed ? dv::trimmedBoxText(field) : dv::boxText(field));
-        // A whole blank-padded field would otherwise show its padding's end
-        // ("wks" for "Hawks").
-        box->home(false);
     }
 }
 

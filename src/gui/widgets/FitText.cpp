@@ -7,7 +7,6 @@
 #include <QStyleOptionFrame>
 
 namespace {
-constexpr double kSmallestPoints = 4.5;
 constexpr double kStep = 0.5;
 } // namespace
 
@@ -20,12 +19,12 @@ FitText::FitText(QLineEdit& box) : QObject(&box), m_box(&box), m_own(box.font())
     refit();
 }
 
-QFont FitText::fittingFont(const QFont& own, const QString& text, int room) {
+QFont FitText::fittingFont(const QFont& own, const QString& text, int room, double smallestPoints) {
     QFont f = own;
     double points = own.pointSizeF();
     if (points <= 0)
         return own;
-    while (QFontMetricsF(f).horizontalAdvance(text) > room && points - kStep >= kSmallestPoints) {
+    while (QFontMetricsF(f).horizontalAdvance(text) > room && points - kStep >= smallestPoints) {
         points -= kStep;
         f.setPointSizeF(points);
     }

@@ -15,9 +15,15 @@ public:
     // The box keeps the font it has now as its largest.
     static void install(QLineEdit& box);
 
-    // The font the box needs for its text: its own, or smaller, down to a
-    // floor below which a text is left to scroll.
-    static QFont fittingFont(const QFont& own, const QString& text, int room);
+    // The least size of a name or title on screen: a text that would need
+    // less is cut instead.
+    static constexpr double ReadablePoints = 8;
+    // Below this a value in a narrow box is left to scroll.
+    static constexpr double SmallestPoints = 4.5;
+    // The font a text needs to fit its room: its own, or smaller half a point
+    // at a time, down to `smallestPoints`.
+    static QFont fittingFont(const QFont& own, const QString& text, int room,
+                             double smallestPoints = SmallestPoints);
 
 private:
     explicit FitText(QLineEdit& box);

@@ -4,6 +4,7 @@
 #include "core/lineup/LineupFile.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/TeamFolders.h"
+#include "gui/widgets/ElidingLabel.h"
 #include "gui/widgets/ProgramStyle.h"
 #include "gui/windows/Forms.h"
 #include "render/Twips.h"
@@ -657,13 +658,35 @@ TEST_F(LineupManager, TheSummarysInningNumbersStandOverTheirCodeColumns) {
         EXPECT_NEAR(numberEnds[k], codeEnds[codeEnds.size() - 9 + k], 2) << "inning " << k + 1;
 }
 
-TEST_F(LineupManager, TheSummaryShowsALongMatchupWhole) {
+// The title is right-aligned: a long matchup is drawn smaller to show whole,
+// but never below the least size a name is read at; beyond that it keeps its
+// start, the away team, and is cut at its end.
+TEST_F(LineupManager, TheSummaryTitleFitsALongMatchupAndNeverGoesBelowEightPoints) {
     open();
-    const QString matchup = QStringLiteral("Riverside Thunderbolts at Northside Wildcats  May 4, 2004");
-    context->session.SummaryGame = matchup;
-    const frmLSummary& summary = forms->get<frmLSummary>();
-    EXPECT_EQ(summary.l2->text(), matchup);
-    EXPECT_LE(summary.l2->fontMetrics().horizontalAdvance(matchup), summary.l2->contentsRect().width());
+    const struct {
+        const char* matchup;
+        bool whole;
+    } cases[] = {
+        {"Riverside Thunderbolts at Northside Wildcats  May 4, 2004", true},
+        {"Upper Valley North Harbor Hawks at Northfield River Cats Baseball Club  Oct 28, 2026", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.matchup);
+        const QString matchup = QString::fromLatin1(c.matchup);
+        context->session.SummaryGame = matchup;
+        frmLSummary* summary = &forms->get<frmLSummary>();
+        summary->Timer1->stop();
+        const ElidingLabel& title = *summary->l2;
+        EXPECT_EQ(title.text(), matchup) << "the printouts read the whole title";
+        const QFont font = title.shownFont();
+        EXPECT_GE(font.pointSizeF(), 8.0);
+        const QString shown = title.shownText();
+        EXPECT_EQ(shown == matchup, c.whole) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(matchup.left(20))) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), title.contentsRect().width());
+        Forms::unload(summary);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(LineupManager, TheCopyListsDateCaptionIsNoDragSource) {

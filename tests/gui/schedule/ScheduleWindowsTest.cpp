@@ -4,11 +4,13 @@
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
-#include "gui/windows/Forms.h"
-#include "gui/windows/BirthDateTarget.h"
 #include "gui/schedule/frmCal.h"
-#include "gui/windows/email2.h"
+#include "gui/support/LineBoxes.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/ElidingLabel.h"
+#include "gui/windows/BirthDateTarget.h"
+#include "gui/windows/Forms.h"
+#include "gui/windows/email2.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
@@ -16,20 +18,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace dv;
 using namespace dv::test;
@@ -591,4 +596,114 @@ TEST_F(ScheduleWindow, CalendarF1OpensTheMainWindowsTopic) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(&cal, &f1);
     EXPECT_EQ(fakes.help->topics, std::vector<int>{405});
+}
+
+namespace {
+
+// The longest names the records hold, as a coach may well type them.
+std::vector<ScheduleRecord> longNames() {
+    const QString team = QStringLiteral("Northfield River Cats Baseball Club");
+    return {aGame(1)
+                .on(2004, 5, 1)
+                .team(team)
+                .against("Upper Valley North Harbor Hawks")
+                .at("10:30 AM", "North Memorial Park Field 2")
+                .score(7, 3),
+            aGame(2)
+                .on(2004, 6, 1)
+                .team(team)
+                .against("Lakeview Blue Jays Travel Team")
+                .at("6:00 PM", "Riverside Municipal Stadium")
+                .home()};
+}
+
+// Whether any pixel of `area` differs from `background`.
+bool inked(const QImage& picture, const QRect& area, QRgb background) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The list's rows keep their texts and columns; a column whose text fills
+// it is drawn cut at its end, so that a blank's room stays before the next.
+TEST_F(ScheduleWindow, AListColumnTooFullForItsNameIsCutWithAGapBeforeTheNext) {
+    load(longNames());
+    context.team.AdminRecs.Team = QStringLiteral("Northfield River Cats Baseball Club");
+    frmSchedule& w = open();
+    w.show();
+    ASSERT_EQ(w.lstSchedule->count(), 2);
+    EXPECT_EQ(w.lstSchedule->item(0)->text(), w.listFill().ScheduleRows[0]) << "the rows' texts stay";
+    EXPECT_TRUE(w.lstSchedule->item(0)->text().contains(
+        QStringLiteral("Northfield River Cats Baseball Club at UNorth Memorial Park")));
+
+    const QImage picture = w.lstSchedule->viewport()->grab().toImage();
+    const double advance = QFontMetricsF(w.lstSchedule->font()).horizontalAdvance(QLatin1Char('0'));
+    const int margin = w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.lstSchedule) + 1;
+    // Where each column starts: the header's captions stand over these.
+    std::vector<double> starts;
+    double at = margin;
+    for (int width : kScheduleColumnWidths) {
+        starts.push_back(at);
+        at += width * advance;
+    }
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const QRect line = w.lstSchedule->visualItemRect(w.lstSchedule->item(row));
+        const QRgb background = picture.pixel(line.right() - 2, line.center().y());
+        // Teams and location fill their columns; each still begins at its place
+        // and leaves most of a character's room blank before the next column.
+        for (std::size_t column : {std::size_t(2), std::size_t(3)}) {
+            SCOPED_TRACE(column);
+            const int start = int(std::lround(starts[column]));
+            const int next = int(std::lround(starts[column + 1]));
+            EXPECT_TRUE(inked(picture, QRect(start, line.top(), int(advance), line.height()), background));
+            const int gap = int(advance * 0.75);
+            EXPECT_FALSE(inked(picture, QRect(next - gap, line.top(), gap, line.height()), background))
+                << "the column runs into the next";
+        }
+    }
+}
+
+TEST_F(ScheduleWindow, ALongTeamNameIsCutAtTheCaptionsEndClearOfTheWinsLabel) {
+    load(twoGames());
+    context.team.AdminRecs.Team = QStringLiteral("Northfield River Cats Baseball Club");
+    frmSchedule& w = open();
+    w.show();
+    EXPECT_EQ(w.Label5->text(), QStringLiteral("Schedule for ") + context.team.AdminRecs.Team.str());
+    const QString shown = w.Label5->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Schedule for Northfield"))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(w.Label5->shownFont()).horizontalAdvance(shown), w.Label5->width());
+    EXPECT_EQ(w.Label5->shownFont(), w.Label5->font()) << "cut, not made smaller";
+    QLabel* wins = nullptr;
+    for (QLabel* l : w.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Wins"))
+            wins = l;
+    ASSERT_NE(wins, nullptr);
+    EXPECT_LT(w.Label5->geometry().right(), wins->x());
+}
+
+// The opponent, time and location come from the entry with their trailing
+// blanks: each box shows its text's start, also after a Tab passed through.
+TEST_F(ScheduleWindow, TheEntrysBoxesShowTheStartOfTheirTextsAlsoAfterATab) {
+    load(longNames());
+    frmSchedule& w = open();
+    w.show();
+    for (int row : {0, 1, 0}) {
+        w.selectScheduleRow(row);
+        for (QComboBox* box : {w.comteam, w.ctim, w.fieldname}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            QLineEdit* line = box->lineEdit();
+            EXPECT_EQ(line->text(), box->currentText());
+            EXPECT_EQ(line->cursorPosition(), 0);
+            ASSERT_TRUE(tabThrough(*line, *w.Command3));
+            EXPECT_EQ(line->cursorPosition(), 0);
+            EXPECT_FALSE(line->hasSelectedText());
+        }
+    }
+    EXPECT_TRUE(w.comteam->currentText().startsWith(QStringLiteral("Upper Valley North Harbor Hawks ")));
+    EXPECT_EQ(pending(), 0) << "passing through changes nothing";
 }

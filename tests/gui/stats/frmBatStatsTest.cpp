@@ -3,6 +3,7 @@
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 #include "gui/widgets/CaptionLabel.h"
+#include "gui/widgets/ElidingLabel.h"
 #include "gui/windows/Forms.h"
 #include "render/Twips.h"
 #include "support/Builders.h"
@@ -96,7 +97,11 @@ void type(QLineEdit* box, const QString& text) {
 class StatsManager : public ::testing::Test {
 protected:
     void open(int players = 3, std::vector<GameStatsRecord> stats = {storedGame2()}) {
-        team.withPlayers(roster(players)).withSchedule(schedule()).withStats(stats);
+        open(roster(players), std::move(stats));
+    }
+    void open(const std::vector<PlayerRecord>& players,
+              std::vector<GameStatsRecord> stats = {storedGame2()}) {
+        team.withPlayers(players).withSchedule(schedule()).withStats(stats);
         context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
                                                fakes.platform());
         context->team.TeamFolder = team.folder();
@@ -608,3 +613,29 @@ TEST_F(StatsManager, TimerClosesTheOtherWindowsOnce) {
 }
 
 } // namespace
+
+// The player column is right-aligned; a name too long for it keeps its
+// start ("Maximilian...") and loses its end, not the other way round.
+TEST_F(StatsManager, APlayerNameTooLongForItsColumnIsCutAtItsEnd) {
+    const QString first25 = QStringLiteral("Bartholomew-Christophers");
+    open({aPlayer().named("Ann", "Lee").id(101),
+          aPlayer().named("Maximilian-Alexander", "Worthington-Smythe").id(102),
+          aPlayer().named(first25 + QLatin1Char('X'), QStringLiteral("Montgomery-Fitzwilliamson")).id(103)});
+    window->show();
+    const struct {
+        int row;
+        const char* start;
+        bool whole;
+    } rows[] = {{1, "Ann  Lee", true}, {2, "Maximilian-Alexander", false}, {3, "Bartholomew", false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.start);
+        auto* label = dynamic_cast<ElidingLabel*>(window->Lplayer[std::size_t(r.row)]);
+        ASSERT_NE(label, nullptr);
+        const QString shown = label->shownText();
+        EXPECT_TRUE(shown.startsWith(QLatin1String(r.start))) << shown.toStdString();
+        EXPECT_EQ(shown == label->text(), r.whole) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(label->shownFont()).horizontalAdvance(shown), label->contentsRect().width());
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+            << "the column's alignment stays";
+    }
+}

@@ -1,5 +1,6 @@
 #include "gui/stats/frmFilter.h"
 #include "gui/support/Keys.h"
+#include "gui/support/LineBoxes.h"
 
 #include "core/store/LoadTeam.h"
 #include "gui/schedule/frmCal.h"
@@ -391,6 +392,13 @@ TEST_F(GameFilterWindow, AChosenOpponentShowsFromItsStart) {
     filter->Combo1_Click();
     EXPECT_EQ(filter->pnlall->text().trimmed(), "Jays");
     EXPECT_EQ(filter->pnlall->cursorPosition(), 0);
+
+    // A Tab passing through the box selects the name, and so brings the
+    // blanks after it into view; leaving, the box shows the name again.
+    ASSERT_TRUE(dv::test::tabThrough(*filter->pnlall, *filter->cmdApply));
+    EXPECT_EQ(filter->pnlall->cursorPosition(), 0);
+    EXPECT_FALSE(filter->pnlall->hasSelectedText());
+    EXPECT_EQ(filter->pnlall->text().trimmed(), "Jays");
 }
 
 TEST_F(GameFilterWindow, YearEntryAndMonthButtons) {

@@ -1,14 +1,15 @@
+#include "gui/team/frmTeam.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
+#include "gui/schedule/frmCal.h"
+#include "gui/support/LineBoxes.h"
+#include "gui/support/StandInMainWindow.h"
+#include "gui/team/FrmPrint.h"
+#include "gui/widgets/CaptionLabel.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/WindowHelpers.h"
-#include "gui/team/frmTeam.h"
-#include "gui/schedule/frmCal.h"
-#include "gui/team/FrmPrint.h"
 #include "gui/windows/email2.h"
-#include "gui/widgets/CaptionLabel.h"
-#include "gui/support/StandInMainWindow.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
@@ -459,4 +460,36 @@ TEST_F(TeamManager, HelpShowsItsTopic) {
     window->Command7_Click();
     ASSERT_EQ(fakes.help->topics.size(), 1u);
     EXPECT_EQ(fakes.help->topics[0], 410);
+}
+
+// Names longer than their boxes and whole blank-padded fields show from
+// their start when the window fills the boxes, and still do after a Tab has
+// passed through each box.
+TEST_F(TeamManager, EveryFilledBoxShowsTheStartOfItsTextAlsoAfterATab) {
+    AdminRecord admin;
+    admin.Innings = 9;
+    admin.Team = QStringLiteral("Northfield River Cats Baseball Club");
+    admin.HeadCoach = QStringLiteral("Maximilian-Alexander Worthington-Smythe");
+    team.withAdmin(admin);
+    open({aPlayer()
+              .named("Maximilian-Alexander", "Worthington-Smythe")
+              .id(1)
+              .city("Upper Valley North Harbor")});
+    window->show();
+    clickRow(0);
+    ASSERT_EQ(window->Textnamefirst->text(), QStringLiteral("Maximilian-Alexander"));
+    const QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
+    int filled = 0;
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        if (box->text().isEmpty() || !box->isVisible() || !box->isEnabled())
+            continue;
+        ++filled;
+        EXPECT_EQ(box->cursorPosition(), 0);
+        ASSERT_TRUE(test::tabThrough(*box, *window->Command7));
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_FALSE(box->hasSelectedText());
+    }
+    EXPECT_GE(filled, 5);
+    EXPECT_EQ(window->Textnamefirst->text(), QStringLiteral("Maximilian-Alexander")) << "only the view moves";
 }
