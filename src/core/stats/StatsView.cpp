@@ -11,6 +11,10 @@ QString StatsView::listText() const {
     return m_choices.items.value(m_listItem);
 }
 
+QString StatsView::shownText() const {
+    return m_choices.items.value(shownItem());
+}
+
 const QString& StatsView::date() const {
     return m_grid.Ldate;
 }

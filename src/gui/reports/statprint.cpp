@@ -25,12 +25,13 @@ constexpr int kFrameLeft = 330;
 constexpr int kFrameTop = 60;
 constexpr int kActivationReturnMs = 1000;
 
-// What the Stats Manager shows beside its grid: the game list and the Game
-// Filter's description.
+// What the Stats Manager's grid holds, a game or the Game Filter totals,
+// and the filter's description. Not the game list: it reads "Game Filter"
+// over the game still in the grid until an Apply finds games.
 dv::StatsPrintHeading headingOf(const dv::StatsView& stats) {
     dv::StatsPrintHeading heading;
-    heading.gameFilter = stats.gameFilterShown();
-    heading.gameText = stats.listText();
+    heading.gameFilter = stats.totalsShown();
+    heading.gameText = stats.shownText();
     heading.filterDescription = stats.filterDescription();
     return heading;
 }

@@ -176,7 +176,4 @@ private:
     std::array<std::array<QLineEdit*, dv::kGridElements>, dv::kStatColumnCount> m_cells{};
     QHash<const QObject*, dv::GridCell> m_gridCellOf;
     QHash<const QObject*, dv::LineCell> m_lineCellOf;
-    // The list item whose game the grid shows; -1 before the first choice,
-    // 0 while it shows the Game Filter totals.
-    int m_shownItem = -1;
 };
