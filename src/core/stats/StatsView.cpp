@@ -27,8 +27,12 @@ const QString& StatsView::filterDescription() const {
     return m_grid.Label7;
 }
 
+bool StatsView::defensive() const {
+    return m_grid.defensive();
+}
+
 QString StatsView::modeSwitchCaption() const {
-    return m_defensive ? QStringLiteral("Batting Stats") : QStringLiteral("Fielding Stats");
+    return defensive() ? QStringLiteral("Batting Stats") : QStringLiteral("Fielding Stats");
 }
 
 int StatsView::rowCount() const {

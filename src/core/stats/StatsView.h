@@ -12,8 +12,9 @@ struct StatsGameChoices;
 // its text, what the grid holds, the date and time of the game shown, the
 // Game Filter's description, the mode and the grid's row labels. The Stats
 // Manager writes the item, what it loaded and the choice here as it changes
-// them and shows them in its widgets; the rest is read through its grid and its
-// game list, so nothing here can lag behind them.
+// them and shows them in its widgets; the rest, the mode included, is read
+// through its grid, its game list and the session, so nothing here can lag
+// behind them.
 class StatsView {
 public:
     StatsView(StatsGrid& grid, const StatsGameChoices& choices);
@@ -51,8 +52,8 @@ public:
     // What the Game Filter whose totals are shown chose; empty otherwise.
     const QString& filterDescription() const;
 
-    bool defensive() const { return m_defensive; }
-    void setDefensive(bool defensive) { m_defensive = defensive; }
+    // The mode, read where it lives (statsDefensive): the view keeps no copy.
+    bool defensive() const;
     // The mode switch's caption: the mode it switches to.
     QString modeSwitchCaption() const;
 
@@ -71,7 +72,6 @@ private:
     int m_listItem = -1;
     int m_gridItem = -1;
     bool m_chosen = false;
-    bool m_defensive = false;
 };
 
 } // namespace dv

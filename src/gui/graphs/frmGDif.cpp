@@ -161,7 +161,7 @@ StatsManagerServices* frmGDif::stats() const {
 }
 
 bool frmGDif::defensive() const {
-    return m_context.session.FormState == dv::Defensive;
+    return dv::statsDefensive(m_context.session);
 }
 
 void frmGDif::Form_Load() {

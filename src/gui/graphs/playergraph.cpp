@@ -291,7 +291,7 @@ StatsManagerServices* playergraph::stats() const {
 }
 
 bool playergraph::defensive() const {
-    return m_context.session.FormState == dv::Defensive;
+    return dv::statsDefensive(m_context.session);
 }
 
 void playergraph::Form_Load() {

@@ -84,7 +84,7 @@ statprint::statprint(dv::AppContext& context, Forms& forms)
 }
 
 void statprint::Form_Load() {
-    const bool defensive = m_context.session.FormState == dv::Defensive;
+    const bool defensive = dv::statsDefensive(m_context.session);
     Option1[0]->setText(defensive ? QStringLiteral("Print Fielding Stats")
                                   : QStringLiteral("Print Batting Stats"));
     Option1[1]->setText(defensive ? QStringLiteral("Print Blank Fielding Worksheet")

@@ -406,7 +406,9 @@ void frmBatStats::buildButtonsAndNotes() {
         b->setEnabled(false);
         return b;
     };
-    Command3 = button("Command3", m_view.modeSwitchCaption(), 1380);
+    // The design's caption: the window opens in offensive mode, which its
+    // load puts in FormState only after the controls are made.
+    Command3 = button("Command3", QStringLiteral("Fielding Stats"), 1380);
     Command2 = button("Command2", QStringLiteral("Help"), 2070);
     cmdPrint = button("cmdPrint", QStringLiteral("Print"), 2760);
     Command5 = button("Command5", QStringLiteral("Team Graphs"), 3450);
@@ -756,7 +758,6 @@ void frmBatStats::Command3_Click() {
     {
         const BusyCursor busy;
         const bool defensive = dv::switchStatsMode(m_grid, m_look);
-        m_view.setDefensive(defensive);
         Command3->setText(m_view.modeSwitchCaption());
         applyModeLayout(defensive);
         if (cboGame->currentIndex() > 0)

@@ -105,7 +105,7 @@ TEST(StatsView, RowLabelsAreTheRosterRowsWithoutTheTotalsAndTheSwitchNamesTheOth
     EXPECT_EQ(view.rowLabel(0), QString());
 
     EXPECT_EQ(view.modeSwitchCaption(), QStringLiteral("Fielding Stats"));
-    view.setDefensive(true);
+    grid.session.FormState = Defensive;
     EXPECT_EQ(view.modeSwitchCaption(), QStringLiteral("Batting Stats"));
 }
 
