@@ -157,7 +157,7 @@ void frmGDif::buildControls() {
 }
 
 StatsManagerServices* frmGDif::stats() const {
-    return m_forms.loadedAs<StatsManagerServices>();
+    return findOpenStatsManager(m_forms);
 }
 
 bool frmGDif::defensive() const {

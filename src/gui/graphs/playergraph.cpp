@@ -287,7 +287,7 @@ void playergraph::buildSummaryPanel() {
 }
 
 StatsManagerServices* playergraph::stats() const {
-    return m_forms.loadedAs<StatsManagerServices>();
+    return findOpenStatsManager(m_forms);
 }
 
 bool playergraph::defensive() const {

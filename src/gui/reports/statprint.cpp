@@ -4,10 +4,9 @@
 #include "core/reports/StatDefinitionsPrintout.h"
 #include "core/reports/StatsSheetPrintout.h"
 #include "core/stats/StatsView.h"
-#include "gui/windows/DialogKeys.h"
 #include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/MainWindowServices.h"
 #include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
@@ -132,8 +131,8 @@ bool statprint::event(QEvent* event) {
 }
 
 const dv::StatsView* statprint::statsView() const {
-    if (MainWindowServices* main = m_forms.mainWindow())
-        return &main->statsManager().view();
+    if (StatsManagerServices* stats = findOpenStatsManager(m_forms))
+        return &stats->view();
     return nullptr;
 }
 
