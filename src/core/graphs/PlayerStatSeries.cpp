@@ -177,7 +177,7 @@ void PlayerStatSeries(int k, GraphComponent& grfDif, const TeamStore& team, Sess
     grfDif.setGraphPointCount(count);
     grfDif.setGraphPointSetting(kPointSetting);
 
-    const std::optional<PlayerStatRow> row = playerStatRow(k, session.FormState == Defensive);
+    const std::optional<PlayerStatRow> row = playerStatRow(k, statsDefensive(session));
     if (row) {
         if (!row->yFormat.isEmpty())
             grfDif.setGraphYFormat(row->yFormat);

@@ -4,19 +4,20 @@
 
 namespace dv {
 
-// What the team graph's caption is made of: the Stats Manager's game, date
-// and time, the graph's own game list item and the Game Filter's description.
+// What the team graph's caption is made of: the game the Stats Manager's
+// grid holds with its date and time, or whether it holds the Game Filter
+// totals, and the filter's description.
 struct TeamGraphCaptionParts {
     qint16 formState = 0;
-    QString cboGameText;
+    QString gameText;
     QString Ldate;
     QString Ltime;
-    int cb1Index = -1;
+    bool filterTotals = false;
     QString filterDescription;
 };
 
-// "Batting Stats for  <game>  <date>[ at <time>]", or for the Game Filter
-// item "Batting Stats - <description>"; "Fielding" outside batting mode.
+// "Batting Stats for  <game>  <date>[ at <time>]", or over the Game Filter
+// totals "Batting Stats - <description>"; "Fielding" outside batting mode.
 QString teamGraphCaption(const TeamGraphCaptionParts& parts);
 
 // The caption the Game Filter's Apply gives the team graph.

@@ -96,6 +96,16 @@ struct Session {
 constexpr qint16 Offensive = 490;
 constexpr qint16 Defensive = 496;
 
+// The Stats Manager's mode lives in FormState alone: the manager sets it when
+// it opens and at each switch, the calendar reads it there (a Game Filter
+// date), and the grid, its view, the graphs and the printouts ask here. It
+// keeps its value after the manager closes; the Print Schedule calendar
+// borrows it only while it is up, and it closes before the manager can be
+// used again.
+inline bool statsDefensive(const Session& session) {
+    return session.FormState == Defensive;
+}
+
 // The calendar's caller codes, held in FormState.
 constexpr qint16 CalendarForBirthDate = 1;
 constexpr qint16 CalendarForGameDate = 3;

@@ -42,7 +42,7 @@ public:
 
     int PlayerCount() const { return int(m_rowPlayerId.size()); }
     int TotalsRow() const { return PlayerCount() + 1; }
-    bool defensive() const { return m_session.FormState == Defensive; }
+    bool defensive() const { return statsDefensive(m_session); }
     qint16 InningsPerGame() const { return m_inningsPerGame; }
     // True while code fills the grid and the change handling must not run.
     bool filling() const { return m_session.FilterFilling == 1 || m_session.GridLoading != 0; }

@@ -11,6 +11,10 @@ QString StatsView::listText() const {
     return m_choices.items.value(m_listItem);
 }
 
+QString StatsView::shownText() const {
+    return m_choices.items.value(shownItem());
+}
+
 const QString& StatsView::date() const {
     return m_grid.Ldate;
 }
@@ -23,8 +27,12 @@ const QString& StatsView::filterDescription() const {
     return m_grid.Label7;
 }
 
+bool StatsView::defensive() const {
+    return m_grid.defensive();
+}
+
 QString StatsView::modeSwitchCaption() const {
-    return m_defensive ? QStringLiteral("Batting Stats") : QStringLiteral("Fielding Stats");
+    return defensive() ? QStringLiteral("Batting Stats") : QStringLiteral("Fielding Stats");
 }
 
 int StatsView::rowCount() const {

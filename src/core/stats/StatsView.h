@@ -9,11 +9,12 @@ struct StatsGameChoices;
 
 // The Stats Manager as the windows beside it see it (the graphs, the Print
 // Stats dialog, the Game Filter, the main window): the game list's item and
-// its text, the date and time of the game shown, the Game Filter's
-// description, the mode and the grid's row labels. The Stats Manager writes
-// the item, the choice and the mode here as it changes them and shows them
-// in its widgets; the rest is read through its grid and its game list, so
-// nothing here can lag behind them.
+// its text, what the grid holds, the date and time of the game shown, the
+// Game Filter's description, the mode and the grid's row labels. The Stats
+// Manager writes the item, what it loaded and the choice here as it changes
+// them and shows them in its widgets; the rest, the mode included, is read
+// through its grid, its game list and the session, so nothing here can lag
+// behind them.
 class StatsView {
 public:
     StatsView(StatsGrid& grid, const StatsGameChoices& choices);
@@ -21,12 +22,25 @@ public:
     StatsView& operator=(const StatsView&) = delete;
 
     // The game list's item: -1 before any choice, 0 "Game Filter", k the
-    // k-th game listed.
+    // k-th game listed, and its text. This is what the list reads, which is
+    // not always what the grid holds: name the figures by shownText().
     int listItem() const { return m_listItem; }
     void setListItem(int item) { m_listItem = item; }
-    // The item's text; empty while no item is chosen.
     QString listText() const;
-    bool gameFilterShown() const { return m_listItem == 0; }
+
+    // The item the grid was last loaded from: -1 before the first load, 0
+    // the Game Filter totals, k the k-th game. Choosing "Game Filter" leaves
+    // the game in the grid until an Apply finds games, so the list may read
+    // "Game Filter" over a game's figures.
+    int gridItem() const { return m_gridItem; }
+    void setGridItem(int item) { m_gridItem = item; }
+
+    // What every output that names the figures names (the graphs' captions
+    // and texts, the printouts, the statistics page): the item the grid
+    // holds, or the list's while the grid holds nothing yet.
+    int shownItem() const { return m_gridItem >= 0 ? m_gridItem : m_listItem; }
+    QString shownText() const;
+    bool totalsShown() const { return shownItem() == 0; }
 
     // False while the hint to choose a game is up: nothing to show or send.
     bool chosen() const { return m_chosen; }
@@ -38,8 +52,8 @@ public:
     // What the Game Filter whose totals are shown chose; empty otherwise.
     const QString& filterDescription() const;
 
-    bool defensive() const { return m_defensive; }
-    void setDefensive(bool defensive) { m_defensive = defensive; }
+    // The mode, read where it lives (statsDefensive): the view keeps no copy.
+    bool defensive() const;
     // The mode switch's caption: the mode it switches to.
     QString modeSwitchCaption() const;
 
@@ -56,8 +70,8 @@ private:
     StatsGrid& m_grid;
     const StatsGameChoices& m_choices;
     int m_listItem = -1;
+    int m_gridItem = -1;
     bool m_chosen = false;
-    bool m_defensive = false;
 };
 
 } // namespace dv

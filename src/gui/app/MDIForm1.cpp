@@ -305,10 +305,6 @@ void MDIForm1::showGameFilter() {
     frmFilter::showInFront(m_forms);
 }
 
-StatsManagerServices& MDIForm1::statsManager() {
-    return m_forms.get<frmBatStats>();
-}
-
 void MDIForm1::TeamManagerOpen() {
     if (m_commands.teamManager)
         m_commands.teamManager();

@@ -30,7 +30,6 @@ public:
     void showPlayerGraph() override;
     void showPrintStats() override;
     void showGameFilter() override;
-    StatsManagerServices& statsManager() override;
 
     QMdiArea* mdiArea() const { return m_area; }
 

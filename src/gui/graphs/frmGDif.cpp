@@ -157,11 +157,11 @@ void frmGDif::buildControls() {
 }
 
 StatsManagerServices* frmGDif::stats() const {
-    return m_forms.loadedAs<StatsManagerServices>();
+    return findOpenStatsManager(m_forms);
 }
 
 bool frmGDif::defensive() const {
-    return m_context.session.FormState == dv::Defensive;
+    return dv::statsDefensive(m_context.session);
 }
 
 void frmGDif::Form_Load() {
@@ -228,13 +228,15 @@ void frmGDif::applyCaptionRule() {
     StatsManagerServices* sm = stats();
     if (!sm)
         return;
+    // Named by what the grid holds: "Game Filter" in either list leaves the
+    // game there until an Apply finds games.
     const dv::StatsView& view = sm->view();
     dv::TeamGraphCaptionParts parts;
     parts.formState = m_context.session.FormState;
-    parts.cboGameText = view.listText();
+    parts.gameText = view.shownText();
     parts.Ldate = view.date();
     parts.Ltime = view.time();
-    parts.cb1Index = cb1->currentIndex();
+    parts.filterTotals = view.totalsShown();
     parts.filterDescription = m_context.session.FilterDescription;
     setWindowTitle(dv::teamGraphCaption(parts));
 }
@@ -333,9 +335,12 @@ void frmGDif::cmdPrint_Click() {
 void frmGDif::Command5_Click() {
     const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), m_context.settings,
                                          m_context.paths.programFolder()};
-    m_lastSave =
-        dv::SaveGraphImage(grfDif->graph(), services, m_context.team.TeamName, cb1->currentText(),
-                           windowTitle(), [this] { drawStat(m_context.session.TeamGraphShownStat); });
+    // The file is named after the game whose figures are drawn, as the
+    // caption is, in this list's words (the title without its date).
+    StatsManagerServices* sm = stats();
+    const QString game = sm ? cb1->itemText(sm->view().shownItem()) : cb1->currentText();
+    m_lastSave = dv::SaveGraphImage(grfDif->graph(), services, m_context.team.TeamName, game, windowTitle(),
+                                    [this] { drawStat(m_context.session.TeamGraphShownStat); });
 }
 
 void frmGDif::Label1_Change() {

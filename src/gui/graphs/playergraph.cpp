@@ -287,11 +287,11 @@ void playergraph::buildSummaryPanel() {
 }
 
 StatsManagerServices* playergraph::stats() const {
-    return m_forms.loadedAs<StatsManagerServices>();
+    return findOpenStatsManager(m_forms);
 }
 
 bool playergraph::defensive() const {
-    return m_context.session.FormState == dv::Defensive;
+    return dv::statsDefensive(m_context.session);
 }
 
 void playergraph::Form_Load() {
@@ -303,7 +303,7 @@ void playergraph::Form_Load() {
     StatsManagerServices* sm = stats();
     if (sm) {
         const dv::StatsView& view = sm->view();
-        setWindowTitle(dv::playerGraphCaption(defensive(), view.listText(), view.date(), view.time()));
+        setWindowTitle(dv::playerGraphCaption(defensive(), view.shownText(), view.date(), view.time()));
     }
     s.GamesList = dv::BuildGamesList(m_context.team);
 
@@ -374,8 +374,9 @@ void playergraph::c1_Click(int k) {
 }
 
 void playergraph::ShowSummaryMode() {
+    // The figures are the grid's: named by what it holds, not by the list.
     StatsManagerServices* sm = stats();
-    const dv::SummaryModeView view = dv::ShowSummaryMode(defensive(), sm ? sm->view().listText() : QString(),
+    const dv::SummaryModeView view = dv::ShowSummaryMode(defensive(), sm ? sm->view().shownText() : QString(),
                                                          sm ? sm->view().filterDescription() : QString());
     Label10->setVisible(view.battingOnlyVisible);
     for (const int i : {9, 10, 11})

@@ -4,10 +4,9 @@
 #include "core/reports/StatDefinitionsPrintout.h"
 #include "core/reports/StatsSheetPrintout.h"
 #include "core/stats/StatsView.h"
-#include "gui/windows/DialogKeys.h"
 #include "gui/windows/CloseOnDeactivate.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/MainWindowServices.h"
 #include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
@@ -25,12 +24,13 @@ constexpr int kFrameLeft = 330;
 constexpr int kFrameTop = 60;
 constexpr int kActivationReturnMs = 1000;
 
-// What the Stats Manager shows beside its grid: the game list and the Game
-// Filter's description.
+// What the Stats Manager's grid holds, a game or the Game Filter totals,
+// and the filter's description. Not the game list: it reads "Game Filter"
+// over the game still in the grid until an Apply finds games.
 dv::StatsPrintHeading headingOf(const dv::StatsView& stats) {
     dv::StatsPrintHeading heading;
-    heading.gameFilter = stats.gameFilterShown();
-    heading.gameText = stats.listText();
+    heading.gameFilter = stats.totalsShown();
+    heading.gameText = stats.shownText();
     heading.filterDescription = stats.filterDescription();
     return heading;
 }
@@ -83,7 +83,7 @@ statprint::statprint(dv::AppContext& context, Forms& forms)
 }
 
 void statprint::Form_Load() {
-    const bool defensive = m_context.session.FormState == dv::Defensive;
+    const bool defensive = dv::statsDefensive(m_context.session);
     Option1[0]->setText(defensive ? QStringLiteral("Print Fielding Stats")
                                   : QStringLiteral("Print Batting Stats"));
     Option1[1]->setText(defensive ? QStringLiteral("Print Blank Fielding Worksheet")
@@ -131,8 +131,8 @@ bool statprint::event(QEvent* event) {
 }
 
 const dv::StatsView* statprint::statsView() const {
-    if (MainWindowServices* main = m_forms.mainWindow())
-        return &main->statsManager().view();
+    if (StatsManagerServices* stats = findOpenStatsManager(m_forms))
+        return &stats->view();
     return nullptr;
 }
 

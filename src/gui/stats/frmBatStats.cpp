@@ -412,7 +412,9 @@ void frmBatStats::buildButtonsAndNotes() {
         b->setEnabled(false);
         return b;
     };
-    Command3 = button("Command3", m_view.modeSwitchCaption(), 1380);
+    // The design's caption: the window opens in offensive mode, which its
+    // load puts in FormState only after the controls are made.
+    Command3 = button("Command3", QStringLiteral("Fielding Stats"), 1380);
     Command2 = button("Command2", QStringLiteral("Help"), 2070);
     cmdPrint = button("cmdPrint", QStringLiteral("Print"), 2760);
     Command5 = button("Command5", QStringLiteral("Team Graphs"), 3450);
@@ -623,8 +625,8 @@ void frmBatStats::cboGame_Click() {
     m_grid.Label7.clear();
     if (!askToSave()) {
         // The save failed: the game stays on screen with what was typed.
-        showListItem(m_shownItem);
-        showChosen(m_shownItem >= 0);
+        showListItem(m_view.gridItem());
+        showChosen(m_view.gridItem() >= 0);
         s.GridLoading = 0;
         return;
     }
@@ -646,13 +648,13 @@ void frmBatStats::cboGame_Click() {
     cmdGNotes->show();
     m_look.paintTotalsAfterLoad();
     applyColours(m_grid.TotalsRow(), m_grid.TotalsRow());
-    m_shownItem = item;
+    m_view.setGridItem(item);
     mirrorTyping();
 }
 
 void frmBatStats::mirrorTyping() {
     // The totals are never typed into; a game is, whenever the grid takes it.
-    const bool locked = !m_grid.takesTyping() || m_shownItem == 0;
+    const bool locked = !m_grid.takesTyping() || m_view.gridItem() == 0;
     for (int row = 1; row <= m_grid.TotalsRow(); ++row) {
         for (StatCol c : dv::kAllStatColumns)
             cell(c, row)->setReadOnly(locked);
@@ -762,7 +764,6 @@ void frmBatStats::Command3_Click() {
     {
         const BusyCursor busy;
         const bool defensive = dv::switchStatsMode(m_grid, m_look);
-        m_view.setDefensive(defensive);
         Command3->setText(m_view.modeSwitchCaption());
         applyModeLayout(defensive);
         if (cboGame->currentIndex() > 0)
@@ -922,13 +923,13 @@ void frmBatStats::openGameFilter() {
     if (s.ChangesPending == 1) {
         // Typed entries are offered for saving before the filter can replace
         // them; the save reloads the game they belong to.
-        showListItem(m_shownItem);
+        showListItem(m_view.gridItem());
         if (!askToSave())
             return; // the save failed: the game stays on screen with what was typed
         showListItem(0);
     }
     s.ChangesPending = 0;
-    s.SavedGameIndex = qint16(std::max(m_shownItem, 0));
+    s.SavedGameIndex = qint16(std::max(m_view.gridItem(), 0));
     showChosen(true);
     s.GridLoading = 1;
     mirrorTyping();
@@ -941,7 +942,7 @@ void frmBatStats::closeGameFilter() {
 
 void frmBatStats::Command6_Click() {
     dv::Session& s = m_context.session;
-    if (m_shownItem == 0)
+    if (m_view.gridItem() == 0)
         s.ChangesPending = 0; // totals shown: read-only, nothing of a game to save
     if (!askToSave())
         return;
@@ -989,12 +990,12 @@ void frmBatStats::Label6_Change() {
     cpgraph->show();
     m_look.paintTotalsAfterLoad();
     applyColours(m_grid.TotalsRow(), m_grid.TotalsRow());
-    m_shownItem = 0;
+    m_view.setGridItem(0);
 }
 
 void frmBatStats::returnFromFilter(int savedIndex) {
     // Back to the game shown before, or to the totals when they were shown.
-    const int item = savedIndex > 0 ? savedIndex : m_shownItem;
+    const int item = savedIndex > 0 ? savedIndex : m_view.gridItem();
     if (item > 0) {
         setListIndex(item);
         return;
@@ -1010,7 +1011,9 @@ void frmBatStats::returnFromFilter(int savedIndex) {
 std::optional<dv::StatsPage> frmBatStats::shownPage() const {
     if (!tclick->isHidden())
         return std::nullopt;
-    return dv::statsPageFromGrid(m_grid, cboGame->currentText(), m_context.team.TeamName);
+    // Named by what the grid holds, which "Game Filter" in the list is not
+    // until an Apply found games.
+    return dv::statsPageFromGrid(m_grid, m_view.shownText(), m_context.team.TeamName);
 }
 
 void frmBatStats::Label9_Change() {

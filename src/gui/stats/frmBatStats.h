@@ -86,11 +86,11 @@ public:
 
     // The Game Filter's Apply: the filter into the hidden labels, then the
     // totals (Label6 raised); afterwards the filter's description in Label7.
-    void applyGameFilter(const dv::FilterHandOver& filter) override;
-    void showFilterDescription(const QString& description) override;
+    void applyGameFilter(const dv::FilterHandOver& filter);
+    void showFilterDescription(const QString& description);
     // The Game Filter's Cancel: the game list back on the item saved when
     // the filter opened (0 when none was chosen).
-    void returnFromFilter(int savedIndex) override;
+    void returnFromFilter(int savedIndex);
 
     // The top band.
     QLabel* Label13;
@@ -176,7 +176,4 @@ private:
     std::array<std::array<QLineEdit*, dv::kGridElements>, dv::kStatColumnCount> m_cells{};
     QHash<const QObject*, dv::GridCell> m_gridCellOf;
     QHash<const QObject*, dv::LineCell> m_lineCellOf;
-    // The list item whose game the grid shows; -1 before the first choice,
-    // 0 while it shows the Game Filter totals.
-    int m_shownItem = -1;
 };

@@ -2,13 +2,13 @@
 
 #include "core/stats/GamesList.h"
 #include "core/stats/StatsView.h"
+#include "gui/stats/frmBatStats.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/widgets/ShowStart.h"
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/GameFilterFollower.h"
 #include "gui/windows/MainWindowServices.h"
-#include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -367,7 +367,7 @@ void frmFilter::cmdapply_click() {
     const auto handed = m_state.apply();
     if (!handed)
         return;
-    StatsManagerServices* stats = m_forms.loadedAs<StatsManagerServices>();
+    frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
     if (!stats)
         return;
     stats->applyGameFilter(*handed);
@@ -389,7 +389,7 @@ void frmFilter::Command2_Click() {
 }
 
 void frmFilter::returnToSavedGame() {
-    StatsManagerServices* stats = m_forms.loadedAs<StatsManagerServices>();
+    frmBatStats* stats = m_forms.ifLoaded<frmBatStats>();
     if (!stats)
         return;
     stats->returnFromFilter(m_context.session.SavedGameIndex);

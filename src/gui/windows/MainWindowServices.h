@@ -1,7 +1,5 @@
 #pragma once
 
-class StatsManagerServices;
-
 // What the windows below the main window may ask of it. The main window is
 // the top of the house and knows every window; the others reach it only
 // through this, so no window looks another's menus up by name and no
@@ -26,6 +24,4 @@ public:
     virtual void showPrintStats() = 0;
     // Shows the Game Filter in front, loading it when it is not.
     virtual void showGameFilter() = 0;
-    // The Stats Manager, loaded (not shown) when it is not.
-    virtual StatsManagerServices& statsManager() = 0;
 };

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QString>
+class Forms;
 
 namespace dv {
-struct FilterHandOver;
 class StatsView;
 } // namespace dv
 
-// What the windows beside the Stats Manager (the graphs, the Print Stats
-// dialog, the Game Filter) may read of it and ask of it. They find it among
-// the loaded windows (Forms::loadedAs) or have the main window load it, so
-// none of them includes the manager or touches its widgets. Every request
-// has run when the call returns.
+// What the windows of the other subsystems beside the Stats Manager (the
+// graphs, the Print Stats dialog) may read of it and ask of it, so none of
+// them includes the manager or touches its widgets. They reach it by
+// findOpenStatsManager alone. Every request has run when the call returns.
 class StatsManagerServices {
 public:
     virtual ~StatsManagerServices() = default;
@@ -26,10 +24,10 @@ public:
     virtual void setListIndex(int item) = 0;
     // The other mode, as its mode switch does, saving first if asked to.
     virtual void switchMode() = 0;
-    // The Game Filter's Apply: the totals of the filter handed over, then
-    // the filter's description shown above them.
-    virtual void applyGameFilter(const dv::FilterHandOver& filter) = 0;
-    virtual void showFilterDescription(const QString& description) = 0;
-    // The Game Filter's Cancel: back on the item saved when it opened.
-    virtual void returnFromFilter(int savedIndex) = 0;
 };
+
+// The Stats Manager when it is open, else null; it never opens one. The
+// windows beside it only ever read or drive a manager the coach has open: a
+// manager loaded for them would show nothing chosen and, on its timer, close
+// the windows around it.
+StatsManagerServices* findOpenStatsManager(const Forms& forms);

@@ -15,15 +15,16 @@ TEST(TeamGraphCaption, CaptionRule) {
     };
     const QString game = "Owls at Hawks  Apr. 05, 2004 ";
     const std::vector<Case> cases = {
-        {{Offensive, game, "Apr. 05, 2004", "  6:00 PM ", 1, "old"},
+        {{Offensive, game, "Apr. 05, 2004", "  6:00 PM ", false, "old"},
          "Batting Stats for  Owls at Hawks  Apr. 05, 2004  Apr. 05, 2004 at 6:00 PM"},
-        {{Defensive, game, "Apr. 05, 2004", "", 1, "old"},
+        {{Defensive, game, "Apr. 05, 2004", "", false, "old"},
          "Fielding Stats for  Owls at Hawks  Apr. 05, 2004  Apr. 05, 2004"},
-        {{Offensive, "Game Filter", "Apr. 05, 2004", "6:00 PM", 0, "2 Regular Games with All Teams - a to b"},
+        {{Offensive, "Game Filter", "Apr. 05, 2004", "6:00 PM", true,
+          "2 Regular Games with All Teams - a to b"},
          "Batting Stats - 2 Regular Games with All Teams - a to b"},
-        {{Defensive, "Game Filter", "", "", 0, ""}, "Fielding Stats - "},
-        {{Offensive, "", "", "", 1, ""}, "Batting Stats for"},
-        {{Offensive, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), 2, ""},
+        {{Defensive, "Game Filter", "", "", true, ""}, "Fielding Stats - "},
+        {{Offensive, "", "", "", false, ""}, "Batting Stats for"},
+        {{Offensive, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), false, ""},
          "Batting Stats for  Jays  Apr. 12, 2004"},
     };
     for (const Case& c : cases)

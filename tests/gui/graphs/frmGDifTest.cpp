@@ -229,7 +229,9 @@ TEST_F(TeamGraph, FilterFromTheGraphRecaptionsAndRedrawsItOnlyWhileItIsOpen) {
     EXPECT_EQ(g.cb1->currentIndex(), 0);
     EXPECT_EQ(stats->cboGame->currentIndex(), 0);
     EXPECT_EQ(context->session.SavedGameIndex, 2);
-    EXPECT_EQ(g.windowTitle(), "Batting Stats - ");
+    // Until the Apply the bars are still the game's, and so is the caption.
+    EXPECT_EQ(g.windowTitle(),
+              "Batting Stats for  " + stats->cboGame->itemText(2).trimmed() + "  Apr. 12, 2004");
 
     filter->cmdapply_click();
     const QString description = context->session.FilterDescription;

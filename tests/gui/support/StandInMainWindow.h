@@ -29,7 +29,6 @@ public:
     void showPlayerGraph() override { playergraph::showAnew(m_forms); }
     void showPrintStats() override { Forms::show(m_forms.get<statprint>()); }
     void showGameFilter() override { frmFilter::showInFront(m_forms); }
-    StatsManagerServices& statsManager() override { return m_forms.get<frmBatStats>(); }
 
     bool htmlMenuVisible = false;
     std::map<WindowItem, bool> checkedItems;
