@@ -81,9 +81,7 @@ void printContactList(PageSurface& page, const RosterHeading& heading,
 
 void printPlayerInformation(PageSurface& page, const RosterHeading& heading,
                             const std::vector<PlayerRecord>& players) {
-    const QString title = trimBlanks(QStringLiteral("Player Information for  ") + heading.teamName);
-    page.setCurrentX((page.pageWidth() - page.textWidth(title)) / 2);
-    page.print(title);
+    printCentredTitle(page, trimBlanks(QStringLiteral("Player Information for  ") + heading.teamName));
 
     page.setFontBold(true);
     page.setFontSize(10);
