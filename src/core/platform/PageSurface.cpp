@@ -68,8 +68,12 @@ void PageSurface::printFitted(const QString& text, double room, LineEnd end, dou
     const Font own = m_font;
     const double ownHeight = lineHeight();
     shrinkToFit(shown, room, smallestPoints);
-    while (!shown.isEmpty() && measureWidth(shown) > room)
-        shown.chop(1);
+    if (measureWidth(shown) > room) {
+        shown = withoutTrailingBlanks(shown.left(lineBreakWithin(*this, shown, room)));
+        // Not even one character fits: nothing is drawn.
+        if (measureWidth(shown) > room)
+            shown.clear();
+    }
     if (usable() && !shown.isEmpty())
         drawText(m_x, m_y + (ownHeight - lineHeight()) / 2, shown);
     m_x += measureWidth(shown);

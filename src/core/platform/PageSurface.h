@@ -71,7 +71,8 @@ public:
     // A print statement for a column of fixed width: a text wider than room
     // is drawn half a point smaller at a time until it fits, as the screen's
     // narrow cells draw theirs, centred on the line and without its trailing
-    // blanks; below the smallest size it is cut. The line keeps the height of
+    // blanks; below the smallest size it is cut after a word (inside one only
+    // when the first word alone is too wide). The line keeps the height of
     // the current font.
     void printFitted(const QString& text, double room, LineEnd end = LineEnd::End,
                      double smallestPoints = kSmallestColumnPoints);

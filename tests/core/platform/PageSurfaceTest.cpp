@@ -121,6 +121,8 @@ TEST(PageSurface, AFittedTextShrinksByHalfPointsCentredOnItsLineAndIsCutBelowThe
          QStringLiteral("Christopher  Montgomery ----"), 5},
         {"too wide at the smallest size", QString(40, QLatin1Char('W')), 900, QString(20, QLatin1Char('W')),
          4.5},
+        {"cut after a word below the smallest size", QStringLiteral("ab cd ef"), 250, QStringLiteral("ab cd"),
+         4.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

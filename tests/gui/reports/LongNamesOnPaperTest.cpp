@@ -92,7 +92,8 @@ struct Paper {
         platform.printer = std::make_unique<MeasuredPdfPrinter>(QDir(folder).filePath(QLatin1String(name)),
                                                                 drawn, pageWidth);
     }
-    double rightEdge() const { return 0.94 * pageWidth; }
+    // The header's credit ends there, to the rounding of its measure.
+    double rightEdge() const { return 0.94 * pageWidth + 0.01; }
 };
 
 const QString kTeam = QStringLiteral("Northfield River Cats Baseball Club");
@@ -195,24 +196,43 @@ TEST(LongNamesOnPaper, TheStatisticsSheetsTitleAndNotesStayBetweenTheMarginsWith
     }
 }
 
-TEST(LongNamesOnPaper, APlayersNotesStayBetweenTheMarginsWithTheRealFont) {
-    Paper paper;
-    paper.printTo("players.pdf");
-    std::vector<dv::PlayerRecord> players{dv::test::aPlayer().named(QStringLiteral("Maximilian-Alexander"),
-                                                                    QStringLiteral("Worthington-Smythe"))};
-    players[0].Notes = QStringLiteral("Glove: ") + kLongWord.left(190);
+TEST(LongNamesOnPaper, TheRostersFieldsAndNotesStayBetweenTheMarginsWithTheRealFont) {
+    dv::PlayerRecord p =
+        dv::test::aPlayer()
+            .named(QStringLiteral("Maximilian-Alexander Jean"), QStringLiteral("Worthington-Smythe-Jones"))
+            .jersey(99)
+            .email(QStringLiteral("maximilian.alexander.worthington@example-mail.org"));
+    p.ContactName = QStringLiteral("Parent-Name-Quite-Longish");
+    p.AltContact = QStringLiteral("Alternate Contact With A Name Of Fifty Characters");
+    p.Phone = p.AltPhone = QStringLiteral("(555) 555-0101");
+    p.Address = QStringLiteral("12345 Upper Valley North Harbor Road, Apartment 67");
+    p.City = QStringLiteral("Northfield Junction");
+    p.PostalCode = QStringLiteral("NF-12345-6789-0000");
+    p.Notes = QStringLiteral("Glove: ") + kLongWord.left(190);
     dv::RosterHeading heading;
     heading.teamName = kTeam;
-    ASSERT_EQ(dv::PrintRoster(paper.platform, dv::RosterPrintoutChoice::PlayerInformation, heading, players),
-              PrintJob::Result::Printed);
-    const auto notes = std::find_if(paper.drawn.begin(), paper.drawn.end(), [](const DrawnText& t) {
-        return t.text == QStringLiteral("PLAYER NOTES:");
-    });
-    ASSERT_NE(notes, paper.drawn.end());
-    ASSERT_GE(paper.drawn.end() - notes, 3); // the long word goes on below
-    for (auto t = notes; t != paper.drawn.end(); ++t) {
-        SCOPED_TRACE(t->text.toStdString());
-        EXPECT_LE(t->x + t->width, paper.rightEdge());
+    heading.headCoach = heading.assistant1 = heading.assistant2 =
+        QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    heading.headCoachPhone = heading.assistant1Phone = heading.assistant2Phone =
+        QStringLiteral("(555) 555-0101");
+
+    for (auto choice : {dv::RosterPrintoutChoice::ContactList, dv::RosterPrintoutChoice::PlayerInformation}) {
+        Paper paper;
+        paper.printTo(choice == dv::RosterPrintoutChoice::ContactList ? "contacts.pdf" : "players.pdf");
+        ASSERT_EQ(dv::PrintRoster(paper.platform, choice, heading, {p}), PrintJob::Result::Printed);
+        ASSERT_GT(paper.drawn.size(), 3u);
+        for (const DrawnText& t : paper.drawn) {
+            SCOPED_TRACE(t.text.toStdString());
+            EXPECT_GE(t.size, 8);
+            EXPECT_LE(t.x + t.width, paper.rightEdge());
+            // The contact list's table: a blank's room before the next column.
+            if (t.x == 1100 && t.text.startsWith(QStringLiteral("Maximilian-Alexander Jean"))) {
+                EXPECT_LT(t.x + t.width, 4000);
+            }
+            if (t.x == 4000) {
+                EXPECT_LT(t.x + t.width, 7500);
+            }
+        }
     }
 }
 
