@@ -110,6 +110,7 @@ void PageSurface::printWrapped(const QString& text, double room, double bottom, 
         return;
     }
     const double height = lineHeight();
+    const int firstPage = m_page;
     QString rest = shown;
     double y = top;
     for (;;) {
@@ -121,6 +122,12 @@ void PageSurface::printWrapped(const QString& text, double room, double bottom, 
         if (!next.isEmpty() && measureWidth(next.left(nextWord < 0 ? next.size() : nextWord)) > room)
             length = fittingLength(*this, rest, room);
         const QString drawn = withoutTrailingBlanks(rest.left(length));
+        // A flowing text goes on at the top of a new page as a line would.
+        if (!m_onePage && y > top && y + height > printableHeight()) {
+            ++m_page;
+            y = 0;
+            startNewPage(true);
+        }
         m_x = left;
         place(drawn);
         if (usable())
@@ -133,7 +140,7 @@ void PageSurface::printWrapped(const QString& text, double room, double bottom, 
     }
     m_font = own;
     m_x = 0;
-    m_y = std::max(y, top + ownHeight);
+    m_y = m_page == firstPage ? std::max(y, top + ownHeight) : y;
 }
 
 qsizetype lineBreakWithin(const PageSurface& page, const QString& text, double room) {

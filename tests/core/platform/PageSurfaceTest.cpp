@@ -253,3 +253,25 @@ TEST(PageSurface, AWrappedTextShrinksToTheLeastReadableSizeThenBreaksAtWordsAbov
         EXPECT_DOUBLE_EQ(page.font().size, 10);
     }
 }
+
+TEST(PageSurface, AWrappedTextThatReachesTheBottomGoesOnAtTheTopOfANewPage) {
+    RecordingPageSurface page;
+    page.portraitHeight = 500;
+    page.setFontSize(10);
+    page.print(QStringLiteral("one"));
+    page.setCurrentX(500);
+    page.printWrapped(QStringLiteral("alpha beta gamma delta"), 1000, 1e9);
+    page.print(QStringLiteral("next"));
+    const auto& texts = page.recording().texts;
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].text, QStringLiteral("alpha beta"));
+    EXPECT_EQ(texts[1].page, 1);
+    EXPECT_DOUBLE_EQ(texts[1].y, 200);
+    EXPECT_EQ(texts[2].text, QStringLiteral("gamma delta"));
+    EXPECT_EQ(texts[2].page, 2);
+    EXPECT_DOUBLE_EQ(texts[2].y, 0);
+    EXPECT_EQ(texts[3].page, 2);
+    EXPECT_DOUBLE_EQ(texts[3].y, 160);
+    ASSERT_EQ(page.recording().pageBreaks.size(), 1u);
+    EXPECT_TRUE(page.recording().pageBreaks[0].automatic);
+}
