@@ -59,6 +59,15 @@ QString creditLine() {
     return QStringLiteral("\u00A9 %1 Dugvane  %2").arg(kCopyrightYear).arg(kProgramAddress);
 }
 
+double textRightEdge(const PageSurface& page) {
+    return 0.94 * page.pageWidth();
+}
+
+void printCentredTitle(PageSurface& page, const QString& title, double bottom) {
+    const double margin = page.pageWidth() - textRightEdge(page);
+    page.printWrapped(title, page.pageWidth() - 2 * margin, bottom, PageSurface::Placement::Centred);
+}
+
 QString printFailureMessage() {
     return QStringLiteral("Please set printer to High Resolution.\n"
                           "Check that the printer is installed, switched on and ready, "
@@ -100,7 +109,7 @@ void PrintJob::PrintPageHeader(const QString& headerText, int emptyLines, int ti
     p.print(headerText + generalDateText(m_platform.clock->now()), PageSurface::LineEnd::Keep);
 
     const QString credit = creditLine();
-    p.setCurrentX(0.94 * p.pageWidth() - p.textWidth(credit));
+    p.setCurrentX(textRightEdge(p) - p.textWidth(credit));
     p.print(credit);
 
     for (int i = 0; i < emptyLines; ++i)
@@ -173,51 +182,29 @@ QStringList wrapNotesLines(const QString& notes, int lineLimit) {
 
 namespace {
 
-QString withoutTrailingBlanks(QString text) {
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
-QString withoutLeadingBlanks(const QString& text) {
-    qsizetype begin = 0;
-    while (begin < text.size() && text[begin] == QLatin1Char(' '))
-        ++begin;
-    return text.mid(begin);
-}
-
-// The longest start of text that fits in room, at least one character so
-// that a narrow room still moves on.
-qsizetype fittingLength(const PageSurface& page, const QString& text, double room) {
-    qsizetype low = 1;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (page.textWidth(text.left(mid)) <= room)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return low;
-}
-
-// A notes line wider than the rest of the page goes on below, from where it
-// started: after its last blank that fits, or inside a word too long for a
-// line, which would otherwise run off the paper.
+// A notes line wider than the room left of the text's right edge goes on
+// below, from where it started: after its last blank that fits, or inside a
+// word too long for a line, which would otherwise run off the paper.
 void printWithinPage(PageSurface& page, const QString& line) {
     const double startX = page.currentX();
     QString rest = line;
     for (;;) {
-        const double room = page.pageWidth() - page.currentX();
-        if (page.textWidth(withoutTrailingBlanks(rest)) <= room) {
+        const double room = textRightEdge(page) - page.currentX();
+        QString shown = rest;
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        if (page.textWidth(shown) <= room) {
             page.print(rest);
             return;
         }
-        const qsizetype fit = fittingLength(page, rest, room);
-        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
-        const qsizetype cut = blank > 0 ? blank + 1 : fit;
+        qsizetype cut = lineBreakWithin(page, rest, room);
+        // The blank after a word stays with its line, as the wrap left it.
+        if (cut < rest.size() && rest[cut] == QLatin1Char(' '))
+            ++cut;
         page.print(rest.left(cut));
-        rest = withoutLeadingBlanks(rest.mid(cut));
+        rest = rest.mid(cut);
+        while (rest.startsWith(QLatin1Char(' ')))
+            rest.remove(0, 1);
         if (rest.isEmpty())
             return;
         page.setCurrentX(startX);

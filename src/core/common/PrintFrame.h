@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 namespace dv {
@@ -81,6 +82,17 @@ private:
     State m_state = State::Idle;
     bool m_busy = false;
 };
+
+// The right edge of every printed text, where the header's credit ends: a
+// printer's unprintable margin may cut off what reaches the paper's edge.
+double textRightEdge(const PageSurface& page);
+
+// A title centred on the page, between margins as wide as the one right of
+// textRightEdge. One too wide is drawn smaller, down to the least size that
+// reads, then wrapped at its blanks into centred lines of that size, none
+// ending below bottom. The line is ended.
+void printCentredTitle(PageSurface& page, const QString& title,
+                       double bottom = std::numeric_limits<double>::infinity());
 
 // Where each printed notes line goes.
 enum class NotesPlacement {

@@ -73,9 +73,15 @@ void printInningBody(PageSurface& page, const InningSheet& sheet) {
     using LineEnd = PageSurface::LineEnd;
     const auto position = [&](int k) { return trimBlanks(sheet.positions[std::size_t(k)]); };
 
-    centred(page, QStringLiteral("Lineup for ") + trimBlanks(sheet.game) + QStringLiteral(" on ") +
-                      trimBlanks(sheet.date) + QStringLiteral(" at ") + trimBlanks(sheet.time));
-    page.print();
+    // The field is drawn at fixed places: a long title wraps only into its
+    // own line and the empty one under it.
+    const double below = page.currentY() + page.textHeight() + page.textHeight();
+    printCentredTitle(page,
+                      QStringLiteral("Lineup for ") + trimBlanks(sheet.game) + QStringLiteral(" on ") +
+                          trimBlanks(sheet.date) + QStringLiteral(" at ") + trimBlanks(sheet.time),
+                      below);
+    page.setCurrentX(0);
+    page.setCurrentY(below);
 
     page.setFontSize(12);
     page.setFontBold(false);

@@ -25,11 +25,6 @@ QString lineupColumnHeading() {
 
 const QString kRule = QString(121, QLatin1Char('-'));
 
-void centred(PageSurface& page, const QString& text) {
-    page.setCurrentX((page.pageWidth() - page.textWidth(text)) / 2);
-    page.print(text);
-}
-
 void at(PageSurface& page, double x, const QString& text) {
     page.setCurrentX(x);
     page.print(text);
@@ -106,8 +101,8 @@ LineupSummary BuildLineupSummary(const SummaryInput& in) {
 
 void printLineupBody(PageSurface& page, const QString& game, const QString& dateLine,
                      const LineupSummary& summary) {
-    centred(page,
-            QStringLiteral("Lineup for ") + trimBlanks(game) + QStringLiteral(" on ") + trimBlanks(dateLine));
+    printCentredTitle(page, QStringLiteral("Lineup for ") + trimBlanks(game) + QStringLiteral(" on ") +
+                                trimBlanks(dateLine));
     page.print();
     page.setFontBold(false);
     page.print();
@@ -132,8 +127,8 @@ void printLineupBody(PageSurface& page, const QString& game, const QString& date
 
 void printBattingOrderBody(PageSurface& page, const QString& game, const QString& dateLine,
                            const LineupSummary& summary) {
-    centred(page, QStringLiteral("Batting Order for ") + trimBlanks(game) + QStringLiteral(" on ") +
-                      trimBlanks(dateLine));
+    printCentredTitle(page, QStringLiteral("Batting Order for ") + trimBlanks(game) + QStringLiteral(" on ") +
+                                trimBlanks(dateLine));
     page.setFontBold(false);
     page.print();
     page.print();

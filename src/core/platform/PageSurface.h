@@ -20,6 +20,11 @@ class GraphModel;
 class PageSurface {
 public:
     enum class Orientation { Portrait = 1, Landscape = 2 };
+
+    // A column's number is kept whole at any size; a name or a title is
+    // not drawn smaller than reads on paper.
+    static constexpr double kSmallestColumnPoints = 4.5;
+    static constexpr double kSmallestReadablePoints = 8;
     enum class LineEnd { Keep, End };
 
     struct Font {
@@ -66,9 +71,24 @@ public:
     // A print statement for a column of fixed width: a text wider than room
     // is drawn half a point smaller at a time until it fits, as the screen's
     // narrow cells draw theirs, centred on the line and without its trailing
-    // blanks; below the smallest size it is cut. The line keeps the height of
+    // blanks; below the smallest size it is cut after a word (inside one only
+    // when the first word alone is too wide). The line keeps the height of
     // the current font.
-    void printFitted(const QString& text, double room, LineEnd end = LineEnd::End);
+    void printFitted(const QString& text, double room, LineEnd end = LineEnd::End,
+                     double smallestPoints = kSmallestColumnPoints);
+    // A print statement for a box that may take more than one line: a text
+    // wider than room is drawn half a point smaller at a time, as a column's
+    // is, but never below smallestPoints; one still too wide goes on in lines
+    // of that size below, each broken after its last blank that fits (inside
+    // a word only when the word alone is too wide), the lines starting at
+    // the print position, or each centred on the page. No line ends below
+    // bottom: what the last one cannot hold is left off after a whole word.
+    // The first line is always drawn. The line is ended below the last line
+    // drawn, at least one line of the current font lower.
+    enum class Placement { AtPosition, Centred };
+    void printWrapped(const QString& text, double room, double bottom,
+                      Placement placement = Placement::AtPosition,
+                      double smallestPoints = kSmallestReadablePoints);
     // Moves the print position to a character column (1 is the left edge),
     // the columns as wide as the font's average character. A position already
     // past the column goes on at that column of the next line.
@@ -134,6 +154,9 @@ protected:
 
 private:
     void endLine();
+    // Makes the font half a point smaller at a time until text fits room or
+    // the next step would pass smallestPoints.
+    void shrinkToFit(const QString& text, double room, double smallestPoints);
     // A line about to start below the bottom goes to the top of a new page.
     void breakPageIfFull();
 
@@ -147,5 +170,14 @@ private:
     bool m_onePage = false;
     Status m_status = Status::success();
 };
+
+// The length of the longest start of text that fits room in the page's
+// current font and ends before a blank; where even the first word does not
+// fit, the longest start that does, at least one character so that a narrow
+// room still moves on.
+qsizetype lineBreakWithin(const PageSurface& page, const QString& text, double room);
+// The length of the longest start of text that fits room, at least one
+// character.
+qsizetype fittingLength(const PageSurface& page, const QString& text, double room);
 
 } // namespace dv

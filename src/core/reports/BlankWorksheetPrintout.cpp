@@ -2,6 +2,7 @@
 
 #include "core/common/Names.h"
 #include "core/stats/StatsGrid.h"
+#include "core/store/FixedText.h"
 
 #include <cmath>
 
@@ -92,9 +93,18 @@ void printBlankWorksheetBody(PageSurface& page, const StatsGrid& grid, const Sta
     const bool defensive = grid.defensive();
     const double w = worksheetColumnWidth(defensive);
 
-    printCentredTitle(page, statsPrintTitle(grid, heading, false));
+    // The rules below stand at fixed places: a long title wraps only into
+    // its own line and the empty one under it.
+    const double titleTop = page.currentY();
+    const double titleSize = page.font().size;
+    const double titleHeight = page.textHeight();
     page.setFontSize(15);
-    page.print();
+    const double below = titleTop + titleHeight + page.textHeight();
+    page.setFontSize(titleSize);
+    printCentredTitle(page, trimBlanks(statsPrintTitle(grid, heading, false)), below);
+    page.setFontSize(15);
+    page.setCurrentX(0);
+    page.setCurrentY(below);
     page.setFontSize(10);
     page.setFontBold(false);
 

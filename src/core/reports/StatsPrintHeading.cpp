@@ -14,12 +14,6 @@ QString statsPrintTitle(const StatsGrid& grid, const StatsPrintHeading& heading,
     return prefix + trimBlanks(heading.gameText) + QStringLiteral("  ") + grid.Ldate + time;
 }
 
-void printCentredTitle(PageSurface& page, const QString& title) {
-    const QString text = trimBlanks(title);
-    page.setCurrentX((page.pageWidth() - page.textWidth(text)) / 2);
-    page.print(text);
-}
-
 void printAt(PageSurface& page, double x, const QString& text, PageSurface::LineEnd end) {
     page.setCurrentX(x);
     page.print(text, end);

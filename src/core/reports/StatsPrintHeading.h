@@ -21,9 +21,6 @@ struct StatsPrintHeading {
 // the prefix alone, or followed by the trimmed description when asked.
 QString statsPrintTitle(const StatsGrid& grid, const StatsPrintHeading& heading, bool withFilterDescription);
 
-// The title trimmed and centred on its own line, in the font set.
-void printCentredTitle(PageSurface& page, const QString& title);
-
 // One print statement at x; the line is kept unless told otherwise.
 void printAt(PageSurface& page, double x, const QString& text,
              PageSurface::LineEnd end = PageSurface::LineEnd::Keep);

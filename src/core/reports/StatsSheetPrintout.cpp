@@ -125,7 +125,7 @@ void printStatsSheetBody(PageSurface& page, const StatsGrid& grid, const StatsPr
     const bool defensive = grid.defensive();
     const std::vector<SheetColumn>& columns = statsSheetColumns(defensive);
 
-    printCentredTitle(page, statsPrintTitle(grid, heading, true));
+    printCentredTitle(page, trimBlanks(statsPrintTitle(grid, heading, true)));
     page.print();
     page.setFontSize(10);
     page.setFontBold(false);

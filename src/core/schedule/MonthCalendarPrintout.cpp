@@ -15,6 +15,7 @@ constexpr double kGridTop = 2000;
 constexpr double kTextInset = 100;
 constexpr double kWeekdaysY = 1650;
 constexpr double kEntryDrop = 50;
+constexpr double kCoachX = 1100;
 
 // The date of a day cell, made from the month caption as the window shows it.
 QDate cellDate(const QString& monthCaption, const QString& dayCaption) {
@@ -44,23 +45,56 @@ QString coachLine(const AdminRecord& a) {
            a.AssistCoach2Phone.trimmed();
 }
 
-void printEntry(PageSurface& page, CalendarDayColour mark, const ScheduleRecord* entry, double cellX) {
+// Where a day's texts must end: a blank's room short of the cell's right
+// rule, and as far above its bottom rule as the day number stands below the
+// top one.
+struct CellBox {
+    double right;
+    double bottom;
+};
+
+double roomInCell(const PageSurface& page, const CellBox& cell) {
+    return cell.right - page.currentX() - page.textWidth(QStringLiteral(" "));
+}
+
+// One line of a day's entry at the print position, kept inside its cell.
+void printInCell(PageSurface& page, const QString& text, const CellBox& cell, double bottom) {
+    page.printWrapped(text, roomInCell(page, cell), bottom);
+}
+
+// The height the opponent needs at the least size: one line, or two when it
+// must wrap. The place above it wraps only into what is left.
+double opponentReserve(PageSurface& page, const QString& opponent, const CellBox& cell) {
+    const double own = page.font().size;
+    page.setFontSize(PageSurface::kSmallestReadablePoints);
+    const double line = page.textHeight();
+    const bool oneLine = page.textWidth(trimBlanks(opponent)) <= roomInCell(page, cell);
+    page.setFontSize(own);
+    return oneLine ? line : 2 * line;
+}
+
+void printEntry(PageSurface& page, CalendarDayColour mark, const ScheduleRecord* entry, double cellX,
+                const CellBox& cell) {
     page.setFontSize(10);
     page.setFontBold(false);
     if (mark == CalendarDayColour::Practice) {
-        page.print(QStringLiteral("- Practice"));
+        printInCell(page, QStringLiteral("- Practice"), cell, cell.bottom);
     } else {
-        page.print((entry->HomeGame == 1 ? QStringLiteral("Home") : QStringLiteral("Away")) +
-                   QStringLiteral(" Game"));
+        printInCell(page,
+                    (entry->HomeGame == 1 ? QStringLiteral("Home") : QStringLiteral("Away")) +
+                        QStringLiteral(" Game"),
+                    cell, cell.bottom);
     }
     page.print();
     page.setFontSize(9);
     page.setCurrentX(cellX);
-    page.print(entry->GameTime.str());
+    const QString opponent = QStringLiteral("vs. ") + entry->Opponent.str();
+    const double reserve = opponentReserve(page, opponent, cell);
+    printInCell(page, entry->GameTime.str(), cell, cell.bottom - reserve);
     page.setCurrentX(cellX);
-    page.print(QStringLiteral("at ") + entry->Location.str());
+    printInCell(page, QStringLiteral("at ") + entry->Location.str(), cell, cell.bottom - reserve);
     page.setCurrentX(cellX);
-    page.print(QStringLiteral("vs. ") + entry->Opponent.str());
+    printInCell(page, opponent, cell, cell.bottom);
 }
 } // namespace
 
@@ -79,15 +113,16 @@ void printMonthBody(PageSurface& page, const CalendarSheet& sheet, const AdminRe
     const double w = grid.cellWidth;
     const double h = grid.cellHeight;
 
+    // The weekdays stand at a fixed place: the title and the coach line end
+    // above them.
     const QString title = QStringLiteral("Schedule for  ") + admin.Team.trimmed() + QStringLiteral("    ") +
                           trimBlanks(sheet.monthCaption);
-    page.setCurrentX((page.pageWidth() - page.textWidth(title)) / 2);
-    page.print(title);
+    printCentredTitle(page, title, kWeekdaysY);
 
     page.setFontSize(10);
     page.print();
-    page.setCurrentX(1100);
-    page.print(coachLine(admin));
+    page.setCurrentX(kCoachX);
+    page.printWrapped(coachLine(admin), textRightEdge(page) - kCoachX, kWeekdaysY);
 
     static const char* const weekdays[] = {"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
                                            "THURSDAY", "FRIDAY", "SATURDAY"};
@@ -120,7 +155,8 @@ void printMonthBody(PageSurface& page, const CalendarSheet& sheet, const AdminRe
         const double numberEnd = page.currentX();
         page.setCurrentX(numberEnd + kTextInset);
         page.setCurrentY(cellY + kEntryDrop);
-        printEntry(page, mark, entry, cellX);
+        const CellBox cell{kGridLeft + (c + 1) * w, kGridTop + (r + 1) * h - kTextInset};
+        printEntry(page, mark, entry, cellX, cell);
         page.setCurrentX(numberEnd);
         page.setCurrentY(cellY);
         page.setFontSize(15);

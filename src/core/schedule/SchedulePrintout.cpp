@@ -23,7 +23,7 @@ QString scheduleRecordLine(const ScheduleSheet& sheet) {
 }
 
 void printScheduleBody(PageSurface& page, const ScheduleSheet& sheet) {
-    printCentred(page, trimBlanks(QStringLiteral("Schedule for  ") + sheet.TeamName));
+    printCentredTitle(page, trimBlanks(QStringLiteral("Schedule for  ") + sheet.TeamName));
 
     page.setFontSize(12);
     page.print();

@@ -2,6 +2,9 @@
 
 #include "core/store/FixedText.h"
 
+#include <limits>
+#include <optional>
+
 namespace dv {
 
 namespace {
@@ -22,8 +25,24 @@ void printAt(PageSurface& page, double x, const QString& text, LineEnd end = Lin
     page.print(text, end);
 }
 
+// A table's cell: kept a blank short of the next column (none: the right
+// margin) on its own line, drawn smaller, then cut after a word.
+void printInColumn(PageSurface& page, double x, std::optional<double> nextX, const QString& text,
+                   LineEnd end) {
+    page.setCurrentX(x);
+    const double room = nextX ? *nextX - x - page.textWidth(QStringLiteral(" ")) : textRightEdge(page) - x;
+    page.printFitted(text, room, end, PageSurface::kSmallestReadablePoints);
+}
+
+// A line of its own at x: wrapped at the right margin, the lines below
+// moving down with it.
+void printLineAt(PageSurface& page, double x, const QString& text) {
+    page.setCurrentX(x);
+    page.printWrapped(text, textRightEdge(page) - x, std::numeric_limits<double>::infinity());
+}
+
 void printCoachLine(PageSurface& page, const QString& label, const QString& name, const QString& phone) {
-    printAt(page, kColumnPlayer, label + trimBlanks(name) + QStringLiteral("    ") + trimBlanks(phone));
+    printLineAt(page, kColumnPlayer, label + trimBlanks(name) + QStringLiteral("    ") + trimBlanks(phone));
 }
 } // namespace
 
@@ -69,11 +88,11 @@ void printContactList(PageSurface& page, const RosterHeading& heading,
 
     for (size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& p = players[i];
-        printAt(page, kColumnPlayer, p.FirstName.trimmed() + QStringLiteral("  ") + p.LastName.trimmed(),
-                LineEnd::Keep);
-        printAt(page, kColumnContact, p.ContactName.trimmed(), LineEnd::Keep);
-        printAt(page, kColumnPhone1, p.Phone.trimmed(), LineEnd::Keep);
-        printAt(page, kColumnPhone2, p.AltPhone.trimmed());
+        printInColumn(page, kColumnPlayer, kColumnContact,
+                      p.FirstName.trimmed() + QStringLiteral("  ") + p.LastName.trimmed(), LineEnd::Keep);
+        printInColumn(page, kColumnContact, kColumnPhone1, p.ContactName.trimmed(), LineEnd::Keep);
+        printInColumn(page, kColumnPhone1, kColumnPhone2, p.Phone.trimmed(), LineEnd::Keep);
+        printInColumn(page, kColumnPhone2, std::nullopt, p.AltPhone.trimmed(), LineEnd::End);
         if ((i + 1) % 3 == 0)
             page.print();
     }
@@ -81,9 +100,7 @@ void printContactList(PageSurface& page, const RosterHeading& heading,
 
 void printPlayerInformation(PageSurface& page, const RosterHeading& heading,
                             const std::vector<PlayerRecord>& players) {
-    const QString title = trimBlanks(QStringLiteral("Player Information for  ") + heading.teamName);
-    page.setCurrentX((page.pageWidth() - page.textWidth(title)) / 2);
-    page.print(title);
+    printCentredTitle(page, trimBlanks(QStringLiteral("Player Information for  ") + heading.teamName));
 
     page.setFontBold(true);
     page.setFontSize(10);
@@ -98,17 +115,17 @@ void printPlayerInformation(PageSurface& page, const RosterHeading& heading,
         page.setFontBold(true);
         page.print();
         page.print();
-        printAt(page, kPlayerBlockX,
-                p.FirstName.trimmed() + QStringLiteral("   ") + p.LastName.trimmed() +
-                    QStringLiteral(" -- ") + p.Address.trimmed() + QStringLiteral(", ") + p.City.trimmed() +
-                    QStringLiteral(", ") + p.PostalCode.trimmed() + QStringLiteral("          Jersey#  ") +
-                    p.JerseyNumber.trimmed());
+        printLineAt(page, kPlayerBlockX,
+                    p.FirstName.trimmed() + QStringLiteral("   ") + p.LastName.trimmed() +
+                        QStringLiteral(" -- ") + p.Address.trimmed() + QStringLiteral(", ") +
+                        p.City.trimmed() + QStringLiteral(", ") + p.PostalCode.trimmed() +
+                        QStringLiteral("          Jersey#  ") + p.JerseyNumber.trimmed());
         page.setFontBold(false);
-        printAt(page, kPlayerBlockX,
-                QStringLiteral("Contact #1:  ") + p.ContactName.trimmed() + QStringLiteral("  ") +
-                    p.Phone.trimmed() + QStringLiteral("   Contact #2:  ") + p.AltContact.trimmed() +
-                    QStringLiteral("  ") + p.AltPhone.trimmed() + QString(9, QLatin1Char(' ')) +
-                    p.Email.trimmed());
+        printLineAt(page, kPlayerBlockX,
+                    QStringLiteral("Contact #1:  ") + p.ContactName.trimmed() + QStringLiteral("  ") +
+                        p.Phone.trimmed() + QStringLiteral("   Contact #2:  ") + p.AltContact.trimmed() +
+                        QStringLiteral("  ") + p.AltPhone.trimmed() + QString(9, QLatin1Char(' ')) +
+                        p.Email.trimmed());
         printAt(page, kPlayerBlockX,
                 QStringLiteral("Birthdate:  ") + p.BirthDate.trimmed() + QStringLiteral("   Age:  ") +
                     p.Age.trimmed());

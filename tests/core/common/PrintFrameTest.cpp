@@ -150,16 +150,16 @@ TEST(WrapNotesForPrint, WrapsAtTheFirstBlankAfter75CharactersWithinTheLimit) {
     const Case cases[] = {
         {"two characters", QStringLiteral("ab"), 4, {QStringLiteral("ab")}},
         {"outer blanks trimmed", QStringLiteral("  ab  "), 4, {QStringLiteral("ab")}},
-        // 103 characters from x 1200 to the right edge at 11520.
+        // 96 characters from x 1200 to where the header's credit ends, 0.94 x 11520.
         {"200 without a blank go on below",
          QString(200, QLatin1Char('x')),
          4,
-         {QString(103, QLatin1Char('x')), QString(97, QLatin1Char('x'))}},
+         {QString(96, QLatin1Char('x')), QString(96, QLatin1Char('x')), QString(8, QLatin1Char('x'))}},
         {"a word too long for a line starts one of its own",
          QStringLiteral("see ") + QString(150, QLatin1Char('x')) + QStringLiteral(" end"),
          4,
-         {QStringLiteral("see "), QString(103, QLatin1Char('x')),
-          QString(47, QLatin1Char('x')) + QStringLiteral(" "), QStringLiteral("end")}},
+         {QStringLiteral("see "), QString(96, QLatin1Char('x')),
+          QString(54, QLatin1Char('x')) + QStringLiteral(" "), QStringLiteral("end")}},
         {"blank as the 76th",
          a75 + QStringLiteral(" next"),
          4,
@@ -191,7 +191,7 @@ TEST(WrapNotesForPrint, WrapsAtTheFirstBlankAfter75CharactersWithinTheLimit) {
         EXPECT_EQ(page.recording().textList(), c.printed);
         for (const auto& t : page.recording().texts) {
             EXPECT_DOUBLE_EQ(t.x, 1200);
-            EXPECT_LE(t.x + page.textWidth(t.text.trimmed()), page.pageWidth());
+            EXPECT_LE(t.x + page.textWidth(t.text.trimmed()), dv::textRightEdge(page));
         }
         EXPECT_EQ(dv::wrapNotesLines(c.notes, c.limit).size(), c.limit);
     }

@@ -104,6 +104,37 @@ TEST(PrintInning, TitlePositionsAndBattingOrderInTheirPlacesAndFonts) {
     }
 }
 
+// The field is drawn at fixed places: a game of the longest names wraps its
+// title into the title's line and the empty one under it, between the
+// margins, and every position still stands where a short title leaves it.
+TEST(PrintInning, ALongTitleWrapsAboveTheFieldWhoseTextsKeepTheirPlaces) {
+    const auto print = [](const QString& game) {
+        dv::test::FakePlatform fakes;
+        dv::Platform platform = fakes.platform();
+        InningSheet s = sheet(false);
+        s.game = game;
+        s.time = QStringLiteral("6:00 PM");
+        EXPECT_EQ(dv::PrintInning(platform, s), PrintJob::Result::Printed);
+        return std::vector<PageRecording::Text>(fakes.printer->recording->texts.begin() + 2,
+                                                fakes.printer->recording->texts.end());
+    };
+    const auto plain = print(QStringLiteral("Eagles at Hawks"));
+    const auto wrapped = print(QStringLiteral(
+        "Upper Valley North Harbor Hawks Travel at Northfield River Cats Baseball Club & Co  28 Oct 2026"));
+    ASSERT_EQ(wrapped.size(), plain.size() + 1);
+    for (const auto& line : {wrapped[0], wrapped[1]}) {
+        EXPECT_DOUBLE_EQ(line.font.size, 8);
+        EXPECT_GE(line.x, 0.06 * W);
+        EXPECT_LE(line.x + line.text.size() * 80, 0.94 * W);
+        EXPECT_LE(line.y + 160, plain[1].y);
+    }
+    for (std::size_t i = 1; i < plain.size(); ++i) {
+        SCOPED_TRACE(plain[i].text.toStdString());
+        EXPECT_EQ(wrapped[i + 1].text, plain[i].text);
+        EXPECT_DOUBLE_EQ(wrapped[i + 1].y, plain[i].y);
+    }
+}
+
 TEST(PrintInning, TheFieldIsOneArcAndTwentySixLinesInPointsThreePixelsWide) {
     dv::test::FakePlatform fakes;
     dv::Platform platform = fakes.platform();

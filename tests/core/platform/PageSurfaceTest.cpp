@@ -121,6 +121,8 @@ TEST(PageSurface, AFittedTextShrinksByHalfPointsCentredOnItsLineAndIsCutBelowThe
          QStringLiteral("Christopher  Montgomery ----"), 5},
         {"too wide at the smallest size", QString(40, QLatin1Char('W')), 900, QString(20, QLatin1Char('W')),
          4.5},
+        {"cut after a word below the smallest size", QStringLiteral("ab cd ef"), 250, QStringLiteral("ab cd"),
+         4.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,4 +160,118 @@ TEST(PageSurface, AFittedTextFirstOnItsLineBreaksThePageAsTheLineWould) {
     EXPECT_EQ(texts[2].page, 2);
     EXPECT_EQ(texts[3].page, 2);
     EXPECT_DOUBLE_EQ(texts[3].y, 0);
+}
+
+TEST(PageSurface, AWrappedTextShrinksToTheLeastReadableSizeThenBreaksAtWordsAboveTheBottom) {
+    struct Drawn {
+        QString text;
+        double x, y, size;
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        double room;
+        double bottom;
+        PageSurface::Placement placement;
+        std::vector<Drawn> drawn;
+        double nextY;
+    };
+    using P = PageSurface::Placement;
+    const QString words = QStringLiteral("alpha beta gamma delta");
+    const QString more = words + QStringLiteral(" epsilon");
+    const double none = 1e9;
+    // From x 500 at 10 points: 100 twips a character, 200 a line; 80 and 160 at 8.
+    const Case cases[] = {
+        {"fits as it is, trailing blanks kept",
+         QStringLiteral("two words   "),
+         900,
+         none,
+         P::AtPosition,
+         {{QStringLiteral("two words   "), 500, 0, 10}},
+         200},
+        {"smaller, on its own line",
+         QStringLiteral("two words"),
+         800,
+         none,
+         P::AtPosition,
+         {{QStringLiteral("two words"), 500, 15, 8.5}},
+         200},
+        {"wrapped at a blank at the least size",
+         words,
+         1000,
+         none,
+         P::AtPosition,
+         {{QStringLiteral("alpha beta"), 500, 0, 8}, {QStringLiteral("gamma delta"), 500, 160, 8}},
+         320},
+        {"a word wider than the room is cut inside",
+         QStringLiteral("abcdefghijklmnop"),
+         800,
+         none,
+         P::AtPosition,
+         {{QStringLiteral("abcdefghij"), 500, 0, 8}, {QStringLiteral("klmnop"), 500, 160, 8}},
+         320},
+        {"the bottom leaves off after a whole word",
+         more,
+         1000,
+         320,
+         P::AtPosition,
+         {{QStringLiteral("alpha beta"), 500, 0, 8}, {QStringLiteral("gamma delta"), 500, 160, 8}},
+         320},
+        {"the first line is drawn whatever the bottom",
+         more,
+         1000,
+         100,
+         P::AtPosition,
+         {{QStringLiteral("alpha beta"), 500, 0, 8}},
+         200},
+        {"each line centred on the page",
+         words,
+         1000,
+         none,
+         P::Centred,
+         {{QStringLiteral("alpha beta"), (11520 - 800) / 2.0, 0, 8},
+          {QStringLiteral("gamma delta"), (11520 - 880) / 2.0, 160, 8}},
+         320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPageSurface page;
+        page.setFontSize(10);
+        page.setCurrentX(500);
+        page.printWrapped(c.text, c.room, c.bottom, c.placement);
+        const auto& texts = page.recording().texts;
+        ASSERT_EQ(texts.size(), c.drawn.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, c.drawn[i].text);
+            EXPECT_DOUBLE_EQ(texts[i].x, c.drawn[i].x);
+            EXPECT_DOUBLE_EQ(texts[i].y, c.drawn[i].y);
+            EXPECT_DOUBLE_EQ(texts[i].font.size, c.drawn[i].size);
+        }
+        EXPECT_DOUBLE_EQ(page.currentX(), 0);
+        EXPECT_DOUBLE_EQ(page.currentY(), c.nextY);
+        // The statement leaves the font as it found it.
+        EXPECT_DOUBLE_EQ(page.font().size, 10);
+    }
+}
+
+TEST(PageSurface, AWrappedTextThatReachesTheBottomGoesOnAtTheTopOfANewPage) {
+    RecordingPageSurface page;
+    page.portraitHeight = 500;
+    page.setFontSize(10);
+    page.print(QStringLiteral("one"));
+    page.setCurrentX(500);
+    page.printWrapped(QStringLiteral("alpha beta gamma delta"), 1000, 1e9);
+    page.print(QStringLiteral("next"));
+    const auto& texts = page.recording().texts;
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].text, QStringLiteral("alpha beta"));
+    EXPECT_EQ(texts[1].page, 1);
+    EXPECT_DOUBLE_EQ(texts[1].y, 200);
+    EXPECT_EQ(texts[2].text, QStringLiteral("gamma delta"));
+    EXPECT_EQ(texts[2].page, 2);
+    EXPECT_DOUBLE_EQ(texts[2].y, 0);
+    EXPECT_EQ(texts[3].page, 2);
+    EXPECT_DOUBLE_EQ(texts[3].y, 160);
+    ASSERT_EQ(page.recording().pageBreaks.size(), 1u);
+    EXPECT_TRUE(page.recording().pageBreaks[0].automatic);
 }

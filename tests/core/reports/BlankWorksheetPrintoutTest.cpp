@@ -209,6 +209,34 @@ TEST(PrintBlankWorksheet, GameFilterTitleIsThePrefixAlone) {
     }
 }
 
+// The worksheet's rules stand at fixed places: a title of the longest names
+// wraps only into its own line and the empty one under it, and everything
+// below stays where a short title leaves it.
+TEST(PrintBlankWorksheet, ALongTitleWrapsAboveTheScorecardWhichStaysInItsPlace) {
+    WorksheetFixture plain(1);
+    const double scorecardY = plain.print().find(QStringLiteral("SCORECARD"))->y;
+
+    WorksheetFixture f(1);
+    f.heading.gameText =
+        QStringLiteral("Upper Valley North Harbor Hawks at Northfield River Cats Baseball Club  28 Oct 2026");
+    f.g->Ldate = QStringLiteral("Oct. 28, 2026");
+    const PageRecording& rec = f.print();
+    const auto scorecard = rec.find(QStringLiteral("SCORECARD"));
+    ASSERT_TRUE(scorecard);
+    EXPECT_DOUBLE_EQ(scorecard->y, scorecardY);
+    ASSERT_EQ(rec.texts[4].text, QStringLiteral("SCORECARD"));
+    for (int i : {2, 3}) {
+        const auto& t = rec.texts[std::size_t(i)];
+        EXPECT_DOUBLE_EQ(t.font.size, 8);
+        EXPECT_GE(t.x, 0.06 * RecordingPageSurface::kPortraitWidth);
+        EXPECT_LE(t.x + t.text.size() * 80, 0.94 * RecordingPageSurface::kPortraitWidth);
+        EXPECT_LE(t.y + 160, scorecardY);
+    }
+    const QString lines = rec.texts[2].text + QLatin1Char(' ') + rec.texts[3].text;
+    EXPECT_EQ(lines.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+              statsPrintTitle(*f.g, f.heading, false).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
 TEST(PrintBlankWorksheet, GameWithoutATimeEndsItsTitleWithTheDate) {
     WorksheetFixture f(1);
     f.g->Ltime = QStringLiteral("  ");

@@ -344,6 +344,58 @@ TEST(PrintStatsSheet, TitleNamesTheGameItsDateAndTimeOrTheGameFilter) {
     }
 }
 
+// A game of the longest names: the title is drawn smaller to fit between the
+// page's margins, and where even the least readable size is too wide it
+// wraps into centred lines; no word is lost and the sheet goes on below.
+TEST(PrintStatsSheet, ALongTitleShrinksThenWrapsBetweenThePagesMarginsKeepingEveryWord) {
+    struct Case {
+        const char* name;
+        const char* game;
+        int lines;
+        double size;
+    };
+    const Case cases[] = {
+        {"smaller on one line", "Upper Valley North Harbor Hawks at Lakeview Blue Jays Travel Team", 1, 9},
+        {"wrapped at the least size",
+         "Upper Valley North Harbor Hawks at Northfield River Cats Baseball Club  28 Oct 2026", 2, 8},
+    };
+    constexpr double kWidth = RecordingPageSurface::kPortraitWidth;
+    for (bool defensive : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (defensive ? ", fielding" : ", batting"));
+            SheetFixture f(1, defensive ? Defensive : Offensive);
+            f.heading.gameText = QString::fromLatin1(c.game);
+            f.g->Ldate = QStringLiteral("Oct. 28, 2026");
+            const QString title = statsPrintTitle(*f.g, f.heading, true);
+            const PageRecording& rec = f.print();
+            const auto next = std::find_if(rec.texts.begin() + 2, rec.texts.end(), [](const auto& t) {
+                return t.text == QStringLiteral("SCORECARD") || t.text == kRule;
+            });
+            ASSERT_NE(next, rec.texts.end());
+            ASSERT_EQ(next - (rec.texts.begin() + 2), c.lines);
+            // Under the header line and its two empty lines; a single smaller
+            // line stands centred on the title's own line of 240.
+            constexpr double kTop = 3 * 160;
+            QStringList words;
+            double y = c.lines == 1 ? kTop + (240 - c.size * 20) / 2 : kTop;
+            for (auto t = rec.texts.begin() + 2; t != next; ++t) {
+                const double w = t->text.size() * t->font.size * 10;
+                EXPECT_DOUBLE_EQ(t->font.size, c.size);
+                EXPECT_TRUE(t->font.bold);
+                EXPECT_DOUBLE_EQ(t->x + w / 2, kWidth / 2);
+                EXPECT_GE(t->x, 0.06 * kWidth);
+                EXPECT_LE(t->x + w, 0.94 * kWidth);
+                EXPECT_DOUBLE_EQ(t->y, y);
+                y += t->font.size * 20;
+                words << t->text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            }
+            EXPECT_EQ(words, title.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            // Below the title's last line and the empty line under it.
+            EXPECT_GE(next->y, std::max(kTop + c.lines * c.size * 20, kTop + 240) + 240);
+        }
+    }
+}
+
 TEST(PrintStatsSheet, GameFilterScorecardKeepsTheOwnTeamAndAnEmptySecondRow) {
     SheetFixture f(2);
     f.heading.gameFilter = true;
@@ -390,8 +442,8 @@ TEST(PrintStatsSheet, NotesStartAtColumnElevenAndNothingPastThe600thCharacterPri
     for (int i = 0; i < 130; ++i)
         words += QStringLiteral("word ");
     const Case cases[] = {
-        // 105 characters from column 11 to the right edge, then on below.
-        {"600 characters without a blank", QString(650, QLatin1Char('x')), 6, QString(600, QLatin1Char('x'))},
+        // 98 characters from column 11 to where the header's credit ends, then on below.
+        {"600 characters without a blank", QString(650, QLatin1Char('x')), 7, QString(600, QLatin1Char('x'))},
         {"600 characters of words", words, 8, words.left(600)},
         {"line breaks flow on", QStringLiteral("first\r\nsecond"), 1, QStringLiteral("first  second")},
         {"empty notes", QString(), 0, QString()},
@@ -413,6 +465,7 @@ TEST(PrintStatsSheet, NotesStartAtColumnElevenAndNothingPastThe600thCharacterPri
             EXPECT_FALSE(t->font.bold);
             EXPECT_DOUBLE_EQ(t->font.size, 10);
             EXPECT_EQ(t->font.name, QStringLiteral("arial"));
+            EXPECT_LE(t->x + t->text.trimmed().size() * 100, 0.94 * RecordingPageSurface::kPortraitWidth);
         }
         EXPECT_EQ(printed, c.lines);
         QString all;

@@ -224,6 +224,85 @@ TEST(MonthCalendarPrintout, GridRulesDrawnAfterTheText) {
     }
 }
 
+// The longest names the records hold: every text stays inside the page's
+// text area and, in the grid, inside its own cell, a blank clear of the
+// right rule; a wrapped entry keeps its words in order and loses at most its
+// end, after a whole word.
+TEST(MonthCalendarPrintout, TheLongestNamesStayInsideTheirCellsAndThePage) {
+    const QString place40 = QStringLiteral("Northfield River Cats Memorial Ballpark ");
+    const QString oneWord40(40, QLatin1Char('W'));
+    // October 2026 begins on a Thursday: the 5th is a Monday, the 3rd and the 31st Saturdays.
+    const std::vector<ScheduleRecord> schedule{
+        aGame(1).on(2026, 10, 3).at("6:00 PM", "Memorial Park").against("Lakeview Blue Jays Travel Team"),
+        aGame(2).on(2026, 10, 5).at("6:00 PM", place40).against("Upper Valley North Harbor Hawks"),
+        aGame(3).on(2026, 10, 7).at("12:30 PM", place40).against("Northfield River Cats Baseball Club & Co"),
+        aGame(4).on(2026, 10, 31).at("6:00 PM", oneWord40).against(oneWord40).practice(),
+    };
+    dv::AdminRecord admin;
+    admin.Team = QStringLiteral("Northfield River Cats Baseball Club");
+    const QString coach50 = QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    admin.HeadCoach = admin.AssistCoach1 = admin.AssistCoach2 = coach50;
+    admin.HeadCoachPhone = admin.AssistCoach1Phone = admin.AssistCoach2Phone =
+        QStringLiteral("(555) 555-0101");
+
+    FakePlatform fakes;
+    dv::Platform platform = fakes.platform();
+    ASSERT_EQ(dv::PrintMonthCalendar(platform, sheetFor(2026, 10, schedule), admin, schedule),
+              PrintJob::Result::Printed);
+    const PageRecording& rec = *fakes.printer->recording;
+    ASSERT_EQ(rec.pages(), 1);
+
+    const auto width = [](const PageRecording::Text& t) {
+        return t.text.trimmed().size() * t.font.size * 10;
+    };
+    for (const auto& t : rec.texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_GE(t.font.size, 8);
+        EXPECT_GE(t.x, 0);
+        EXPECT_LE(t.x + width(t), 0.94 * kWidth);
+        if (t.y < 2000) {
+            // Above the weekdays, or the weekdays themselves.
+            if (t.y < 1650) {
+                EXPECT_LE(t.y + t.font.size * 20, 1650);
+            }
+            continue;
+        }
+        const int c = int((t.x - 1000) / W);
+        const int r = int((t.y - 2000) / H);
+        EXPECT_LE(t.x + width(t) + t.font.size * 10, 1000 + (c + 1) * W) << "column " << c;
+        EXPECT_LE(t.y + t.font.size * 20, 2000 + (r + 1) * H) << "row " << r;
+    }
+
+    // The texts of a cell below its entry's heading, in order.
+    const auto cellLines = [&](int day) {
+        const int cell = 3 + day;
+        QStringList lines;
+        for (const auto& t : rec.texts) {
+            if (t.x == cellX(cell) && t.y > cellY(cell) + 50 && t.y < cellY(cell) + H)
+                lines << t.text.trimmed();
+        }
+        return lines;
+    };
+    EXPECT_EQ(cellLines(5),
+              (QStringList{"6:00 PM", "at Northfield River", "vs. Upper Valley", "North Harbor Hawks"}));
+    EXPECT_EQ(cellLines(3),
+              (QStringList{"6:00 PM", "at Memorial Park", "vs. Lakeview Blue", "Jays Travel Team"}));
+    EXPECT_EQ(cellLines(7), (QStringList{"12:30 PM", "at Northfield River", "vs. Northfield River",
+                                         "Cats Baseball Club &"}));
+    EXPECT_EQ(cellLines(31), (QStringList{"6:00 PM", "at WWWWWWWWWWWWWWWWWW", "vs. WWWWWWWWWWWWWWWWW",
+                                          "WWWWWWWWWWWWWWWWWWWWW"}));
+
+    // The coach line wraps above the weekdays and keeps every word.
+    QStringList coachWords;
+    for (const auto& t : rec.texts) {
+        if (t.x == 1100 && t.y > rec.texts[2].y && t.y < 1650)
+            coachWords << t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    QString coachLine = coach50 + QStringLiteral("  (555) 555-0101      ");
+    coachLine = coachLine + coachLine + coach50 + QStringLiteral("  (555) 555-0101");
+    EXPECT_EQ(coachWords, coachLine.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
 // Both printouts of the schedule take the frame's cancel and failure paths.
 TEST(ScheduleAndMonthPrintouts, CancelPrintsAndShowsNothingAndAFailureTellsAndEnds) {
     const std::vector<std::pair<const char*, std::function<PrintJob::Result(dv::Platform&)>>> printouts = {

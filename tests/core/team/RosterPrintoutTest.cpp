@@ -241,3 +241,64 @@ TEST(PrintRoster, CancelledDialogPrintsNothing) {
     EXPECT_EQ(fakes.printer->recording, nullptr);
     EXPECT_TRUE(fakes.prompts->shown.empty());
 }
+
+// Every field at the longest the records hold: the contact list's name is
+// drawn smaller, then cut after a word, a blank short of the next column;
+// the coach lines and the player's block wrap at the right margin (where the
+// header's credit ends) and keep every word.
+TEST(PrintRoster, TheLongestFieldsStayInsideTheirColumnsAndTheMargins) {
+    PlayerRecord p =
+        aPlayer()
+            .named(QStringLiteral("Maximilian-Alexander Jean"), QStringLiteral("Worthington-Smythe-Jones"))
+            .jersey(99)
+            .email(QStringLiteral("maximilian.alexander.worthington@example-mail.org"));
+    p.ContactName = QStringLiteral("Parent-Name-Quite-Longish");
+    p.AltContact = QStringLiteral("Alternate Contact With A Name Of Fifty Characters");
+    p.Phone = p.AltPhone = QStringLiteral("(555) 555-0101");
+    p.Address = QStringLiteral("12345 Upper Valley North Harbor Road, Apartment 67");
+    p.City = QStringLiteral("Northfield Junction");
+    p.PostalCode = QStringLiteral("NF-12345-6789-0000");
+    dv::RosterHeading heading = hawks();
+    heading.headCoach = QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    heading.headCoachPhone = QStringLiteral("(555) 555-0101");
+    const double right = 0.94 * RecordingPageSurface::kPortraitWidth;
+
+    for (RosterPrintoutChoice choice :
+         {RosterPrintoutChoice::ContactList, RosterPrintoutChoice::PlayerInformation}) {
+        SCOPED_TRACE(int(choice));
+        FakePlatform fakes;
+        dv::Platform platform = fakes.platform();
+        ASSERT_EQ(dv::PrintRoster(platform, choice, heading, {p}), PrintJob::Result::Printed);
+        const PageRecording& rec = *fakes.printer->recording;
+        QStringList words;
+        for (const auto& t : rec.texts) {
+            SCOPED_TRACE(t.text.toStdString());
+            EXPECT_GE(t.font.size, 8);
+            words << t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (t.text.startsWith(QStringLiteral("----")))
+                continue; // the contact list's rule stands as laid out
+            const double width = t.text.trimmed().size() * t.font.size * 10;
+            EXPECT_LE(t.x + width, right);
+            const double blank = t.font.size * 10;
+            if (t.x == 1100 && t.text.startsWith(QStringLiteral("Maximilian-Alexander Jean"))) {
+                EXPECT_LE(t.x + width + blank, 4000);
+            }
+            if (t.x == 4000) {
+                EXPECT_LE(t.x + width + blank, 7500);
+            }
+        }
+        // Nothing is lost where a line may wrap.
+        const QStringList kept = choice == RosterPrintoutChoice::ContactList
+                                     ? QStringList{heading.headCoach}
+                                     : QStringList{p.AltContact.trimmed(), p.Address.trimmed(),
+                                                   p.City.trimmed(), p.Email.trimmed()};
+        for (const QString& field : kept)
+            EXPECT_TRUE(words.join(QLatin1Char(' ')).contains(field)) << field.toStdString();
+        if (choice == RosterPrintoutChoice::ContactList) {
+            const auto name = rec.find(QStringLiteral("Maximilian-Alexander Jean"));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->text, QStringLiteral("Maximilian-Alexander Jean"));
+            EXPECT_DOUBLE_EQ(name->font.size, 8);
+        }
+    }
+}
