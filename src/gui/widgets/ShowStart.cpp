@@ -30,11 +30,16 @@ ShowStart::ShowStart(QLineEdit& box) : QObject(&box), m_box(&box) {
     toStart();
 }
 
+QLineEdit* ShowStart::box() const {
+    return qobject_cast<QLineEdit*>(m_box.data());
+}
+
 void ShowStart::textChanged() {
     m_editMovesCursor = m_edited;
     const bool byProgram = !m_edited;
     m_edited = false;
-    if (byProgram && m_box && !m_box->hasFocus())
+    QLineEdit* const b = box();
+    if (byProgram && b && !b->hasFocus())
         toStart();
 }
 
@@ -46,12 +51,13 @@ void ShowStart::cursorMoved(int to) {
     // The program setting the text the box holds already moves the cursor
     // to its end without changing the text. A selection made by the program
     // (select all, then paste over it) is left as it is.
-    if (m_box && !m_box->hasFocus() && to > 0 && to == m_box->text().size() && !m_box->hasSelectedText())
+    QLineEdit* const b = box();
+    if (b && !b->hasFocus() && to > 0 && to == b->text().size() && !b->hasSelectedText())
         toStart();
 }
 
 bool ShowStart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && m_box) {
+    if (event->type() == QEvent::FocusOut && box()) {
         m_editMovesCursor = false;
         // A switch to another window or a popup (the combo box's list, a
         // context menu) is not leaving the box: the user comes back to his
@@ -66,6 +72,7 @@ bool ShowStart::eventFilter(QObject* watched, QEvent* event) {
 void ShowStart::toStart() {
     // Also drops a selection, which a Tab into the box makes of the whole
     // text and which would keep its end in view.
-    if (m_box && (m_box->cursorPosition() != 0 || m_box->hasSelectedText()))
-        m_box->setCursorPosition(0);
+    QLineEdit* const b = box();
+    if (b && (b->cursorPosition() != 0 || b->hasSelectedText()))
+        b->setCursorPosition(0);
 }

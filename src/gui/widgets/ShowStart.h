@@ -26,8 +26,12 @@ private:
     void textChanged();
     void cursorMoved(int to);
     void toStart();
+    QLineEdit* box() const;
 
-    QPointer<QLineEdit> m_box;
+    // Held as a plain object: a box being destroyed is a line box no more,
+    // yet clearing its focus still sends it a focus-out, which the filter
+    // sees; box() tells it apart.
+    QPointer<QObject> m_box;
     // The change under way is the user's (typed, pasted, dropped).
     bool m_edited = false;
     // The last change of the text was the user's, and its cursor move is
