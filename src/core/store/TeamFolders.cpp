@@ -1,5 +1,6 @@
 #include "core/store/TeamFolders.h"
 
+#include "core/store/AtomicFile.h"
 #include "core/store/FixedText.h"
 
 #include <QDir>
@@ -14,10 +15,9 @@ QString GameLineupFile(qint16 gameNumber) {
 bool isLeftoverTempFile(const QString& name) {
     if (name == kRosterTempFile || name == kStatsRemovalFile || name == kScheduleTempFile || name == kStatsTempFile)
         return true;
-    if (!name.startsWith(QLatin1Char('.')))
-        return false;
-    static const QRegularExpression writerTemp(QStringLiteral("^\\..+\\.(dax|dap)\\.[A-Za-z0-9]{6}$"));
-    return writerTemp.match(name).hasMatch();
+    static const QRegularExpression recordFile(QStringLiteral("\\.(dax|dap)$"));
+    const std::optional<QString> target = temporaryTargetName(name);
+    return target && recordFile.match(*target).hasMatch();
 }
 
 bool isPlainFolderName(const QString& name) {
