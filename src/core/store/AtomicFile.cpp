@@ -176,10 +176,13 @@ Status replaceFile(const QString& from, const QString& to) {
 }
 
 std::optional<QString> temporaryTargetName(const QString& name) {
+    // Any character may be in a name, a line break too, and the random
+    // part must end the name, not stand before a closing line break.
     static const QRegularExpression writerTemp(
-        QStringLiteral("^\\.(.+)%1[A-Za-z0-9]{%2}$")
-            .arg(QRegularExpression::escape(QLatin1String(kTemporaryMark)))
-            .arg(kRandomChars));
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)%1[A-Za-z0-9]{%2}")
+                                                .arg(QRegularExpression::escape(QLatin1String(kTemporaryMark)))
+                                                .arg(kRandomChars)),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = writerTemp.match(name);
     if (!match.hasMatch())
         return std::nullopt;
@@ -187,10 +190,14 @@ std::optional<QString> temporaryTargetName(const QString& name) {
 }
 
 bool isOutputLeftover(const QString& name) {
-    static const QRegularExpression outputName(QStringLiteral("\\.(htm|jpg|bmp|gif|wmf)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
     const std::optional<QString> target = temporaryTargetName(name);
-    return target && outputName.match(*target).hasMatch();
+    if (!target)
+        return false;
+    for (const char* extension : {".htm", ".jpg", ".bmp", ".gif", ".wmf"}) {
+        if (target->endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath) {

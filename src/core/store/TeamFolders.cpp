@@ -4,7 +4,6 @@
 #include "core/store/FixedText.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace dv {
 
@@ -15,9 +14,8 @@ QString GameLineupFile(qint16 gameNumber) {
 bool isLeftoverTempFile(const QString& name) {
     if (name == kRosterTempFile || name == kStatsRemovalFile || name == kScheduleTempFile || name == kStatsTempFile)
         return true;
-    static const QRegularExpression recordFile(QStringLiteral("\\.(dax|dap)$"));
     const std::optional<QString> target = temporaryTargetName(name);
-    return target && recordFile.match(*target).hasMatch();
+    return target && (target->endsWith(QLatin1String(".dax")) || target->endsWith(QLatin1String(".dap")));
 }
 
 bool isPlainFolderName(const QString& name) {

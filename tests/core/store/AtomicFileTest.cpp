@@ -71,7 +71,7 @@ TEST(AtomicFile, TheOutputSweepRemovesOnlyTheWritersOwnLeftovers) {
     ASSERT_TRUE(QDir().mkdir(outsideFolder));
 
     QStringList gone;
-    for (const char* target : {"Hawks-Schedule.htm", "HITS.JPG", "a.bmp", "b.gif", "c.wmf"}) {
+    for (const char* target : {"Hawks-Schedule.htm", "HITS.JPG", "a.bmp", "b.gif", "c.wmf", "two\nlines.htm"}) {
         gone << dv::test::leaveCutOffWrite(d.filePath(target), "cut off");
         ASSERT_TRUE(QFileInfo(gone.back()).isFile()) << target;
     }
@@ -91,6 +91,7 @@ TEST(AtomicFile, TheOutputSweepRemovesOnlyTheWritersOwnLeftovers) {
         {".notes.txt.dugvane-Ab12Cd", EntryKind::File},
         {".a.jpg.dugvane-Ab12C", EntryKind::File},
         {".a.jpg.dugvane-Ab12Cd.x", EntryKind::File},
+        {".a.jpg.dugvane-Ab12Cd\n", EntryKind::File},
         {"x.jpg.dugvane-Ab12Cd", EntryKind::File},
         {sameShape, EntryKind::LinkToFile, outsideFile},
         {".album.htm.dugvane-Ab12Cd", EntryKind::LinkToFolder, outsideFolder},
