@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         outputs, QStringLiteral("full-roster"),
         joined({bytesOf(roster(25)), sched, bytesOf(std::vector{battingAndFielding(3, 30)}), admin(9)}));
 
-    // the file | the value written
+    // the file | the value | its section | its key | read-only when odd
     const QString settings = in("settings_file_fuzz");
     ok &= write(settings, QStringLiteral("teams"),
                 "; my teams\r\n[TEAMS]\r\nTEAMNAME=\\Owls\\\r\nteamname = \\Second\\\r\n\r\n[LOCO]\r\n"
@@ -190,6 +190,37 @@ int main(int argc, char** argv) {
                 "[dELTA]\nddir=\"/home/coach/Reports/\"\n[TEAMS]\nTEAMNAME=\\Hawks\\" +
                     QByteArray(fuzz::kSeparator) + "x\n[TEAMS]\nTEAMNAME=\\Eagles\\");
     ok &= write(settings, QStringLiteral("empty"), QByteArray());
+    ok &= write(settings, QStringLiteral("last-team"),
+                joined({"[dELTA]\nddir=/home/coach/Reports/\n", "\\Hawks\\", "TEAMS", "TEAMNAME"}));
+    ok &= write(settings, QStringLiteral("read-only"),
+                joined({"[dELTA]\r\nddir=/home/coach/Reports/\r\n", "/media/usb/", "dELTA", "ddir", "\x01"}));
+
+    // the folder's choice | one entry a part: its kind, then its name
+    const QString sweep = in("output_sweep_fuzz");
+    const auto entries = [](char choice, const QList<QByteArray>& named) {
+        return joined(QList<QByteArray>{QByteArray(1, choice)} + named);
+    };
+    // kinds: 0 file, 1 folder, 2 pipe, 3 link to a file, 4 link to a folder,
+    // 5 second name of a file, 6 cut-off write of the name
+    const auto e = [](char kind, const char* name) { return QByteArray(1, kind) + name; };
+    const QList<QByteArray> lookAlikes = {e(6, "Hawks-Schedule.htm"),
+                                          e(6, "HITS.JPG"),
+                                          e(0, ".photo.jpg.backup"),
+                                          e(0, ".index.htm.BACKUP"),
+                                          e(0, ".a.htm.Ab12Cd"),
+                                          e(3, ".b.jpg.dugvane-Ab12Cd"),
+                                          e(1, ".c.gif.dugvane-Ab12Cd"),
+                                          e(2, ".d.bmp.dugvane-Ab12Cd"),
+                                          e(5, ".e.wmf.dugvane-Ab12Cd"),
+                                          e(4, ".f.htm.dugvane-Ab12Cd"),
+                                          e(6, "notes.txt")};
+    ok &= write(sweep, QStringLiteral("reports"), entries(0, lookAlikes));
+    ok &= write(sweep, QStringLiteral("reports-link"), entries(1, lookAlikes));
+    ok &= write(sweep, QStringLiteral("ddir"), entries(2, lookAlikes));
+    ok &= write(sweep, QStringLiteral("team-folder"),
+                entries(3, {e(6, "stats.dax"), e(6, " 12.dax"), e(0, "teammem0.dax"), e(2, "stats0.dax"),
+                            e(3, "schedule.dap"), e(0, ".stats.dax.Ab12Cd"),
+                            e(1, ".admin.dax.dugvane-folder"), e(6, "page.htm")}));
 
     // roster | schedule | lineup file of the schedule's first game
     const QString lineups = in("lineup_file_fuzz");

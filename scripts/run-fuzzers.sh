@@ -16,11 +16,13 @@ declare -A max_len=(
   [stats_grid_fuzz]=32768
   [stats_output_fuzz]=32768
   [lineup_file_fuzz]=65536
+  [output_sweep_fuzz]=4096
 )
 
 failed=0
 summary=()
-for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid_fuzz stats_output_fuzz lineup_file_fuzz; do
+for harness in record_decoders_fuzz team_load_fuzz settings_file_fuzz stats_grid_fuzz stats_output_fuzz lineup_file_fuzz \
+    output_sweep_fuzz; do
   work="$build/corpus/$harness"
   mkdir -p "$work" "$build/artifacts"
   dict=()

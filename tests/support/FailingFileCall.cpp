@@ -1,5 +1,7 @@
 #include "support/FailingFileCall.h"
 
+#include "core/store/AtomicFile.h"
+
 #include <cerrno>
 
 namespace dv::test {
@@ -21,6 +23,20 @@ FailingFileCall::~FailingFileCall() {
 
 QString FailingFileCall::reason() const {
     return files::reason(m_call == FileCall::Write ? m_writeError : EIO);
+}
+
+QString leaveCutOffWrite(const QString& target, const QByteArray& content) {
+    QString temporary;
+    // The rename fails, and so does the clean-up that would remove the
+    // temporary file: what a power cut at that moment leaves.
+    setFileFaultHook([&](FileCall call, const QString& path) {
+        if (call == FileCall::Write)
+            temporary = path;
+        return call == FileCall::Rename || call == FileCall::Unlink ? EIO : 0;
+    });
+    (void)writeFileAtomically(target, content);
+    setFileFaultHook({});
+    return temporary;
 }
 
 } // namespace dv::test

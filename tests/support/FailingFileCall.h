@@ -2,6 +2,7 @@
 
 #include "core/store/FileCalls.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace dv::test {
@@ -31,5 +32,11 @@ private:
     FileCall m_call = FileCall::Write;
     QString m_path;
 };
+
+// Writes content to target as a save cut off between its last write and its
+// rename would: the target is as it was, and the writer's temporary file is
+// left beside it. Gives the temporary file's path (empty when the write
+// failed before it had one).
+QString leaveCutOffWrite(const QString& target, const QByteArray& content);
 
 } // namespace dv::test

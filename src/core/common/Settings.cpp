@@ -104,8 +104,10 @@ void RememberOutputFolder(const Settings& settings, const QString& chosenFile) {
 }
 
 void restoreOutputFolderAfterCancel(const Settings& settings, const QString& valueReadAtStart) {
-    const qsizetype slash = valueReadAtStart.lastIndexOf(QLatin1Char('/'));
-    settings.WriteIni(kOutputSection, kOutputKey, valueReadAtStart.left(slash + 1), kVaneIni);
+    // Unchanged since the start (a cancel): nothing is written, so the
+    // setting stays exactly as the user wrote it, however long.
+    if (settings.ReadIni(kVaneIni, kOutputSection, kOutputKey) != valueReadAtStart)
+        settings.WriteIni(kOutputSection, kOutputKey, valueReadAtStart, kVaneIni);
 }
 
 } // namespace dv

@@ -58,15 +58,16 @@ QString usableOutputFolder(const QString& stored, const QString& programFolder);
 
 // Removes the temporary files that cut-off page and image writes left in the
 // output folder and in the program's own one, as the load does in a team
-// folder.
+// folder: only the writer's own, never a look-alike, and nothing in a folder
+// reached through a link.
 void sweepOutputFolders(const Settings& settings, const QString& programFolder);
 
 // Stores the folder of the chosen file, closing "/" included.
 void RememberOutputFolder(const Settings& settings, const QString& chosenFile);
 
-// The viewers' rule after a cancel or a failure: ddir becomes the value read
-// at the start cut after its last "/" (a folder ending in "/" is unchanged,
-// the program folder becomes its parent, a value without "/" becomes empty).
+// The viewers' rule after a cancel or a failure: ddir is put back to the
+// value read at the start, as it was written (a folder without a closing
+// "/" stays that folder).
 void restoreOutputFolderAfterCancel(const Settings& settings, const QString& valueReadAtStart);
 
 } // namespace dv

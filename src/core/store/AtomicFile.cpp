@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,12 +21,21 @@ QString cannotWrite(const QString& path, int error) {
     return QStringLiteral("Cannot write %1: %2").arg(path, files::reason(error));
 }
 
-// What mkostemp adds to the target's name: the leading "." and ".XXXXXX".
-constexpr qsizetype kTemporaryExtra = 8;
+// The writer's temporary files carry this mark before mkostemp's six
+// letters and digits, so that the sweeps can tell them from anything another
+// program or the user names alike (".photo.jpg.backup", an editor's or a
+// copy program's ".<name>.XXXXXX").
+constexpr char kTemporaryMark[] = ".dugvane-";
+constexpr qsizetype kRandomChars = 6;
 
-// ".<name>.XXXXXX" beside the target. A name that the folder takes but that
-// would be too long with those 8 bytes added loses bytes from the end of its
-// stem, never from its extension, so the sweeps still know the name.
+// What the writer adds to the target's name: the leading ".", the mark and
+// the random part.
+constexpr qsizetype kTemporaryExtra = 1 + qsizetype(sizeof(kTemporaryMark) - 1) + kRandomChars;
+
+// ".<name>.dugvane-XXXXXX" beside the target. A name that the folder takes
+// but that would be too long with the extra bytes added loses bytes from the
+// end of its stem, never from its extension, so the sweeps still know the
+// name.
 QByteArray temporaryTemplate(const QString& target) {
     const QFileInfo info(target);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -44,7 +54,22 @@ QByteArray temporaryTemplate(const QString& target) {
         stem.truncate(keep);
         name = stem + extension;
     }
-    return folder + "/." + name + ".XXXXXX";
+    return folder + "/." + name + kTemporaryMark + QByteArray(kRandomChars, 'X');
+}
+
+// 0 when the target may be replaced: it is missing, or this user could write
+// it in place. A file the user made read-only stays as it is, as it would
+// for a write into the file itself; one without any write permission counts
+// as read-only even for a user whom the system lets write anything, since
+// nobody asked for it to be overwritten.
+int targetRefusal(const QString& target) {
+    const QByteArray path = QFile::encodeName(target);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return 0;
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return EACCES;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? EACCES : 0;
 }
 
 // A temporary file beside the target that disappears unless it was renamed
@@ -62,6 +87,8 @@ public:
     }
 
     Status open() {
+        if (const int refused = targetRefusal(m_target))
+            return Status::failure(cannotWrite(m_target, refused));
         QByteArray name = temporaryTemplate(m_target);
         m_fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (m_fd < 0)
@@ -141,28 +168,80 @@ Status copyFileAtomically(const QString& from, const QString& to) {
 }
 
 Status replaceFile(const QString& from, const QString& to) {
+    if (const int refused = targetRefusal(to))
+        return Status::failure(QStringLiteral("Cannot replace %1: %2").arg(to, files::reason(refused)));
     if (files::rename(from, to) != 0)
         return Status::failure(QStringLiteral("Cannot replace %1: %2").arg(to, files::reason(errno)));
     return Status::success();
 }
 
-bool isOutputLeftover(const QString& name) {
-    if (!name.startsWith(QLatin1Char('.')))
-        return false;
+std::optional<QString> temporaryTargetName(const QString& name) {
+    // Any character may be in a name, a line break too, and the random
+    // part must end the name, not stand before a closing line break.
     static const QRegularExpression writerTemp(
-        QStringLiteral("^\\..*\\.(htm|jpg|bmp|gif|wmf)\\.[A-Za-z0-9]{6}$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return writerTemp.match(name).hasMatch();
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)%1[A-Za-z0-9]{%2}")
+                                                .arg(QRegularExpression::escape(QLatin1String(kTemporaryMark)))
+                                                .arg(kRandomChars)),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = writerTemp.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+bool isOutputLeftover(const QString& name) {
+    const std::optional<QString> target = temporaryTargetName(name);
+    if (!target)
+        return false;
+    for (const char* extension : {".htm", ".jpg", ".bmp", ".gif", ".wmf"}) {
+        if (target->endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath) {
+    const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    // Names first, deletions after: a folder changed while it is read may
+    // list a name twice or not at all.
+    QList<QByteArray> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isLeftover(QFile::decodeName(entry->d_name)))
+            leftovers << QByteArray(entry->d_name);
+    }
+    ::closedir(dir);
+    const QString prefix = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
+    for (const QByteArray& name : leftovers) {
+        // Only a plain file this user owns, with no other name: what the
+        // writer leaves. A link, folder, pipe or device of the same name, or
+        // a file someone else made or linked elsewhere, is not ours.
+        struct stat info {};
+        if (::fstatat(folderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1)
+            continue;
+        (void)files::unlinkAt(folderFd, name, prefix + QFile::decodeName(name));
+    }
 }
 
 void removeLeftoverOutputFiles(const QString& folder) {
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (isOutputLeftover(name))
-            (void)removeFile(dir.filePath(name));
-    }
+    // The folder itself is not followed when it is a link: a sweep deletes
+    // only in a folder that is where it is named. A closing "/" would make
+    // the system follow it anyway.
+    QByteArray path = QFile::encodeName(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    removeOwnLeftovers(fd, isOutputLeftover, folder);
+    ::close(fd);
 }
 
 Status removeFile(const QString& path) {

@@ -5,30 +5,45 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace dv {
 
 // The one way a file of the program is written. The content goes to a fresh
-// temporary file beside the target (".<name>.XXXXXX", the name's stem cut
-// where the whole would be longer than the folder takes), every write checked,
-// synced and its size read back, and only then is it renamed over the
-// target: a failed or interrupted save leaves the old file whole. A failure
-// says the system's own cause ("No space left on device").
+// temporary file beside the target (".<name>.dugvane-XXXXXX", the name's stem
+// cut where the whole would be longer than the folder takes), every write
+// checked, synced and its size read back, and only then is it renamed over
+// the target: a failed or interrupted save leaves the old file whole. A
+// target the user made read-only is not replaced: the write fails as a write
+// into it would. A failure says the system's own cause ("No space left on
+// device", "Permission denied").
 Status writeFileAtomically(const QString& path, const QByteArray& content);
 
 // The same for a copy of another file (backup and restore).
 Status copyFileAtomically(const QString& from, const QString& to);
 
 // Renames an already written file over the target in one step; the target is
-// never deleted first.
+// never deleted first, and never replaced when it is read-only.
 Status replaceFile(const QString& from, const QString& to);
 
 // Deletes a file; one that is not there counts as deleted.
 Status removeFile(const QString& path);
 
+// The name of the target a name of the writer's temporary files was made
+// for (its stem maybe cut, its extension whole); nothing for any other name.
+std::optional<QString> temporaryTargetName(const QString& name);
+
 // True for the temporary file of a page or graph image whose write was cut
-// off: ".<name>.XXXXXX" of a .htm, .jpg, .bmp, .gif or .wmf file.
+// off: the writer's temporary name of a .htm, .jpg, .bmp, .gif or .wmf file.
 bool isOutputLeftover(const QString& name);
-// Removes such files from a folder (links as links); others stay.
+
+// Deletes from an open folder the entries whose names isLeftover accepts,
+// and of those only plain files of this user with no second name: a link,
+// folder or pipe is never deleted or followed. folderPath names the folder
+// in failure reports of the test hook.
+void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath);
+// The same for the output leftovers of a folder named by its path; a folder
+// that is a link is left alone.
 void removeLeftoverOutputFiles(const QString& folder);
 
 } // namespace dv

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -70,6 +71,12 @@ int unlink(const QString& path) {
     if (injected(FileCall::Unlink, path))
         return -1;
     return ::unlink(QFile::encodeName(path).constData());
+}
+
+int unlinkAt(int folderFd, const QByteArray& name, const QString& path) {
+    if (injected(FileCall::Unlink, path))
+        return -1;
+    return ::unlinkat(folderFd, name.constData(), 0);
 }
 
 QString reason(int error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -26,6 +27,8 @@ ssize_t write(int fd, const char* data, std::size_t size, const QString& path);
 int fsync(int fd, const QString& path);
 int rename(const QString& from, const QString& to);
 int unlink(const QString& path);
+// unlink of a name in an open folder; path names it for the hook.
+int unlinkAt(int folderFd, const QByteArray& name, const QString& path);
 
 // The system's own words for an errno ("No space left on device").
 QString reason(int error);

@@ -10,10 +10,6 @@
 #include <QVarLengthArray>
 
 #include <array>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace dv {
 
@@ -194,28 +190,10 @@ template <typename T> Status readFirstRecord(const OpenedFolder& folder, const Q
 }
 
 // An interrupted save leaves its temporary file behind; only the names the
-// program itself gives them are removed, and a link is removed as a link.
+// program itself gives them are removed, and only when they are the plain
+// files it made: a link is neither followed nor removed.
 void removeLeftoverTempFiles(const OpenedFolder& folder) {
-    // A plain walk of the names: the load runs it every time, and a listing
-    // that looks at each file's type would cost more than the whole read.
-    const int listing = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
-    QStringList leftovers;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        const QString name = QFile::decodeName(entry->d_name);
-        if (isLeftoverTempFile(name))
-            leftovers << name;
-    }
-    ::closedir(dir);
-    for (const QString& name : leftovers)
-        (void)removeFile(folder.file(name));
+    removeOwnLeftovers(folder.fd(), isLeftoverTempFile, folder.path());
 }
 
 void clearTables(TeamStore& team) {

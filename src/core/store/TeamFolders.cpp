@@ -1,9 +1,9 @@
 #include "core/store/TeamFolders.h"
 
+#include "core/store/AtomicFile.h"
 #include "core/store/FixedText.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace dv {
 
@@ -14,10 +14,8 @@ QString GameLineupFile(qint16 gameNumber) {
 bool isLeftoverTempFile(const QString& name) {
     if (name == kRosterTempFile || name == kStatsRemovalFile || name == kScheduleTempFile || name == kStatsTempFile)
         return true;
-    if (!name.startsWith(QLatin1Char('.')))
-        return false;
-    static const QRegularExpression writerTemp(QStringLiteral("^\\..+\\.(dax|dap)\\.[A-Za-z0-9]{6}$"));
-    return writerTemp.match(name).hasMatch();
+    const std::optional<QString> target = temporaryTargetName(name);
+    return target && (target->endsWith(QLatin1String(".dax")) || target->endsWith(QLatin1String(".dap")));
 }
 
 bool isPlainFolderName(const QString& name) {

@@ -19,9 +19,9 @@ inline const QString kStatsRemovalFile = QStringLiteral("stats0.dax");
 inline const QString kScheduleTempFile = QStringLiteral("schedule.dap");
 inline const QString kStatsTempFile = QStringLiteral("statso.dap");
 
-// True for a file the program's own saves leave behind only when they are
-// cut off: one of the names above, or the atomic writer's ".<file>.XXXXXX"
-// of a record file.
+// True for a name the program's own saves leave behind only when they are
+// cut off: one of the names above, or the atomic writer's temporary name of a
+// record file.
 bool isLeftoverTempFile(const QString& name);
 
 // The lineup file of one game: a blank, the game number, ".dax".

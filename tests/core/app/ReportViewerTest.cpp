@@ -49,10 +49,18 @@ TEST_F(Viewer, CancelKeepsAFolderEndingInSlashAndSetsReportFile) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(Viewer, CancelWithNothingSetLeavesTheProgramFoldersParent) {
+// A cancel keeps ddir as written: the program folder stored when nothing
+// was set, a folder without a closing "/" (hand-edited, or from an older
+// version), each stays that folder, not its parent.
+TEST_F(Viewer, CancelKeepsAFolderWithoutClosingSlash) {
     view();
     EXPECT_EQ(fakes.files->requests[0].initialFolder, dir.path() + "/prog");
-    EXPECT_EQ(ddir(), dir.path() + "/");
+    EXPECT_EQ(ddir(), dir.path() + "/prog");
+
+    setDdir(dir.path() + "/data/reports");
+    view();
+    EXPECT_EQ(fakes.files->requests[1].initialFolder, dir.path() + "/data/reports");
+    EXPECT_EQ(ddir(), dir.path() + "/data/reports");
 }
 
 TEST_F(Viewer, ChosenFileGoesToShellOrImageWindowAndItsFolderIsRemembered) {
@@ -74,11 +82,11 @@ TEST_F(Viewer, ChosenFileGoesToShellOrImageWindowAndItsFolderIsRemembered) {
 }
 
 TEST_F(Viewer, PictureThatFailsToLoadPutsTheOutputFolderBack) {
-    setDdir("/data/reports/");
+    setDdir("/data/reports");
     fakes.files->answers.push_back(QString("/x/graphs/broken.jpg"));
     view(false);
     EXPECT_EQ(shown, QStringList{"/x/graphs/broken.jpg"});
-    EXPECT_EQ(ddir(), "/data/reports/");
+    EXPECT_EQ(ddir(), "/data/reports");
 }
 
 // The desktop's opener may start and then find no program for the page: the

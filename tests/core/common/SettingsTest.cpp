@@ -1,8 +1,11 @@
-#include "core/common/IniFile.h"
 #include "core/common/Settings.h"
+#include "core/common/IniFile.h"
+#include "support/FailingFileCall.h"
+#include "support/FakePlatform.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,37 +90,100 @@ TEST_F(SettingsFiles, OutputFolderDefaultsAndRemembering) {
     EXPECT_EQ(ddir(), QStringLiteral("/home/coach/pages/"));
 }
 
+// A page or image whose write was cut off goes at the next start, from the
+// output folder and from the program's own; a Reports that is a link to a
+// folder elsewhere is not swept, whatever it holds.
 TEST_F(SettingsFiles, TheSweepClearsTheOutputFolderAndTheProgramsOwn) {
     const QString own = program + QStringLiteral("/Reports/");
     const QString chosen = dir.path() + QStringLiteral("/pages/");
     ASSERT_TRUE(QDir().mkpath(own));
     ASSERT_TRUE(QDir().mkpath(chosen));
     setDdir(chosen);
-    for (const QString& path : {own + ".a.jpg.abcdef", chosen + ".b.htm.ABCDEF", chosen + "b.htm"})
-        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    const QString inOwn = test::leaveCutOffWrite(own + "HITS.jpg", "cut off");
+    const QString inChosen = test::leaveCutOffWrite(chosen + "b.htm", "cut off");
+    ASSERT_TRUE(QFileInfo(inOwn).isFile() && QFileInfo(inChosen).isFile());
+    ASSERT_TRUE(QFile(chosen + "b.htm").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(chosen + ".b.htm.BACKUP").open(QIODevice::WriteOnly));
+
     sweepOutputFolders(settings, program);
-    EXPECT_FALSE(QFile::exists(own + ".a.jpg.abcdef"));
-    EXPECT_FALSE(QFile::exists(chosen + ".b.htm.ABCDEF"));
-    EXPECT_TRUE(QFile::exists(chosen + "b.htm"));
+    EXPECT_FALSE(QFileInfo::exists(inOwn));
+    EXPECT_FALSE(QFileInfo::exists(inChosen));
+    EXPECT_TRUE(QFileInfo::exists(chosen + "b.htm"));
+    EXPECT_TRUE(QFileInfo::exists(chosen + ".b.htm.BACKUP"));
+
+    // Reports a link to a folder outside the program's home.
+    QTemporaryDir outside;
+    const QString there = test::leaveCutOffWrite(outside.filePath("HITS.jpg"), "cut off");
+    ASSERT_TRUE(QFileInfo(there).isFile());
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside.path(), program + QStringLiteral("/Reports")));
+    setDdir(own);
+    sweepOutputFolders(settings, program);
+    EXPECT_TRUE(QFileInfo::exists(there));
+    EXPECT_TRUE(QFileInfo(program + QStringLiteral("/Reports")).isSymLink());
 }
 
-TEST_F(SettingsFiles, ViewerCancelRule) {
-    // A folder ending in "/" stays as it was.
-    setDdir(QStringLiteral("/home/coach/pages/"));
-    restoreOutputFolderAfterCancel(settings, storedOutputFolder(settings, program));
-    EXPECT_EQ(ddir(), QStringLiteral("/home/coach/pages/"));
+// A cancelled viewer leaves ddir exactly as written: without a closing "/",
+// without any "/", longer than a read returns. After a failure that had
+// already stored another folder, the value read at the start comes back.
+TEST_F(SettingsFiles, ViewerCancelKeepsTheOutputFolderAsWritten) {
+    for (const QString& value :
+         {QStringLiteral("/home/coach/pages/"), QStringLiteral("/home/coach/pages"), QStringLiteral("pages"),
+          QStringLiteral("/home/") + QString(200, QLatin1Char('p'))}) {
+        SCOPED_TRACE(value.toStdString());
+        setDdir(value);
+        const QByteArray before = fileBytes(kVaneIni);
+        restoreOutputFolderAfterCancel(settings, storedOutputFolder(settings, program));
+        EXPECT_EQ(fileBytes(kVaneIni), before);
 
-    // Not set: the program folder is stored, and the cancel leaves its parent.
+        const QString read = storedOutputFolder(settings, program);
+        RememberOutputFolder(settings, QStringLiteral("/x/graphs/broken.jpg"));
+        restoreOutputFolderAfterCancel(settings, read);
+        EXPECT_EQ(ddir(), read);
+    }
+
+    // Not set: the program folder is stored, and a cancel keeps it.
     setDdir(QString());
     const QString read = storedOutputFolder(settings, program);
     EXPECT_EQ(read, program);
-    EXPECT_EQ(ddir(), program);
     restoreOutputFolderAfterCancel(settings, read);
-    EXPECT_EQ(ddir(), dir.path() + QStringLiteral("/"));
+    EXPECT_EQ(ddir(), program);
+}
 
-    // No "/" at all: empty, which reads as not set.
-    restoreOutputFolderAfterCancel(settings, QStringLiteral("pages"));
-    EXPECT_EQ(ddir(), kNotSet);
+// A settings file the user made read-only is not replaced: the write fails
+// with the system's cause, told to the user, and the file keeps its bytes
+// and its mode. One the user may write keeps its mode through the rewrite.
+TEST_F(SettingsFiles, AReadOnlySettingsFileStaysAsItIs) {
+    const QString ini = dir.filePath(kVaneIni);
+    struct Case {
+        QFile::Permissions mode;
+        bool written;
+    };
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    for (const Case c :
+         {Case{readOnly, false}, Case{QFile::ReadOwner, false}, Case{readOnly | QFile::WriteOwner, true},
+          Case{QFile::ReadOwner | QFile::WriteOwner, true}}) {
+        SCOPED_TRACE(int(c.mode));
+        QFile::remove(ini);
+        setDdir(QStringLiteral("/home/coach/pages/"));
+        ASSERT_TRUE(QFile::setPermissions(ini, c.mode));
+        const QByteArray before = fileBytes(kVaneIni);
+
+        test::FakePrompts prompts;
+        if (!c.written)
+            prompts.expect(Prompts::Icon::Warning, QString(),
+                           "The setting ddir could not be saved, and will not be remembered.\nCannot write " +
+                               ini + ": Permission denied");
+        const Settings told(dir.path(), &prompts);
+        told.WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/media/usb/"),
+                      kVaneIni);
+        EXPECT_EQ(fileBytes(kVaneIni) == before, !c.written);
+        EXPECT_EQ(ddir(), c.written ? QStringLiteral("/media/usb/") : QStringLiteral("/home/coach/pages/"));
+        // The owner, group and other bits only: the "user" ones say what this user may do.
+        EXPECT_EQ(QFile::permissions(ini) & 0x7077, c.mode & 0x7077);
+        EXPECT_TRUE(prompts.allShown());
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 TEST_F(SettingsFiles, FileNamedWithoutFolderLivesInTheSettingsFolder) {

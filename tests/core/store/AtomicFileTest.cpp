@@ -1,5 +1,7 @@
 #include "core/store/AtomicFile.h"
 #include "core/store/FileCalls.h"
+#include "support/FailingFileCall.h"
+#include "support/FolderEntries.h"
 #include "support/TempTeam.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(AtomicFile, WriteOnAFullDiskFailsAndKeepsTheOldFile) {
     QTemporaryDir dir;
@@ -51,29 +55,60 @@ TEST(AtomicFile, NamesUpToTheLimitAreWrittenAndTheirTemporaryNameFitsAndIsKnown)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
-// Pages and images whose writes were cut off leave ".<name>.XXXXXX" behind;
-// only those go, links as links, and nothing else of the folder.
+// Pages and images whose writes were cut off leave the writer's temporary
+// file behind; the sweep deletes those and nothing else: not a user's file
+// that merely looks alike (nor one of an earlier version's shape, which is no
+// proof), and no link, folder, pipe or second name even of the writer's own
+// shape, none of which is followed either.
 TEST(AtomicFile, TheOutputSweepRemovesOnlyTheWritersOwnLeftovers) {
+    using dv::test::EntryKind;
     QTemporaryDir dir;
+    QTemporaryDir elsewhere;
     const QDir d(dir.path());
-    const auto make = [&](const QString& name) {
-        QFile f(d.filePath(name));
-        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
-    };
-    const QStringList gone = {".Hawks-Schedule.htm.aB3dE9", ".HITS.JPG.000000", ".a.bmp.zzzzzz",
-                              ".b.gif.ABCDEF", ".c.wmf.a1b2c3"};
-    const QStringList kept = {"Hawks-Schedule.htm", ".a.jpg.abc12",  ".a.jpg.abc1234", ".notes.txt.abcdef",
-                              "x.jpg.abcdef",       ".a.jpg.abc-12", "target.jpg"};
-    for (const QString& name : gone + kept)
-        ASSERT_TRUE(make(name)) << name.toStdString();
-    ASSERT_TRUE(QFile::link(d.filePath("target.jpg"), d.filePath(".link.jpg.Q1w2e3")));
-    ASSERT_TRUE(d.mkdir(".folder.jpg.abcdef"));
+    const QString outsideFile = elsewhere.filePath(QStringLiteral("photo.jpg"));
+    const QString outsideFolder = elsewhere.filePath(QStringLiteral("album"));
+    ASSERT_TRUE(dv::test::makeEntry(outsideFile, EntryKind::File, {}));
+    ASSERT_TRUE(QDir().mkdir(outsideFolder));
 
-    dv::removeLeftoverOutputFiles(dir.path());
-    for (const QString& name : gone)
-        EXPECT_FALSE(QFile::exists(d.filePath(name))) << name.toStdString();
-    for (const QString& name : kept)
-        EXPECT_TRUE(QFile::exists(d.filePath(name))) << name.toStdString();
-    EXPECT_FALSE(QFileInfo(d.filePath(".link.jpg.Q1w2e3")).isSymLink());
-    EXPECT_TRUE(QFileInfo(d.filePath(".folder.jpg.abcdef")).isDir());
+    QStringList gone;
+    for (const char* target : {"Hawks-Schedule.htm", "HITS.JPG", "a.bmp", "b.gif", "c.wmf", "two\nlines.htm"}) {
+        gone << dv::test::leaveCutOffWrite(d.filePath(target), "cut off");
+        ASSERT_TRUE(QFileInfo(gone.back()).isFile()) << target;
+    }
+    const QString own = QFileInfo(gone.front()).fileName();
+    const QString sameShape = own.left(own.size() - 6) + QStringLiteral("Q1w2e3");
+
+    struct Kept {
+        QString name;
+        EntryKind kind;
+        QString outside = {};
+    };
+    const std::vector<Kept> kept = {
+        {".photo.jpg.backup", EntryKind::File},
+        {".index.htm.BACKUP", EntryKind::File},
+        {".Hawks-Schedule.htm.Ab12Cd", EntryKind::File}, // a copy program's, or an earlier version's
+        {"Hawks-Schedule.htm", EntryKind::File},
+        {".notes.txt.dugvane-Ab12Cd", EntryKind::File},
+        {".a.jpg.dugvane-Ab12C", EntryKind::File},
+        {".a.jpg.dugvane-Ab12Cd.x", EntryKind::File},
+        {".a.jpg.dugvane-Ab12Cd\n", EntryKind::File},
+        {"x.jpg.dugvane-Ab12Cd", EntryKind::File},
+        {sameShape, EntryKind::LinkToFile, outsideFile},
+        {".album.htm.dugvane-Ab12Cd", EntryKind::LinkToFolder, outsideFolder},
+        {".folder.jpg.dugvane-abcdef", EntryKind::Folder},
+        {".pipe.jpg.dugvane-abcdef", EntryKind::Fifo},
+        {".twice.jpg.dugvane-abcdef", EntryKind::SecondName, outsideFile},
+    };
+    for (const Kept& k : kept)
+        ASSERT_TRUE(dv::test::makeEntry(d.filePath(k.name), k.kind, k.outside)) << k.name.toStdString();
+    ASSERT_TRUE(dv::test::makeEntry(outsideFolder + "/.inside.jpg.dugvane-abcdef", EntryKind::File, {}));
+
+    dv::removeLeftoverOutputFiles(dir.path() + "/");
+    for (const QString& path : gone)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const Kept& k : kept)
+        EXPECT_TRUE(dv::test::isEntry(d.filePath(k.name), k.kind, k.outside))
+            << k.name.toStdString() << " (" << dv::test::kindName(k.kind) << ")";
+    EXPECT_TRUE(QFileInfo(outsideFile).isFile());
+    EXPECT_TRUE(QFileInfo::exists(outsideFolder + "/.inside.jpg.dugvane-abcdef"));
 }

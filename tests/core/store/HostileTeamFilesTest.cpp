@@ -8,7 +8,9 @@
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
 #include "support/Builders.h"
+#include "support/FailingFileCall.h"
 #include "support/FakePlatform.h"
+#include "support/FolderEntries.h"
 #include "support/TempTeam.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -123,25 +126,58 @@ TEST(HostileTeamFiles, ALinkThatStaysInTheFolderIsReadAndAMissingFileIsCreatedPl
     EXPECT_TRUE(stats.isFile() && !stats.isSymLink());
 }
 
+// The load deletes what cut-off saves left: the writer's temporary files of
+// record files and the fixed names a deletion writes through, but only as
+// the plain files the program made; a look-alike, or an earlier version's
+// shape, stays, and no link, folder, pipe or second name is deleted.
 TEST(HostileTeamFiles, TheLoadRemovesTheProgramsOwnLeftoversAndNothingElse) {
+    using test::EntryKind;
     test::TempTeam t;
-    const QStringList leftovers = {".stats.dax.Ab12Cd", ".schedule.dax.000000", ". 12.dax.zzzzzz",
-                                   "teammem0.dax",      "stats0.dax",           "schedule.dap",
-                                   "statso.dap"};
-    const QStringList kept = {".stats.dax.Ab12C", ".notes.txt.Ab12Cd", "stats.dax.Ab12Cd",
-                              "teammem1.dax",     "Schedule.dap",      "notes.txt"};
-    for (const QString& name : leftovers + kept)
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath("notes.txt");
+    ASSERT_TRUE(test::makeEntry(outsideFile, EntryKind::File, {}));
+
+    QStringList leftovers;
+    for (const QString& name : {kStatsFile, kScheduleFile, GameLineupFile(12)}) {
+        leftovers << test::leaveCutOffWrite(t.file(name), "cut off");
+        ASSERT_TRUE(QFileInfo(leftovers.back()).isFile()) << name.toStdString();
+    }
+    for (const QString& name : {kRosterTempFile, kScheduleTempFile}) {
         t.withFile(name, "x");
-    ASSERT_TRUE(QFile::link(t.file("notes.txt"), t.file(".admin.dax.linked")));
+        leftovers << t.file(name);
+    }
+    struct Kept {
+        QString name;
+        EntryKind kind;
+        QString outside = {};
+    };
+    const std::vector<Kept> kept = {
+        {".stats.dax.Ab12Cd", EntryKind::File},
+        {".stats.dax.dugvane-Ab12C", EntryKind::File},
+        {".notes.txt.dugvane-Ab12Cd", EntryKind::File},
+        {"stats.dax.dugvane-Ab12Cd", EntryKind::File},
+        {"teammem1.dax", EntryKind::File},
+        {"Schedule.dap", EntryKind::File},
+        {".admin.dax.dugvane-linked", EntryKind::LinkToFile, outsideFile},
+        {".roster.dax.dugvane-folder", EntryKind::Folder},
+        {".pipe.dax.dugvane-abcdef", EntryKind::Fifo},
+        {".twice.dax.dugvane-abcdef", EntryKind::SecondName, outsideFile},
+        // The fixed names too are the program's only as plain files.
+        {kStatsRemovalFile, EntryKind::Fifo},
+        {kStatsTempFile, EntryKind::LinkToFile, outsideFile},
+    };
+    for (const Kept& k : kept)
+        ASSERT_TRUE(test::makeEntry(t.file(k.name), k.kind, k.outside)) << k.name.toStdString();
 
     TeamStore team;
     team.TeamFolder = t.folder();
     ASSERT_TRUE(LoadTeam(team, kNow));
-    for (const QString& name : leftovers + QStringList{".admin.dax.linked"})
-        EXPECT_FALSE(QFileInfo(t.file(name)).exists() || QFileInfo(t.file(name)).isSymLink())
-            << name.toStdString();
-    for (const QString& name : kept)
-        EXPECT_TRUE(QFileInfo::exists(t.file(name))) << name.toStdString();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const Kept& k : kept)
+        EXPECT_TRUE(test::isEntry(t.file(k.name), k.kind, k.outside))
+            << k.name.toStdString() << " (" << test::kindName(k.kind) << ")";
+    EXPECT_TRUE(QFileInfo(outsideFile).isFile());
 }
 
 TEST(HostileTeamFiles, APipeOrDeviceInPlaceOfASettingsFileReadsAsNoValue) {

@@ -277,6 +277,39 @@ TEST(SaveFailureWalk, EveryFailurePointLeavesWholeFilesAndSaysWhy) {
     }
 }
 
+// Every save onto record files the user made read-only: nothing is replaced,
+// each file keeps its bytes and its mode, and the message gives the system's
+// cause, as a write into the file itself would. (Deleting a game's lineup
+// file is a removal, which a file's own permission does not govern.)
+TEST(SaveFailureWalk, RecordFilesMadeReadOnlyStayAsTheyAre) {
+    for (const Operation& op : kOperations) {
+        if (QLatin1String(op.name) == QLatin1String("delete lineup"))
+            continue;
+        SCOPED_TRACE(op.name);
+        World w;
+        if (op.prepare)
+            op.prepare(w);
+        for (const QString& name : kFiles)
+            (void)QFile::setPermissions(w.folder.file(name), QFile::ReadOwner | QFile::ReadGroup);
+        const Snapshot before = snapshot(w);
+
+        const Status saved = op.save(w);
+        ASSERT_FALSE(saved.ok()) << "a read-only file was replaced";
+        EXPECT_TRUE(saved.error().startsWith(op.failed)) << saved.error().toStdString();
+        EXPECT_TRUE(saved.error().endsWith(QStringLiteral(": Permission denied")))
+            << saved.error().toStdString();
+        EXPECT_EQ(snapshot(w), before);
+        for (const QString& name : kFiles) {
+            if (before.at(name)) {
+                EXPECT_EQ(QFile::permissions(w.folder.file(name)) & 0x7077,
+                          QFile::ReadOwner | QFile::ReadGroup)
+                    << name.toStdString();
+            }
+        }
+        expectMemoryMatchesDisk(w, op.statsMayBeOrphaned);
+    }
+}
+
 TEST(SaveFailureWalk, ABackupOrRestoreCutOffAnywhereLeavesEveryFileWhole) {
     for (const bool restore : {false, true}) {
         SCOPED_TRACE(restore ? "restore" : "backup");

@@ -1,7 +1,8 @@
-#include "gui/support/ShellFixture.h"
 #include "gui/app/Form2.h"
 #include "gui/app/filefrm.h"
+#include "gui/support/ShellFixture.h"
 #include "gui/team/frmTeam.h"
+#include "support/FailingFileCall.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,9 @@ TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
                               context.paths.teamsIni());
     // A graph image whose write was cut off in the last run.
     const QString reports = hawks.programFolder() + QStringLiteral("/Reports/");
-    const QString leftover = reports + QStringLiteral(".HITS.jpg.Xy12Zq");
     ASSERT_TRUE(QDir().mkpath(reports));
-    ASSERT_TRUE(QFile(leftover).open(QIODevice::WriteOnly));
+    const QString leftover = test::leaveCutOffWrite(reports + QStringLiteral("HITS.jpg"), "cut off");
+    ASSERT_TRUE(QFileInfo(leftover).isFile());
 
     Form2& splash = forms->get<Form2>();
     EXPECT_TRUE(splash.isVisible());
