@@ -2,6 +2,7 @@
 
 #include "core/app/TeamsDialogLogic.h"
 #include "gui/app/MDIForm1.h"
+#include "gui/platform/QtPlatform.h"
 #include "support/Builders.h"
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -132,7 +134,24 @@ void expectNoMinimizeOrMaximizeAskedFor(QWidget* w) {
     EXPECT_EQ(least.captured(2), most.captured(2)) << sizes.toStdString();
 }
 
-Desktop::Desktop() {
+namespace {
+
+// The fakes' platform, with Qt's own message boxes in place of the script
+// when real ones are asked for; the script is kept in `scripted`.
+Platform platformWith(FakePlatform& fakes, MessageBoxes boxes, std::unique_ptr<Prompts>& scripted) {
+    Platform platform = fakes.platform();
+    if (boxes == MessageBoxes::Real) {
+        scripted = std::move(platform.prompts);
+        platform.prompts = std::make_unique<QtPrompts>();
+    }
+    return platform;
+}
+
+} // namespace
+
+Desktop::Desktop(MessageBoxes boxes)
+    : context(AppPaths(hawks.programFolder(), hawks.programFolder()),
+              platformWith(fakes, boxes, m_scriptedPrompts)) {
     hawks.withPlayers({aPlayer().named(QStringLiteral("Ann"), QStringLiteral("Lee")).id(1)});
     hawks.withSchedule(
         {aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Memorial Park").score(7, 3),
@@ -145,8 +164,36 @@ Desktop::Desktop() {
 }
 
 Desktop::~Desktop() {
+    m_boxWatch.reset();
     forms.reset();
     flush();
+}
+
+void Desktop::onMessageBox(std::function<void(QMessageBox&)> action) {
+    m_boxActions.push_back(std::move(action));
+    if (!m_boxWatch) {
+        // Looks for a box while the box's own exec() handles events, where
+        // the test's code cannot run.
+        m_boxWatch = std::make_unique<QTimer>();
+        m_boxWatch->setInterval(20);
+        QObject::connect(m_boxWatch.get(), &QTimer::timeout, [this] { serveMessageBox(); });
+        m_boxWatch->start();
+    }
+}
+
+void Desktop::serveMessageBox() {
+    if (m_serving || m_boxActions.empty())
+        return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == m_lastServed || !box->isVisible() || !box->isActiveWindow() || !hasKeyboard(box))
+        return;
+    m_serving = true;
+    m_lastServed = box;
+    messageBoxTexts << box->text();
+    const std::function<void(QMessageBox&)> action = std::move(m_boxActions.front());
+    m_boxActions.pop_front();
+    action(*box);
+    m_serving = false;
 }
 
 bool Desktop::start() {

@@ -12,14 +12,18 @@
 #include "support/TempTeam.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
 class MDIForm1;
+class QMessageBox;
+class QTimer;
 class QWidget;
 
 namespace dv::desktop {
@@ -71,12 +75,21 @@ extern const QStringList kNoMinimizeOrMaximize;
 // neither button. Records gtest failures.
 void expectNoMinimizeOrMaximizeAskedFor(QWidget* w);
 
+// Which message boxes the program shows.
+enum class MessageBoxes {
+    // The scripted prompts (fakes.prompts): nothing can wait on a user.
+    Scripted,
+    // Qt's own message boxes, answered through the X server: see
+    // Desktop::onMessageBox. fakes.prompts is then never asked.
+    Real,
+};
+
 // The program and its team Hawks on the display: the main window with the
-// Team Manager, as after a start with the last team. Message boxes and file
-// dialogs stay scripted, so nothing here can wait on a user.
+// Team Manager, as after a start with the last team. File dialogs stay
+// scripted; message boxes are scripted unless real ones are asked for.
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(MessageBoxes boxes = MessageBoxes::Scripted);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -110,11 +123,46 @@ public:
     // Clicks the main window where the dialog does not cover it.
     void clickMainWindowAwayFrom(QWidget* dialog);
 
+    // With real message boxes: what to do with the next box that comes up.
+    // A real box holds the test inside its exec() until it is answered, so
+    // the answer is arranged before the command that shows the box:
+    //
+    //     Desktop d(MessageBoxes::Real);
+    //     d.onMessageBox([](QMessageBox&) { pressKeys({QStringLiteral("Return")}); });
+    //     d.menu(...);   // shows the box; returns once it is answered
+    //     EXPECT_TRUE(waitFor([&] { return d.messageBoxesAnswered(); }));
+    //
+    // Each action runs once, in order, for the next box up, once that box is
+    // the active window and has the X server's keyboard. It runs inside the
+    // box's exec(): it may wait (waitFor), look at the windows behind, press
+    // keys and click, and it ends with the box answered as a user would, by
+    // a key or a click. The text of each box served is kept in
+    // messageBoxTexts.
+    void onMessageBox(std::function<void(QMessageBox&)> action);
+    // Every arranged action has run.
+    bool messageBoxesAnswered() const { return m_boxActions.empty() && !m_serving; }
+    QStringList messageBoxTexts;
+
     dv::test::TempTeam hawks{QStringLiteral("Hawks")};
     dv::test::FakePlatform fakes;
-    AppContext context{AppPaths(hawks.programFolder(), hawks.programFolder()), fakes.platform()};
+
+private:
+    // The scripted prompts while real boxes stand in for them: fakes.prompts
+    // stays valid, never asked.
+    std::unique_ptr<Prompts> m_scriptedPrompts;
+
+public:
+    AppContext context;
     std::unique_ptr<Forms> forms = std::make_unique<Forms>(context);
     MDIForm1* main = nullptr;
+
+private:
+    void serveMessageBox();
+
+    std::deque<std::function<void(QMessageBox&)>> m_boxActions;
+    std::unique_ptr<QTimer> m_boxWatch;
+    QPointer<QMessageBox> m_lastServed;
+    bool m_serving = false;
 };
 
 // What the desktop does around a window's own file dialog or message box: a
