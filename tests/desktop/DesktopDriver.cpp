@@ -1,6 +1,7 @@
 #include "desktop/DesktopDriver.h"
 
 #include "core/app/TeamsDialogLogic.h"
+#include "gui/app/Form2.h"
 #include "gui/app/MDIForm1.h"
 #include "gui/platform/QtPlatform.h"
 #include "support/Builders.h"
@@ -92,11 +93,29 @@ bool pressKeys(const QStringList& keys) {
     return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
+QPoint pointerAt() {
+    // "X=12\nY=34\nSCREEN=0\nWINDOW=567\n"
+    const QString shell =
+        xTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    const QRegularExpression x(QStringLiteral("^X=(-?\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpression y(QStringLiteral("^Y=(-?\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch mx = x.match(shell);
+    const QRegularExpressionMatch my = y.match(shell);
+    if (!mx.hasMatch() || !my.hasMatch())
+        return QPoint(-1, -1);
+    return QPoint(mx.captured(1).toInt(), my.captured(1).toInt());
+}
+
 bool clickAt(QPoint global) {
+    QStringList arguments;
+    // A move waited for (--sync) where the pointer already is never ends:
+    // xdotool waits for a motion that does not come.
+    if (pointerAt() != global)
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(global.x())
+                  << QString::number(global.y());
+    arguments << QStringLiteral("click") << QStringLiteral("1");
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                   QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    xdotool.start(QStringLiteral("xdotool"), arguments);
     return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
@@ -156,6 +175,14 @@ Desktop::Desktop(MessageBoxes boxes)
     hawks.withSchedule(
         {aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Memorial Park").score(7, 3),
          aGame(2).on(2004, 5, 11).team("Hawks").against("Eagles").at("7 pm", "Elm Field").home()});
+    if (boxes == MessageBoxes::Real) {
+        // Looks for a box while the box's own exec() handles events, where
+        // the test's code cannot run.
+        m_boxWatch = std::make_unique<QTimer>();
+        m_boxWatch->setInterval(20);
+        QObject::connect(m_boxWatch.get(), &QTimer::timeout, [this] { serveMessageBox(); });
+        m_boxWatch->start();
+    }
     // The program's own screen is the display, so windows land on it.
     *fakes.screen = FixedScreen{};
     const QRect real = QGuiApplication::primaryScreen()->geometry();
@@ -171,28 +198,62 @@ Desktop::~Desktop() {
 
 void Desktop::onMessageBox(std::function<void(QMessageBox&)> action) {
     m_boxActions.push_back(std::move(action));
-    if (!m_boxWatch) {
-        // Looks for a box while the box's own exec() handles events, where
-        // the test's code cannot run.
-        m_boxWatch = std::make_unique<QTimer>();
-        m_boxWatch->setInterval(20);
-        QObject::connect(m_boxWatch.get(), &QTimer::timeout, [this] { serveMessageBox(); });
-        m_boxWatch->start();
-    }
+}
+
+HeldTimer::HeldTimer(const char* windowName, const char* timerName)
+    : m_window(QLatin1String(windowName)), m_timer(QLatin1String(timerName)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+HeldTimer::~HeldTimer() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool HeldTimer::eventFilter(QObject* watched, QEvent* event) {
+    if (m_held && event->type() == QEvent::Timer && watched->objectName() == m_timer && watched->parent() &&
+        watched->parent()->objectName() == m_window && qobject_cast<QTimer*>(watched))
+        return true;
+    return false;
 }
 
 void Desktop::serveMessageBox() {
-    if (m_serving || m_boxActions.empty())
+    if (m_serving)
         return;
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == m_lastServed || !box->isVisible() || !box->isActiveWindow() || !hasKeyboard(box))
+    if (!box || box == m_lastServed || !box->isVisible())
         return;
+    if (m_boxActions.empty()) {
+        ADD_FAILURE() << "Unexpected message box: " << box->text().toStdString();
+        m_lastServed = box;
+        box->reject();
+        return;
+    }
+    if (box != m_waitingBox) {
+        m_waitingBox = box;
+        m_waitingSince.start();
+    }
+    if (!box->isActiveWindow() || !hasKeyboard(box)) {
+        // The bound only ends a wait that would never end.
+        if (m_waitingSince.hasExpired(20000)) {
+            ADD_FAILURE() << "The message box never had the keyboard: " << box->text().toStdString();
+            m_lastServed = box;
+            box->reject();
+        }
+        return;
+    }
     m_serving = true;
     m_lastServed = box;
     messageBoxTexts << box->text();
     const std::function<void(QMessageBox&)> action = std::move(m_boxActions.front());
     m_boxActions.pop_front();
+    const QPointer<QMessageBox> served = box;
     action(*box);
+    // An action whose answer went astray must not leave the test inside the
+    // box's exec() for good.
+    if (!waitFor([&served] { return !served || !served->isVisible(); })) {
+        ADD_FAILURE() << "The message box was not answered: " << served->text().toStdString();
+        served->reject();
+    }
     m_serving = false;
 }
 
@@ -202,6 +263,24 @@ bool Desktop::start() {
     main = &forms->get<MDIForm1>();
     main->show();
     if (!waitFor([this] { return main->isActiveWindow(); }))
+        return false;
+    return managersSettled();
+}
+
+bool Desktop::startThroughSplash(LastTeam last) {
+    if (last == LastTeam::Hawks)
+        context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                                  context.paths.teamsIni());
+    const char* first = last == LastTeam::Hawks ? "frmTeam" : "filefrm";
+    QPointer<QWidget> splash = &forms->get<Form2>();
+    if (!waitFor([&splash] { return !splash || (splash->isVisible() && mappedOnScreen(splash)); }))
+        return false;
+    if (!waitFor([this, &splash, first] {
+            main = forms->ifLoaded<MDIForm1>();
+            QWidget* shown = window(first);
+            return !splash && main && shown && shown->isVisible() && shown->window()->isActiveWindow() &&
+                   mappedOnScreen(main);
+        }))
         return false;
     return managersSettled();
 }
@@ -258,6 +337,41 @@ void Desktop::menu(const char* menuName, const char* itemName) {
     ASSERT_TRUE(clickAt(bar->mapToGlobal(bar->actionGeometry(m->menuAction()).center())));
     ASSERT_TRUE(waitFor([m] { return m->isVisible(); })) << menuName << " did not open";
     ASSERT_TRUE(clickAt(m->mapToGlobal(m->actionGeometry(item).center())));
+    ASSERT_TRUE(waitFor([m] { return !m->isVisible(); })) << menuName << " did not close";
+}
+
+void Desktop::menuByKeys(const char* menuName, const char* itemName) {
+    auto* m = main->findChild<QMenu*>(QLatin1String(menuName));
+    ASSERT_NE(m, nullptr) << menuName;
+    QAction* item = nullptr;
+    for (QAction* a : m->actions())
+        if (a->objectName() == QLatin1String(itemName))
+            item = a;
+    ASSERT_NE(item, nullptr) << itemName;
+    ASSERT_TRUE(item->isEnabled()) << itemName << " is disabled";
+    ASSERT_TRUE(waitFor([this] { return main->isActiveWindow() && hasKeyboard(main); }))
+        << "the main window does not have the keyboard";
+    QMenuBar* bar = main->menuBar();
+    ASSERT_TRUE(pressKeys({QStringLiteral("alt")}));
+    ASSERT_TRUE(waitFor([bar] { return bar->activeAction() != nullptr; }))
+        << "Alt did not reach the menu bar";
+    // Each key waits for its effect before the next: a key pressed before
+    // the last one is through would be taken by another widget.
+    for (int step = 0; bar->activeAction() != m->menuAction(); ++step) {
+        ASSERT_LT(step, bar->actions().size()) << menuName << " was never reached";
+        QAction* before = bar->activeAction();
+        ASSERT_TRUE(pressKeys({QStringLiteral("Right")}));
+        ASSERT_TRUE(waitFor([bar, before] { return bar->activeAction() != before; }));
+    }
+    ASSERT_TRUE(pressKeys({QStringLiteral("Down")}));
+    ASSERT_TRUE(waitFor([m] { return m->isVisible() && m->activeAction(); })) << menuName << " did not open";
+    for (int step = 0; m->activeAction() != item; ++step) {
+        ASSERT_LT(step, m->actions().size()) << itemName << " was never reached";
+        QAction* before = m->activeAction();
+        ASSERT_TRUE(pressKeys({QStringLiteral("Down")}));
+        ASSERT_TRUE(waitFor([m, before] { return m->activeAction() != before; }));
+    }
+    ASSERT_TRUE(pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(waitFor([m] { return !m->isVisible(); })) << menuName << " did not close";
 }
 

@@ -11,6 +11,8 @@
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -62,6 +64,9 @@ bool hasKeyboard(QWidget* window);
 // "Escape", "alt+w", "s"), one after the other.
 bool pressKeys(const QStringList& keys);
 
+// Where the X server has the pointer.
+QPoint pointerAt();
+
 // A real click through the X server: the window manager sees it and moves
 // the focus as it would for a user.
 bool clickAt(QPoint global);
@@ -97,6 +102,14 @@ public:
     // Loads the team and shows the main window; false when it never came up.
     bool start();
 
+    // Starts as the program does: the splash, whose timers load the last
+    // team (Hawks, or none) and bring the main window. True once the main
+    // window is up in front with the Team Manager (the Teams dialog when
+    // there is no last team) and the splash is gone. The splash's messages,
+    // if any, must be arranged before (onMessageBox).
+    enum class LastTeam { Hawks, None };
+    bool startThroughSplash(LastTeam last = LastTeam::Hawks);
+
     // A manager closes the windows opened before it half a second after it
     // opens: waits, however long the machine takes, until every loaded
     // manager has done so.
@@ -113,6 +126,10 @@ public:
     // Opens a menu of the menu bar with the mouse and clicks one of its
     // items. Records gtest failures (use ASSERT_FALSE(HasFatalFailure())).
     void menu(const char* menuName, const char* itemName);
+
+    // The same through the keyboard, as a user without a mouse: Alt to the
+    // menu bar, arrows to the menu and the item, Enter.
+    void menuByKeys(const char* menuName, const char* itemName);
 
     // Clicks a control of a loaded window.
     void click(const char* windowName, const char* control);
@@ -137,7 +154,9 @@ public:
     // box's exec(): it may wait (waitFor), look at the windows behind, press
     // keys and click, and it ends with the box answered as a user would, by
     // a key or a click. The text of each box served is kept in
-    // messageBoxTexts.
+    // messageBoxTexts. A box that comes up with no action arranged, or that
+    // never gets the keyboard (20 s), fails the test and is closed, so that
+    // the test never waits on it.
     void onMessageBox(std::function<void(QMessageBox&)> action);
     // Every arranged action has run.
     bool messageBoxesAnswered() const { return m_boxActions.empty() && !m_serving; }
@@ -162,7 +181,27 @@ private:
     std::deque<std::function<void(QMessageBox&)>> m_boxActions;
     std::unique_ptr<QTimer> m_boxWatch;
     QPointer<QMessageBox> m_lastServed;
+    QPointer<QMessageBox> m_waitingBox;
+    QElapsedTimer m_waitingSince;
     bool m_serving = false;
+};
+
+// Holds back the timeouts of one window's timer (found by the names of the
+// timer and its window) until released, as a busy machine might: a row can
+// put a timer's work exactly where a race puts it, however fast the machine.
+class HeldTimer : public QObject {
+public:
+    HeldTimer(const char* windowName, const char* timerName);
+    ~HeldTimer() override;
+    void release() { m_held = false; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_window;
+    QString m_timer;
+    bool m_held = true;
 };
 
 // What the desktop does around a window's own file dialog or message box: a
