@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QWidget>
@@ -34,6 +35,8 @@ struct Opening {
     std::function<void(Desktop&)> open;
     const char* window;
     OnDeactivation deactivation;
+    // The manager open before, which this one's close-others step closes.
+    const char* closesOlder = nullptr;
 };
 
 void PrintTo(const Opening& o, std::ostream* out) {
@@ -104,9 +107,9 @@ const Opening kOpenings[] = {
          d.menu("mnuWindow", "mnuteam");
      },
      "frmTeam", OnDeactivation::Stays},
-    {"WindowScheduleManager", afterScheduleManager, "frmSchedule", OnDeactivation::Stays},
+    {"WindowScheduleManager", afterScheduleManager, "frmSchedule", OnDeactivation::Stays, "frmTeam"},
     {"WindowLineupManager", [](Desktop& d) { d.menu("mnuWindow", "mnuLineup"); }, "frmLineup",
-     OnDeactivation::Stays},
+     OnDeactivation::Stays, "frmTeam"},
     {"LineupManagerViewPrintSummary",
      [](Desktop& d) {
          d.menu("mnuWindow", "mnuLineup");
@@ -125,7 +128,7 @@ const Opening kOpenings[] = {
      },
      "frmLSummary", OnDeactivation::Stays},
     {"WindowStatsManager", [](Desktop& d) { d.menu("mnuWindow", "mnuStats"); }, "frmBatStats",
-     OnDeactivation::Stays},
+     OnDeactivation::Stays, "frmTeam"},
     {"HelpAbout", [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel", OnDeactivation::Closes},
     {"HtmlViewAGraph",
      [](Desktop& d) {
@@ -273,6 +276,10 @@ protected:
 TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
     const Opening& row = GetParam();
     ASSERT_TRUE(desktop.start()) << "the main window did not come up";
+    const QPointer<QWidget> older = row.closesOlder ? desktop.window(row.closesOlder) : nullptr;
+    if (row.closesOlder) {
+        ASSERT_FALSE(older.isNull()) << row.closesOlder << " was not open before";
+    }
 
     row.open(desktop);
     ASSERT_FALSE(HasFatalFailure());
@@ -288,6 +295,10 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
     ASSERT_TRUE(desktop.managersSettled());
     w = desktop.window(row.window);
     ASSERT_NE(w, nullptr) << row.window << " closed after it opened";
+    if (row.closesOlder) {
+        EXPECT_TRUE(older.isNull()) << row.closesOlder << " is still there";
+        EXPECT_EQ(desktop.window(row.closesOlder), nullptr);
+    }
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->window()->isActiveWindow()) << row.window << " is not the window in front";
     EXPECT_TRUE(mappedOnScreen(w->window())) << row.window << " is not on the screen";
