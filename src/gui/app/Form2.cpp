@@ -51,6 +51,14 @@ void Form2::Form_Load() {
 
 void Form2::Timer2_Timer() {
     Timer2->stop();
+    m_loadingTeam = true;
+    loadLastTeam();
+    m_loadingTeam = false;
+    if (m_showMainWindowWhenLoaded)
+        Timer1_Timer();
+}
+
+void Form2::loadLastTeam() {
     writeDefaultOutputFolder(m_context.settings, m_context.paths.programFolder());
     dv::sweepOutputFolders(m_context.settings, m_context.paths.programFolder());
     setVisible(true);
@@ -66,6 +74,11 @@ void Form2::Timer2_Timer() {
 
 void Form2::Timer1_Timer() {
     Timer1->stop();
+    if (m_loadingTeam) {
+        m_showMainWindowWhenLoaded = true;
+        return;
+    }
+    m_showMainWindowWhenLoaded = false;
     // Without a team this creates the main window, whose load opens the
     // Teams dialog.
     m_forms.get<MDIForm1>().setVisible(true);

@@ -10,7 +10,11 @@ class QTimer;
 
 // The splash window, the first window of the program. One second after it
 // loads, Timer2 loads the last team and gives the main window its caption;
-// after three, Timer1 shows the main window and closes the splash.
+// after three, Timer1 shows the main window and closes the splash. Timer2's
+// work may ask the coach something (a setting that cannot be saved, a team
+// that cannot open) for as long as he takes: Timer1's work then waits until
+// Timer2's is done, so the main window follows the team's load, never
+// precedes it.
 //
 // The program refuses a second instance before this window exists (see
 // main.cpp): that check may read or write nothing, and so comes first.
@@ -28,7 +32,11 @@ public:
 
 private:
     void Form_Load();
+    // Timer2's work: the output folders, then the last team.
+    void loadLastTeam();
 
     dv::AppContext& m_context;
     Forms& m_forms;
+    bool m_loadingTeam = false;
+    bool m_showMainWindowWhenLoaded = false;
 };

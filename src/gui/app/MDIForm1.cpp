@@ -200,11 +200,13 @@ frmSchedule& MDIForm1::scheduleManager() {
 }
 
 void MDIForm1::wireCommandWindows() {
-    m_commands.teamManager = [this] { Forms::show(m_forms.get<frmTeam>()); };
-    m_commands.scheduleManager = [this] { Forms::show(m_forms.get<frmSchedule>()); };
-    m_commands.lineupManager = [this] { Forms::show(m_forms.get<frmLineup>()); };
+    // A manager chosen while it is open counts as the newest window, so the
+    // close-others step of one chosen just before it leaves it up.
+    m_commands.teamManager = [this] { Forms::show(m_forms.choose<frmTeam>()); };
+    m_commands.scheduleManager = [this] { Forms::show(m_forms.choose<frmSchedule>()); };
+    m_commands.lineupManager = [this] { Forms::show(m_forms.choose<frmLineup>()); };
     m_commands.statsManager = [this] {
-        frmBatStats& stats = m_forms.get<frmBatStats>();
+        frmBatStats& stats = m_forms.choose<frmBatStats>();
         Forms::show(stats);
         stats.showGameList();
     };

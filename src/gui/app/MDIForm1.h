@@ -37,7 +37,7 @@ public:
     // stand-ins here. A command without a window keeps its menu item
     // disabled and does nothing.
     struct CommandWindows {
-        std::function<void()> teamManager;     // load frmTeam (loading shows it; an open one stays as it is)
+        std::function<void()> teamManager; // load frmTeam (loading shows it), or choose the open one again
         std::function<void()> scheduleManager; // show frmSchedule
         std::function<void()> lineupManager;   // show frmLineup
         std::function<void()> statsManager;    // show frmBatStats, then make its cboGame visible

@@ -516,8 +516,11 @@ void frmLineup::Form_GotFocus() {
 }
 
 void frmLineup::Timer1_Timer() {
-    Timer1->stop();
-    UnloadFormsOpenedBefore(m_forms, *this);
+    runCloseOthersStep(m_forms, *this, *Timer1);
+}
+
+void frmLineup::chosenAgain() {
+    Timer1->start();
 }
 
 void frmLineup::closeEvent(QCloseEvent* event) {

@@ -54,6 +54,9 @@ public:
     void setInning(int inning);
     void Form_GotFocus();
     void Timer1_Timer();
+    // Chosen again from the menu while open: its close-others step runs
+    // again half a second later, as after its load.
+    void chosenAgain();
     // Shows the board's state on the widgets.
     void sync();
 

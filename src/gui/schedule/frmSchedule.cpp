@@ -692,8 +692,11 @@ void frmSchedule::cloose_Click() {
 }
 
 void frmSchedule::Timer1_Timer() {
-    Timer1->stop();
-    UnloadFormsOpenedBefore(m_forms, *this);
+    runCloseOthersStep(m_forms, *this, *Timer1);
+}
+
+void frmSchedule::chosenAgain() {
+    Timer1->start();
 }
 
 void frmSchedule::Form_Unload() {

@@ -74,6 +74,9 @@ public:
     void cwin_Click();
     void cloose_Click();
     void Timer1_Timer();
+    // Chosen again from the menu while open: its close-others step runs
+    // again half a second later, as after its load.
+    void chosenAgain();
 
     // The per-entry texts of the last list fill, for the printed schedule and
     // the HTML page.

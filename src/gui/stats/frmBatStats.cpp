@@ -820,9 +820,11 @@ void frmBatStats::txtGNotes_DblClick() {
 }
 
 void frmBatStats::Timer1_Timer() {
-    // Stopped first: a save prompt of a window being closed lets events in.
-    Timer1->stop();
-    UnloadFormsOpenedBefore(m_forms, *this);
+    runCloseOthersStep(m_forms, *this, *Timer1);
+}
+
+void frmBatStats::chosenAgain() {
+    Timer1->start();
 }
 
 bool frmBatStats::Form_Unload() {

@@ -78,6 +78,9 @@ public:
     void cmdGNotes_Click();
     void txtGNotes_DblClick();
     void Timer1_Timer();
+    // Chosen again from the menu while open: its close-others step runs
+    // again half a second later, as after its load.
+    void chosenAgain();
     void EnableFormControls();
     void Command6_Click(); // Filter
     void Label6_Change();  // the Game Filter totals

@@ -655,9 +655,11 @@ bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
 void frmTeam::Timer1_Timer() { CloseOthersTimer(); }
 
 void frmTeam::CloseOthersTimer() {
-    // Stopped first: a save prompt of a window being closed lets events in.
-    Timer1->stop();
-    UnloadFormsOpenedBefore(m_forms, *this);
+    runCloseOthersStep(m_forms, *this, *Timer1);
+}
+
+void frmTeam::chosenAgain() {
+    Timer1->start();
 }
 
 void frmTeam::Form_Unload() {

@@ -119,6 +119,9 @@ public:
     void Command7_Click();   // Help
     void Txtinnings_KeyPress(QChar typed);
     void Timer1_Timer();
+    // Chosen again from the menu while open: its close-others step runs
+    // again half a second later, as after its load.
+    void chosenAgain();
     void CloseOthersTimer();
 
     static constexpr int MaxPlayers = 25;

@@ -1,6 +1,9 @@
 #include "gui/windows/Forms.h"
 
+#include <QApplication>
 #include <QEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +26,40 @@ private:
     QPointer<QMdiSubWindow> m_sub;
 };
 
+// Holds back the deletion of a closed window while a message or dialog of
+// ours is up: it is modal, so the handler that showed it is still running
+// below it, perhaps in this very window (a timer that fired under the
+// message closed it). The deletion comes once the last such window is gone,
+// after that handler has returned.
+class DeletionWaitsForAnswers : public QObject {
+public:
+    explicit DeletionWaitsForAnswers(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        QWidget* asking = QApplication::activeModalWidget();
+        if (!asking || asking == watched)
+            return false;
+        // Asked again when it is gone: another message may still be up.
+        connect(asking, &QObject::destroyed, watched, [watched] { watched->deleteLater(); });
+        return true;
+    }
+};
+
 } // namespace
+
+void Forms::deleteOnlyOnceUnasked(QWidget& window) {
+    new DeletionWaitsForAnswers(window);
+}
+
+void Forms::makeNewest(QWidget& window) {
+    const auto it = std::find(m_order.begin(), m_order.end(), &window);
+    if (it == m_order.end())
+        return;
+    std::rotate(it, it + 1, m_order.end());
+}
 
 void Forms::fillWorkArea(QMdiSubWindow& sub) {
     sub.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);

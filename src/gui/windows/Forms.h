@@ -15,7 +15,9 @@
 
 // One program-wide instance per window. get<W>() creates and loads a window
 // on first use (its constructor is its load); ifLoaded<W>() never creates.
-// A window closed is deleted, and its next use loads it afresh.
+// A window closed is deleted, and its next use loads it afresh; while a
+// message or dialog of ours is up, its deletion waits until that is gone
+// (the handler that asked is still running, and goes on with the window).
 //
 // Every window class is constructed as W(dv::AppContext&, Forms&). A class
 // with `static constexpr bool IsMdiChild = true` is hosted in the main
@@ -38,10 +40,12 @@ public:
         auto* window = new W(m_context, *this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setProperty(kLoadedHere, true);
+        deleteOnlyOnceUnasked(*window);
         if constexpr (requires { W::IsMdiChild; }) {
             if (W::IsMdiChild && m_area) {
                 QMdiSubWindow* sub = m_area->addSubWindow(window);
                 sub->setAttribute(Qt::WA_DeleteOnClose);
+                deleteOnlyOnceUnasked(*sub);
                 if constexpr (requires { window->hostedIn(*sub); })
                     window->hostedIn(*sub);
             }
@@ -50,6 +54,20 @@ public:
         if (ifLoaded<W>() != window)
             adopt(*window);
         return *window;
+    }
+
+    // The coach's choice of a window (a menu command): loads it, or, when it
+    // is loaded, makes it the newest window, as if loaded now, and tells it
+    // through its `chosenAgain()` when it has one. The close-others steps go
+    // by this order, so the window chosen last is never the one that closes.
+    template <typename W> W& choose() {
+        W* w = ifLoaded<W>();
+        if (!w)
+            return get<W>();
+        makeNewest(*w);
+        if constexpr (requires { w->chosenAgain(); })
+            w->chosenAgain();
+        return *w;
     }
 
     template <typename W> W* ifLoaded() const {
@@ -78,7 +96,8 @@ public:
     // rewrite the main window's caption.
     static void fillWorkArea(QMdiSubWindow& sub);
 
-    // Every loaded window, oldest first.
+    // Every loaded window, oldest first: in the order they were loaded or,
+    // since, chosen again.
     std::vector<QWidget*> loaded() const;
 
     // The loaded window of that name (its objectName, the window's own
@@ -103,6 +122,11 @@ public:
     }
 
 private:
+    void makeNewest(QWidget& window);
+    // A window or frame that deletes itself on closing waits with its
+    // deletion while a message or dialog of ours is up.
+    static void deleteOnlyOnceUnasked(QWidget& window);
+
     // Marks the windows that get() made, which delete themselves on closing.
     static constexpr const char* kLoadedHere = "dvLoadedByForms";
     // A window closed whose deletion is still to come (a manager closed and

@@ -44,6 +44,16 @@ bool UnloadFormsOpenedBefore(Forms& forms, const QWidget& opener) {
     return true;
 }
 
+void runCloseOthersStep(Forms& forms, QWidget& manager, QTimer& timer) {
+    // Stopped first: a save question of a window being closed lets events in.
+    timer.stop();
+    if (QApplication::activeModalWidget()) {
+        timer.start();
+        return;
+    }
+    UnloadFormsOpenedBefore(forms, manager);
+}
+
 bool unloadNamed(Forms& forms, const QString& name) {
     if (QWidget* w = forms.loadedNamed(name))
         return Forms::unload(w);

@@ -6,6 +6,7 @@ namespace dv {
 class Screen;
 }
 class Forms;
+class QTimer;
 class QWidget;
 
 // The main window's own name; no helper ever closes it.
@@ -18,9 +19,17 @@ inline const QString kMainWindowName = QStringLiteral("MDIForm1");
 bool UnloadOtherForms(Forms& forms, const QString& keepName);
 
 // A manager's close-others step: closes, as UnloadOtherForms does, only the
-// windows loaded before `opener`. A window opened after it (another manager
-// chosen within the moment, a dialog it opened) was asked for later and stays.
+// windows loaded or chosen before `opener` (the registry's order). A window
+// opened or chosen after it (another manager chosen within the moment, a
+// dialog it opened) was asked for later and stays.
 bool UnloadFormsOpenedBefore(Forms& forms, const QWidget& opener);
+
+// A manager's close-others step, run by its timer half a second after the
+// coach chose it: closes the windows chosen before it. While a message or
+// dialog of ours is up the coach is still being asked something, perhaps by
+// a window this would close: the step waits, its timer started again, until
+// the answer is in.
+void runCloseOthersStep(Forms& forms, QWidget& manager, QTimer& timer);
 
 // Closes the loaded window of that name, when there is one. False when it
 // refused to close.

@@ -10,7 +10,9 @@
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -402,6 +404,119 @@ TEST_F(MainWindow, AManagerChosenJustAfterAnotherStaysAndTheOlderOneCloses) {
     EXPECT_TRUE(team.isNull());
     EXPECT_FALSE(schedule.isNull());
     EXPECT_EQ(forms->ifLoaded<frmSchedule>(), schedule.data());
+}
+
+namespace {
+// A manager as the coach chooses it from the Window menu, and its step.
+struct ManagerChoice {
+    const char* name;
+    void (MDIForm1::*command)();
+    QAction* MDIForm1::*item;
+    void (*step)(Forms&);
+};
+
+template <typename W> void runStep(Forms& forms) {
+    if (W* w = forms.ifLoaded<W>())
+        w->Timer1_Timer();
+}
+
+const ManagerChoice kTeamChoice{"frmTeam", &MDIForm1::mnuTeam_Click, &MDIForm1::mnuteam, runStep<frmTeam>};
+const ManagerChoice kScheduleChoice{"frmSchedule", &MDIForm1::mnuSchedule_Click, &MDIForm1::mnuSchedule,
+                                    runStep<frmSchedule>};
+const ManagerChoice kLineupChoice{"frmLineup", &MDIForm1::mnuLineup_Click, &MDIForm1::mnuLineup,
+                                  runStep<frmLineup>};
+const ManagerChoice kStatsChoice{"frmBatStats", &MDIForm1::mnuStats_Click, &MDIForm1::mnuStats,
+                                 runStep<frmBatStats>};
+} // namespace
+
+// The coach chooses B and then, within half a second, A again: A counts as
+// the newest. B's step, late, leaves A up; A's step, run again after the
+// second choice, closes B; the Window menu ticks A.
+TEST_F(MainWindow, AManagerChosenAgainStaysAndTheOneChosenBetweenCloses) {
+    loadHawks();
+    struct Pair {
+        const ManagerChoice& again;
+        const ManagerChoice& between;
+        bool rightAfterStart; // A's first step has not run yet
+    };
+    const Pair pairs[] = {
+        {kStatsChoice, kScheduleChoice, false}, {kScheduleChoice, kStatsChoice, false},
+        {kLineupChoice, kTeamChoice, false},    {kTeamChoice, kLineupChoice, false},
+        {kTeamChoice, kScheduleChoice, true},   {kStatsChoice, kLineupChoice, false},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(p.again.name) + " again after " + p.between.name);
+        forms = std::make_unique<Forms>(context);
+        MDIForm1& main = mainWindow(); // its load opens the Team Manager
+        if (!p.rightAfterStart) {
+            (main.*p.again.command)();
+            p.again.step(*forms);
+            kTeamChoice.step(*forms);
+            settle();
+        }
+        QPointer<QWidget> chosen = forms->loadedNamed(QLatin1String(p.again.name));
+        ASSERT_FALSE(chosen.isNull());
+
+        (main.*p.between.command)();
+        QPointer<QWidget> between = forms->loadedNamed(QLatin1String(p.between.name));
+        ASSERT_FALSE(between.isNull());
+        (main.*p.again.command)();
+        EXPECT_EQ(forms->loadedNamed(QLatin1String(p.again.name)), chosen.data())
+            << "an open manager is chosen, not loaded";
+        auto* chosenTimer = chosen->findChild<QTimer*>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(chosenTimer, nullptr);
+        EXPECT_TRUE(chosenTimer->isActive()) << "chosen again, its step is to run again";
+
+        p.between.step(*forms); // late, after the second choice
+        settle();
+        ASSERT_FALSE(chosen.isNull()) << "the window chosen last closed";
+        EXPECT_TRUE(chosen->isVisible());
+        EXPECT_FALSE(between.isNull());
+
+        p.again.step(*forms);
+        settle();
+        EXPECT_TRUE(between.isNull()) << "the window chosen before it stayed";
+        ASSERT_FALSE(chosen.isNull());
+        EXPECT_EQ(forms->loadedNamed(QLatin1String(p.again.name)), chosen.data());
+        for (QAction* item : {main.mnumain, main.mnuteam, main.mnuSchedule, main.mnuLineup, main.mnuStats})
+            EXPECT_EQ(item->isChecked(), item == main.*p.again.item) << item->objectName().toStdString();
+        forms.reset();
+        settle();
+    }
+}
+
+// While the coach is being asked something (a modal message or dialog of
+// ours is up), a step closes nothing, and a window closed by other means is
+// deleted only once the question is gone: the handler that asked it may be
+// this window's own, still running below the message.
+TEST_F(MainWindow, WhileTheCoachIsAskedNoStepClosesAndNoClosedWindowIsDeleted) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuSchedule_Click();
+    QPointer<frmSchedule> schedule = &required<frmSchedule>();
+    QPointer<frmTeam> team = &required<frmTeam>();
+
+    auto asking = std::make_unique<QDialog>(&main);
+    asking->setModal(true);
+    asking->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), asking.get());
+    schedule->Timer1_Timer();
+    settle();
+    EXPECT_FALSE(team.isNull()) << "closed under a question";
+    EXPECT_TRUE(schedule->Timer1->isActive()) << "the step runs once the answer is in";
+
+    ASSERT_TRUE(Forms::unload(team));
+    settle();
+    EXPECT_EQ(forms->ifLoaded<frmTeam>(), nullptr);
+    EXPECT_FALSE(team.isNull()) << "deleted while a question was up";
+
+    asking.reset();
+    settle();
+    EXPECT_TRUE(team.isNull());
+    schedule->Timer1_Timer();
+    settle();
+    EXPECT_FALSE(schedule->Timer1->isActive());
+    EXPECT_FALSE(schedule.isNull());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -103,4 +104,69 @@ TEST_F(StartUpSmoke, ALastTeamThatCannotOpenIsExplainedBeforeTheTeamsDialog) {
     splash.Timer2_Timer();
     EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr);
     EXPECT_EQ(context.team.NoTeam, 1);
+}
+
+// The coach may answer a start-up message at any moment: when he takes past
+// three seconds, the splash's three-second timer fires under the message. The
+// main window then follows the team's load (or its failure), and the
+// splash is closed only after the one-second timer's work is done.
+TEST_F(StartUpSmoke, TheThreeSecondTimerFiringUnderAStartUpMessageWaitsForTheLoad) {
+    struct Moment {
+        const char* message;
+        bool teamOpens;
+    };
+    for (const Moment m :
+         {Moment{"the setting cannot be saved", true}, Moment{"the team cannot open", false}}) {
+        SCOPED_TRACE(m.message);
+        forms = std::make_unique<Forms>(context);
+        context.team = TeamStore{};
+        context.settings.WriteIni(kTeamsSection, kTeamNameKey, QStringLiteral("\\Hawks\\"),
+                                  context.paths.teamsIni());
+        const QString ini = hawks.programFolder() + QStringLiteral("/") + kVaneIni;
+        QFile::remove(ini);
+        if (m.teamOpens) {
+            setFileFaultHook([](FileCall call, const QString& path) {
+                return call == FileCall::Write && path.contains(kVaneIni) ? EROFS : 0;
+            });
+            fakes.prompts->expect(
+                Prompts::Icon::Warning, QString(),
+                "The setting ddir could not be saved, and will not be remembered.\nCannot write " + ini +
+                    ": Read-only file system");
+        } else {
+            QFile::remove(hawks.file(kAdminFile));
+            ASSERT_TRUE(QDir().mkpath(hawks.file(kAdminFile)));
+            fakes.prompts->expect(
+                Prompts::Icon::Warning, QString(),
+                QStringLiteral("The team \"Hawks\" could not be opened: %1 is a folder, not a record file.")
+                    .arg(hawks.file(kAdminFile)));
+        }
+        QPointer<Form2> splash = &forms->get<Form2>();
+        fakes.prompts->whileShown = [&](const auto&) {
+            splash->Timer1_Timer();
+            settle();
+            EXPECT_FALSE(splash.isNull()) << "the splash went while its message was up";
+            EXPECT_EQ(forms->ifLoaded<MDIForm1>(), nullptr) << "the main window came before the team's load";
+        };
+        splash->Timer2_Timer();
+        fakes.prompts->whileShown = nullptr;
+        setFileFaultHook(nullptr);
+        settle();
+
+        EXPECT_TRUE(splash.isNull()) << "the second timer's work was never done";
+        MDIForm1* main = forms->ifLoaded<MDIForm1>();
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isVisible());
+        if (m.teamOpens) {
+            EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
+            EXPECT_NE(forms->ifLoaded<frmTeam>(), nullptr);
+            EXPECT_EQ(forms->ifLoaded<filefrm>(), nullptr);
+        } else {
+            EXPECT_NE(forms->ifLoaded<filefrm>(), nullptr);
+            EXPECT_EQ(forms->ifLoaded<frmTeam>(), nullptr);
+            QDir(hawks.file(kAdminFile)).removeRecursively();
+        }
+        EXPECT_TRUE(fakes.prompts->allShown());
+        forms.reset();
+        settle();
+    }
 }

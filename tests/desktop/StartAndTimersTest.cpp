@@ -1,0 +1,162 @@
+#include "desktop/DesktopDriver.h"
+
+#include "core/common/Settings.h"
+#include "gui/app/Form2.h"
+#include "gui/app/MDIForm1.h"
+#include "gui/lineup/frmLSummary.h"
+#include "gui/lineup/frmLineup.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+using namespace dv::desktop;
+
+namespace {
+
+// The program as a coach starts it: the splash, its two timers, then the
+// main window on the last team with its Team Manager.
+TEST(OnTheDesktopAtStart, TheSplashLoadsTheLastTeamAndTheMainWindowFollows) {
+    Desktop d;
+    ASSERT_TRUE(d.startThroughSplash()) << "the main window never followed the splash";
+    EXPECT_EQ(d.main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
+    EXPECT_EQ(d.window("Form2"), nullptr);
+    QWidget* team = d.window("frmTeam");
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->isVisible());
+    EXPECT_TRUE(mappedOnScreen(d.main));
+    EXPECT_TRUE(d.fakes.prompts->allShown());
+}
+
+TEST(OnTheDesktopAtStart, WithoutALastTeamTheMainWindowFollowsWithTheTeamsDialog) {
+    Desktop d;
+    ASSERT_TRUE(d.startThroughSplash(Desktop::LastTeam::None)) << "the main window never followed the splash";
+    EXPECT_EQ(d.window("frmTeam"), nullptr);
+    EXPECT_TRUE(d.main->isVisible());
+    EXPECT_TRUE(d.fakes.prompts->allShown());
+}
+
+// The first settings write fails (the settings file is a folder) and the
+// coach answers its message only after the splash's three-second timer has
+// fired under it: the start goes on to the main window on the last team.
+TEST(OnTheDesktopAtStart, AStartUpMessageAnsweredAfterThreeSecondsLeavesTheStartWhole) {
+    Desktop d(MessageBoxes::Real);
+    ASSERT_TRUE(QDir().mkpath(d.context.paths.settingsFolder() + QStringLiteral("/") + kVaneIni));
+    QPointer<QWidget> splashSeen;
+    bool timerFiredUnderTheMessage = false;
+    d.onMessageBox([&](QMessageBox& box) {
+        splashSeen = d.window("Form2");
+        auto* splash = qobject_cast<Form2*>(splashSeen.data());
+        // However long the machine takes: until the three-second timer,
+        // running when the message came, has fired under it.
+        timerFiredUnderTheMessage =
+            splash && splash->Timer1->isActive() && waitFor([splash] { return !splash->Timer1->isActive(); });
+        EXPECT_TRUE(waitFor([&box] { return box.isActiveWindow() && hasKeyboard(&box); }))
+            << "the message lost the keyboard when the timer fired";
+        ASSERT_TRUE(pressKeys({QStringLiteral("Return")}));
+    });
+    ASSERT_TRUE(d.startThroughSplash()) << "the main window never followed the splash";
+    EXPECT_TRUE(timerFiredUnderTheMessage);
+    EXPECT_TRUE(d.messageBoxesAnswered());
+    ASSERT_EQ(d.messageBoxTexts.size(), 1);
+    EXPECT_TRUE(d.messageBoxTexts[0].startsWith(QStringLiteral("The setting ddir could not be saved")))
+        << d.messageBoxTexts[0].toStdString();
+    EXPECT_EQ(d.main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531\\Hawks\\"));
+    EXPECT_EQ(d.window("filefrm"), nullptr) << "the Teams dialog came as if no team were there";
+    EXPECT_TRUE(splashSeen.isNull());
+}
+
+// The coach chooses the Stats Manager, then the Schedule Manager, then at
+// once the Stats Manager again, by keys. The Schedule Manager's step is held
+// until after the second choice, where a quick coach puts it on any machine.
+TEST(OnTheDesktopManagers, TheManagerChosenAgainStaysAndTheOneChosenBetweenCloses) {
+    Desktop d;
+    ASSERT_TRUE(d.start());
+    d.menuByKeys("mnuWindow", "mnuStats");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+    QPointer<QWidget> stats = d.window("frmBatStats");
+    ASSERT_FALSE(stats.isNull()) << "the Stats Manager did not open";
+
+    HeldTimer scheduleStep("frmSchedule", "Timer1");
+    QObject::connect(d.main->mnuStats, &QAction::triggered, &scheduleStep,
+                     [&scheduleStep] { scheduleStep.release(); });
+    d.menuByKeys("mnuWindow", "mnuSchedule");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    QPointer<QWidget> schedule;
+    ASSERT_TRUE(waitFor([&] { return (schedule = d.window("frmSchedule")) && schedule->isVisible(); }))
+        << "the Schedule Manager did not open";
+    d.menuByKeys("mnuWindow", "mnuStats");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+
+    ASSERT_FALSE(stats.isNull()) << "the Stats Manager, chosen last, closed";
+    EXPECT_EQ(d.window("frmBatStats"), stats.data());
+    EXPECT_TRUE(waitFor([&] { return stats && stats->isVisible() && d.main->isActiveWindow(); }));
+    EXPECT_TRUE(schedule.isNull()) << "the Schedule Manager, chosen before it, is still there";
+    EXPECT_EQ(d.window("frmSchedule"), nullptr);
+    for (QAction* item : {d.main->mnumain, d.main->mnuteam, d.main->mnuSchedule, d.main->mnuLineup})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(d.main->mnuStats->isChecked()) << "the Window menu does not tick the Stats Manager";
+    EXPECT_TRUE(mappedOnScreen(d.main));
+}
+
+// The lineup summary marks an inning whose positions are not all filled by
+// flashing its number: seen on the screen, the number's place changes look.
+TEST(OnTheDesktopLineup, TheSummaryFlashesAnIncompleteInning) {
+    Desktop d;
+    ASSERT_TRUE(d.start());
+    d.menu("mnuWindow", "mnuLineup");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+    auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
+    ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
+    d.choose("frmLineup", "Combo1", 0);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
+    d.click("frmLineup", "Command4");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    QPointer<frmLSummary> summary;
+    ASSERT_TRUE(waitFor([&] {
+        summary = qobject_cast<frmLSummary*>(d.window("frmLSummary"));
+        return summary && summary->isVisible() && placed(summary->window());
+    })) << "the summary did not open";
+
+    // One player fills one position: the first inning is incomplete.
+    QLabel* number = summary->L1[1];
+    const QRect place(number->mapToGlobal(QPoint(0, 0)), number->size());
+    auto screenAt = [&place] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+            .toImage();
+    };
+    QImage shown;
+    QImage hidden;
+    EXPECT_TRUE(waitFor([&] {
+        if (!summary)
+            return false;
+        const bool visible = number->isVisible();
+        QCoreApplication::processEvents();
+        const QImage now = screenAt();
+        // The screen is read after the change has been drawn: the label's
+        // state is the same before and after the grab.
+        if (number->isVisible() == visible)
+            (visible ? shown : hidden) = now;
+        return !shown.isNull() && !hidden.isNull() && shown != hidden;
+    })) << "the incomplete inning's number never changed its look on the screen";
+    EXPECT_TRUE(summary->Timer1->isActive());
+}
+
+} // namespace
