@@ -2,11 +2,12 @@
 
 #include "core/stats/GamesList.h"
 #include "core/stats/StatsView.h"
-#include "gui/windows/DialogKeys.h"
-#include "gui/windows/GameFilterFollower.h"
 #include "gui/widgets/LengthValidator.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/GameFilterFollower.h"
 #include "gui/windows/MainWindowServices.h"
+#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
@@ -100,6 +101,7 @@ frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
     } else if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty()) {
         move(available.center() - rect().center());
     }
+    ReturnFocus::install(*this);
     keepInFrontOfMainWindow(*this, m_forms);
 }
 
