@@ -1,304 +1,26 @@
+#include "desktop/DesktopDriver.h"
+
 #include "gui/app/MDIForm1.h"
 #include "gui/lineup/frmLineup.h"
 
-#include "core/app/TeamsDialogLogic.h"
-#include "core/session/AppContext.h"
-#include "gui/windows/Forms.h"
-#include "support/Builders.h"
-#include "support/FakePlatform.h"
-#include "support/TempTeam.h"
-
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
-#include <QDialog>
 #include <QDir>
 #include <QImage>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QThread>
-#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 
 using namespace dv;
 using namespace dv::test;
+using namespace dv::desktop;
 
 namespace {
-
-// Handles events until the condition holds or the time is up.
-// The bound only ends a wait that would never end: a machine busy with
-// other builds and the sanitizers may take seconds for one step.
-bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-// Handles what is waiting now (queued closes, deletions), without waiting
-// for anything still to come.
-void flush() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QWidget* frameOf(QWidget* w) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        return sub;
-    return w;
-}
-
-// What an X tool prints about a window, or nothing when it failed.
-QString xTool(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// Whether the program knows where the window manager has put the window:
-// a click aimed from an old place would miss.
-bool placed(QWidget* window) {
-    const QString info = xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
-    const QRegularExpression x(QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)"));
-    const QRegularExpression y(QStringLiteral("Absolute upper-left Y:\\s*(-?\\d+)"));
-    const QRegularExpressionMatch mx = x.match(info);
-    const QRegularExpressionMatch my = y.match(info);
-    return mx.hasMatch() && my.hasMatch() &&
-           window->mapToGlobal(QPoint(0, 0)) == QPoint(mx.captured(1).toInt(), my.captured(1).toInt());
-}
-
-// Whether the X server shows the window: a window manager that minimizes it
-// unmaps it.
-bool mappedOnScreen(QWidget* w) {
-    return xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())})
-        .contains(QLatin1String("Map State: IsViewable"));
-}
-
-// The windows that have neither a minimize nor a maximize button.
-const QStringList kNoMinimizeOrMaximize = {QStringLiteral("frmGDif"), QStringLiteral("playergraph"),
-                                           QStringLiteral("frmsavegraph"), QStringLiteral("statprint"),
-                                           QStringLiteral("FrmPrint")};
-
-// What the window asks of the window manager: no minimize or maximize in
-// its Motif hints (decorations and functions), and a fixed size, which
-// leaves nothing to maximize. A window manager that honours the hints draws
-// neither button.
-void expectNoMinimizeOrMaximizeAskedFor(QWidget* w) {
-    const QString id = QString::number(w->winId());
-    // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x26, 0x1e, 0x0, 0x0"
-    const QString motif =
-        xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS")});
-    const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    ASSERT_GE(fields.size(), 3) << "no Motif hints: " << motif.toStdString();
-    bool ok = true;
-    const uint flags = fields[0].trimmed().toUInt(&ok, 16);
-    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
-    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
-    constexpr uint kFunctionsGiven = 0x1, kDecorationsGiven = 0x2;
-    constexpr uint kFunctionAll = 0x1, kFunctionMinimize = 0x8, kFunctionMaximize = 0x10;
-    constexpr uint kDecorationAll = 0x1, kDecorationMinimize = 0x20, kDecorationMaximize = 0x40;
-    EXPECT_TRUE(flags & kFunctionsGiven) << motif.toStdString();
-    EXPECT_EQ(functions & (kFunctionAll | kFunctionMinimize | kFunctionMaximize), 0u) << motif.toStdString();
-    EXPECT_TRUE(flags & kDecorationsGiven) << motif.toStdString();
-    EXPECT_EQ(decorations & (kDecorationAll | kDecorationMinimize | kDecorationMaximize), 0u)
-        << motif.toStdString();
-    const QString sizes =
-        xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
-    const QRegularExpression minimum(QStringLiteral("minimum size: (\\d+) by (\\d+)"));
-    const QRegularExpression maximum(QStringLiteral("maximum size: (\\d+) by (\\d+)"));
-    const QRegularExpressionMatch least = minimum.match(sizes);
-    const QRegularExpressionMatch most = maximum.match(sizes);
-    ASSERT_TRUE(least.hasMatch() && most.hasMatch()) << sizes.toStdString();
-    EXPECT_EQ(least.captured(1), most.captured(1)) << sizes.toStdString();
-    EXPECT_EQ(least.captured(2), most.captured(2)) << sizes.toStdString();
-}
-
-QRect globalRect(QWidget* w) {
-    QWidget* frame = frameOf(w);
-    if (frame->isWindow())
-        return frame->frameGeometry();
-    return QRect(frame->parentWidget()->mapToGlobal(frame->pos()), frame->size());
-}
-
-// The program and its team Hawks on the display: the main window with the
-// Team Manager, as after a start with the last team. Message boxes and file
-// dialogs stay scripted, so nothing here can wait on a user.
-class Desktop {
-public:
-    Desktop() {
-        hawks.withPlayers({aPlayer().named(QStringLiteral("Ann"), QStringLiteral("Lee")).id(1)});
-        hawks.withSchedule({aGame(1).on(2004, 5, 4).team("Hawks").against("Owls").at("6 pm", "Memorial Park").score(7, 3),
-                            aGame(2).on(2004, 5, 11).team("Hawks").against("Eagles").at("7 pm", "Elm Field").home()});
-        // The program's own screen is the display, so windows land on it.
-        *fakes.screen = FixedScreen{};
-        const QRect real = QGuiApplication::primaryScreen()->geometry();
-        fakes.screen->whole = real;
-        fakes.screen->available = real;
-    }
-    ~Desktop() {
-        forms.reset();
-        flush();
-    }
-
-    // Loads the team and shows the main window; false when it never came up.
-    bool start() {
-        if (!applyTeam(context, QStringLiteral("Hawks")).ok())
-            return false;
-        main = &forms->get<MDIForm1>();
-        main->show();
-        if (!waitFor([this] { return main->isActiveWindow(); }))
-            return false;
-        return managersSettled();
-    }
-
-    // A manager closes the windows opened before it half a second after it
-    // opens: waits, however long the machine takes, until every loaded
-    // manager has done so.
-    bool managersSettled() {
-        const bool done = waitFor([this] {
-            for (const char* name : {"frmTeam", "frmSchedule", "frmLineup", "frmBatStats"}) {
-                QWidget* w = window(name);
-                auto* timer = w ? w->findChild<QTimer*>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly) : nullptr;
-                if (timer && timer->isActive())
-                    return false;
-            }
-            return true;
-        });
-        flush();
-        return done;
-    }
-
-    QWidget* window(const char* name) const { return forms->loadedNamed(QLatin1String(name)); }
-
-    // A real click through the X server: the window manager sees it and
-    // moves the focus as it would for a user.
-    static bool clickAt(QPoint global) {
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                                  QString::number(global.x()), QString::number(global.y()),
-                                                  QStringLiteral("click"), QStringLiteral("1")});
-        return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
-    }
-
-    // Asks the window manager to minimize the window, as its title bar's
-    // button would.
-    // Minimizes a window through the window manager and waits until the
-    // program has seen it minimized, however briefly.
-    static bool minimize(QWidget* w) {
-        struct SeesMinimized : QObject {
-            bool seen = false;
-            bool eventFilter(QObject* watched, QEvent* event) override {
-                if (event->type() == QEvent::WindowStateChange &&
-                    (static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized))
-                    seen = true;
-                return false;
-            }
-        } watch;
-        w->installEventFilter(&watch);
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowminimize"), QString::number(w->winId())});
-        const bool done = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0 &&
-                          waitFor([&watch] { return watch.seen; });
-        w->removeEventFilter(&watch);
-        return done;
-    }
-
-    // Opens a menu of the menu bar with the mouse and clicks one of its items.
-    void menu(const char* menuName, const char* itemName) {
-        auto* m = main->findChild<QMenu*>(QLatin1String(menuName));
-        ASSERT_NE(m, nullptr) << menuName;
-        QAction* item = nullptr;
-        for (QAction* a : m->actions())
-            if (a->objectName() == QLatin1String(itemName))
-                item = a;
-        ASSERT_NE(item, nullptr) << itemName;
-        ASSERT_TRUE(m->menuAction()->isVisible()) << menuName << " is hidden";
-        ASSERT_TRUE(item->isEnabled()) << itemName << " is disabled";
-        QMenuBar* bar = main->menuBar();
-        ASSERT_TRUE(clickAt(bar->mapToGlobal(bar->actionGeometry(m->menuAction()).center())));
-        ASSERT_TRUE(waitFor([m] { return m->isVisible(); })) << menuName << " did not open";
-        ASSERT_TRUE(clickAt(m->mapToGlobal(m->actionGeometry(item).center())));
-        ASSERT_TRUE(waitFor([m] { return !m->isVisible(); })) << menuName << " did not close";
-    }
-
-    // Clicks a control of a loaded window.
-    void click(const char* windowName, const char* control) {
-        QWidget* w = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (w = window(windowName)) && w->isVisible(); }))
-            << windowName << " is not up";
-        auto* c = w->findChild<QWidget*>(QLatin1String(control));
-        ASSERT_NE(c, nullptr) << control;
-        ASSERT_TRUE(waitFor([c] { return c->isVisible() && c->isEnabled(); })) << control << " cannot be clicked";
-        ASSERT_TRUE(waitFor([c] { return placed(c->window()); })) << windowName << " was never placed";
-        ASSERT_TRUE(clickAt(c->mapToGlobal(c->rect().center())));
-    }
-
-    // Opens a drop-down list with the mouse and clicks one of its items.
-    void choose(const char* windowName, const char* comboName, int item) {
-        QWidget* w = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (w = window(windowName)) && w->isVisible(); }))
-            << windowName << " is not up";
-        auto* combo = w->findChild<QComboBox*>(QLatin1String(comboName));
-        ASSERT_NE(combo, nullptr) << comboName;
-        ASSERT_TRUE(waitFor([combo, item] { return combo->isVisible() && combo->isEnabled() && combo->count() > item; }))
-            << comboName << " cannot be opened";
-        ASSERT_TRUE(waitFor([combo] { return placed(combo->window()); })) << windowName << " was never placed";
-        // The arrow: a hint box may lie over the text part.
-        ASSERT_TRUE(clickAt(combo->mapToGlobal(QPoint(combo->width() - 6, combo->height() / 2))));
-        QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << comboName << " did not open";
-        const QModelIndex index = combo->model()->index(item, combo->modelColumn());
-        ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualRect(index).center())));
-        ASSERT_TRUE(waitFor([list] { return !list->isVisible(); })) << comboName << " did not close";
-        ASSERT_TRUE(waitFor([combo, item] { return combo->currentIndex() == item; }))
-            << comboName << " did not take item " << item;
-    }
-
-    // Clicks the main window where the dialog does not cover it.
-    void clickMainWindowAwayFrom(QWidget* dialog) {
-        const QRect covered = globalRect(dialog);
-        QWidget* area = main->mdiArea()->viewport();
-        const QRect r = area->rect().adjusted(12, 12, -12, -12);
-        QPoint best;
-        int farthest = -1;
-        for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-            const QPoint global = area->mapToGlobal(corner);
-            const int distance = (global - covered.center()).manhattanLength();
-            if (!covered.contains(global) && distance > farthest) {
-                farthest = distance;
-                best = global;
-            }
-        }
-        ASSERT_GE(farthest, 0) << "the dialog covers the main window";
-        ASSERT_TRUE(clickAt(best));
-    }
-
-    TempTeam hawks{QStringLiteral("Hawks")};
-    FakePlatform fakes;
-    AppContext context{AppPaths(hawks.programFolder(), hawks.programFolder()), fakes.platform()};
-    std::unique_ptr<Forms> forms = std::make_unique<Forms>(context);
-    MDIForm1* main = nullptr;
-};
 
 enum class OnDeactivation { Stays, Closes };
 
@@ -332,38 +54,6 @@ void afterStatsManager(Desktop& d) {
 void afterStatsGame(Desktop& d) {
     afterStatsManager(d);
     d.choose("frmBatStats", "cboGame", 1);
-}
-
-// What the desktop does around a window's own file dialog or message box: a
-// real modal window over it takes the focus and, closed, gives it back
-// through the window manager.
-void showModalOver(Desktop& d) {
-    // Owned by the window it stands over, as the real one is: a window that
-    // closes under it takes it along, and the test says so instead of
-    // freeing it twice.
-    QPointer<QDialog> owned = new QDialog(QApplication::activeWindow());
-    QDialog& modal = *owned;
-    modal.setAttribute(Qt::WA_DeleteOnClose);
-    modal.setObjectName(QStringLiteral("modal"));
-    modal.setModal(true);
-    modal.resize(300, 120);
-    modal.show();
-    ASSERT_TRUE(waitFor([&owned] { return owned && owned->isActiveWindow(); })) << "the modal window never came up";
-    // The key goes where the X server has the focus: wait until that is here.
-    const QString id = QString::number(modal.winId());
-    ASSERT_TRUE(waitFor([&id] {
-        QProcess focus;
-        focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-        return focus.waitForFinished(5000) && QString::fromLatin1(focus.readAllStandardOutput()).trimmed() == id;
-    })) << "the modal window never had the keyboard";
-    // Closed with Escape, as a user does: the window manager decides where
-    // the focus goes next.
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
-    ASSERT_TRUE(xdotool.waitForFinished(5000));
-    ASSERT_TRUE(waitFor([&owned] { return !owned || !owned->isVisible(); })) << "the modal window did not close";
-    (void)d;
 }
 
 // The player graph of the game shown, in front.
@@ -425,11 +115,11 @@ const Opening kOpenings[] = {
          ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
          // The hint lies over the game list: the coach clicks its arrow.
          QComboBox* games = lineup->Combo1;
-         ASSERT_TRUE(Desktop::clickAt(games->mapToGlobal(QPoint(games->width() - 8, games->height() / 2))));
+         ASSERT_TRUE(clickAt(games->mapToGlobal(QPoint(games->width() - 8, games->height() / 2))));
          QAbstractItemView* list = games->view();
          ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << "the game list did not open";
          const QRect first = list->visualRect(list->model()->index(0, 0));
-         ASSERT_TRUE(Desktop::clickAt(list->viewport()->mapToGlobal(first.center())));
+         ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(first.center())));
          ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
          d.click("frmLineup", "Command4");
      },
