@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace dv {
 
@@ -15,6 +16,8 @@ namespace {
 
 // Enough to reach past the windows that have closed since.
 constexpr std::size_t kRecentKept = 16;
+// How often a closed window's owner asks for the activation back.
+constexpr int kReturnAttempts = 2;
 
 QWidget* topLevelOf(const QWindow* window) {
     if (!window)
@@ -190,14 +193,21 @@ void returnActivationTo(QWidget* owner, QWindow* closed) {
     }
     // Asked for at once, the activation could come before the window
     // manager's own choice, which would then take it away again: the owner
-    // asks once the focus has moved on from the closed window.
-    auto* once = new QObject(owner);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, once,
-                     [once, owner = QPointer<QWidget>(owner), mine](QWindow* now) {
-                         once->deleteLater();
-                         QObject::disconnect(qGuiApp, nullptr, once, nullptr);
-                         if (!owner.isNull() && now != mine)
-                             giveActivationTo(owner.data());
+    // asks when the focus moves on from the closed window, and once more if
+    // a late change (a loaded machine) takes it elsewhere, until it is there.
+    auto* watch = new QObject(owner);
+    auto asked = std::make_shared<int>(0);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, watch,
+                     [watch, asked, owner = QPointer<QWidget>(owner), mine,
+                      closed = QPointer<QWindow>(closed)](QWindow* now) {
+                         if (now && now == closed.data())
+                             return;
+                         if (owner.isNull() || now == mine || ++*asked > kReturnAttempts) {
+                             QObject::disconnect(qGuiApp, nullptr, watch, nullptr);
+                             watch->deleteLater();
+                             return;
+                         }
+                         giveActivationTo(owner.data());
                      });
 }
 
