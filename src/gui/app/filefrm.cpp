@@ -85,8 +85,7 @@ filefrm::filefrm(dv::AppContext& context, Forms& forms) : m_context(context), m_
     // Form_Load
     switch (m_context.session.TeamsDialogMode) {
     case 2:
-        Text1->show();
-        Command1->show();
+        showNameBox();
         Label1->setText(QStringLiteral("Type in Team Name then Click Add"));
         break;
     case 3:
@@ -136,6 +135,14 @@ void filefrm::hostedIn(QMdiSubWindow& frame) {
     }
 }
 
+void filefrm::showNameBox() {
+    Text1->show();
+    Command1->show();
+    // The dialog asks for a name: the user's first keys go into the box, not
+    // to the list before it.
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
 QString filefrm::selectedName() const {
     const QListWidgetItem* item = filelist->currentItem();
     if (!item || !item->isSelected())
@@ -151,8 +158,7 @@ void filefrm::RefreshTeamList() {
     filelist->clear();
     filelist->addItems(dv::listTeams(m_context.paths.programFolder()));
     if (filelist->count() == 0) {
-        Text1->show();
-        Command1->show();
+        showNameBox();
         m_context.prompts().beep();
         Label1->setText(QStringLiteral("NOTE: Type in Team Name then click 'Add' to get started"));
         Command4->hide();

@@ -44,6 +44,8 @@ protected:
 
 private:
     void Form_Unload();
+    // The name box and Add, for a new team.
+    void showNameBox();
     // The selected list entry, or nothing when none is selected.
     QString selectedName() const;
     void selectRow(int row);

@@ -13,6 +13,7 @@
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
@@ -125,6 +126,7 @@ playergraph::playergraph(dv::AppContext& context, Forms& forms)
     CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
         return m_context.session.GraphSource == 1 || !m_wasActive;
     });
+    ReturnFocus::install(*this);
     if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
         move(available.center() - rect().center());
     Form_Load();

@@ -1,5 +1,6 @@
 #include "gui/platform/QtPlatform.h"
 
+#include "gui/platform/DialogOwner.h"
 #include "gui/platform/QtPrinter.h"
 
 #include <QApplication>
@@ -29,10 +30,18 @@ void widenForTitle(QMessageBox& box) {
                   1, grid->columnCount());
 }
 
+QtPrompts::QtPrompts(std::shared_ptr<DialogOwner> owner)
+    : m_owner(owner ? std::move(owner) : std::make_shared<DialogOwner>()) {}
+
+QtPrompts::~QtPrompts() = default;
+
 Prompts::Answer QtPrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
-    QMessageBox box(QApplication::activeWindow());
-    dressMessageBox(box, icon, title, text, buttons);
-    switch (box.exec()) {
+    // On the heap: a window closing under its box takes the box along.
+    QPointer<QMessageBox> box = new QMessageBox(m_owner->pick());
+    dressMessageBox(*box, icon, title, text, buttons);
+    const int answer = runModal(*box);
+    delete box.data();
+    switch (answer) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -98,32 +107,52 @@ void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title,
 
 void QtPrompts::beep() { QApplication::beep(); }
 
-std::optional<QString> QtFileDialogs::openFile(const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, request.initialFolder,
-                                     request.filter);
+QtFileDialogs::QtFileDialogs(std::shared_ptr<DialogOwner> owner)
+    : m_owner(owner ? std::move(owner) : std::make_shared<DialogOwner>()) {}
+
+QtFileDialogs::~QtFileDialogs() = default;
+
+std::optional<QString> QtFileDialogs::run(QFileDialog& dialog) {
+    QPointer<QFileDialog> alive(&dialog);
+    const bool accepted = runModal(dialog) == QDialog::Accepted;
+    if (!accepted || alive.isNull() || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<QString> QtFileDialogs::openFile(const FileDialogRequest& request) {
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(m_owner->pick(), request.title, request.initialFolder, request.filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const std::optional<QString> path = run(*dialog);
+    delete dialog.data();
+    return path;
 }
 
 std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(m_owner->pick(), request.title, request.initialFolder, request.filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
     if (!request.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog->setDefaultSuffix(request.defaultSuffix);
     if (!request.confirmOverwrite)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+        dialog->selectFile(request.fileName);
+    const std::optional<QString> path = run(*dialog);
+    delete dialog.data();
+    return path;
 }
 
 std::optional<QString> QtFileDialogs::chooseFolder(const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.title, request.initialFolder);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    QPointer<QFileDialog> dialog = new QFileDialog(m_owner->pick(), request.title, request.initialFolder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    const std::optional<QString> path = run(*dialog);
+    delete dialog.data();
+    return path;
 }
 
 QtShell::QtShell(QString opener, int settleMs)
@@ -243,14 +272,16 @@ QRect QtScreen::availableGeometry() const {
 
 Platform makeQtPlatform(const QString& helpFolder) {
     Platform p;
-    p.prompts = std::make_unique<QtPrompts>();
-    p.files = std::make_unique<QtFileDialogs>();
+    // One account of the activation for every dialog of the platform.
+    auto owner = std::make_shared<DialogOwner>();
+    p.prompts = std::make_unique<QtPrompts>(owner);
+    p.files = std::make_unique<QtFileDialogs>(owner);
     auto shell = std::make_unique<QtShell>();
     p.help = std::make_unique<HtmlHelp>(*shell, *p.prompts, helpFolder);
     p.shell = std::move(shell);
     p.mail = std::make_unique<XdgMail>();
     p.clock = std::make_unique<SystemClock>();
-    p.printer = std::make_unique<QtPrinter>();
+    p.printer = std::make_unique<QtPrinter>(owner);
     p.screen = std::make_unique<QtScreen>();
     return p;
 }

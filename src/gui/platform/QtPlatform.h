@@ -7,14 +7,24 @@
 
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace dv {
 
+class DialogOwner;
+
+// Each box stands over the window that asked and gives it the activation
+// back when answered (see DialogOwner).
 class QtPrompts : public Prompts {
 public:
+    explicit QtPrompts(std::shared_ptr<DialogOwner> owner = nullptr);
+    ~QtPrompts() override;
     Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
     void beep() override;
+
+private:
+    std::shared_ptr<DialogOwner> m_owner;
 };
 
 // A box for a short message is as narrow as its text, and the title bar
@@ -28,9 +38,17 @@ void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title,
 
 class QtFileDialogs : public FileDialogs {
 public:
+    explicit QtFileDialogs(std::shared_ptr<DialogOwner> owner = nullptr);
+    ~QtFileDialogs() override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+
+private:
+    // The first selected file of the dialog once accepted.
+    std::optional<QString> run(QFileDialog& dialog);
+
+    std::shared_ptr<DialogOwner> m_owner;
 };
 
 // Hands a target to the desktop through its opener (xdg-open), with an

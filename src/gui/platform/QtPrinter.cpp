@@ -1,20 +1,29 @@
 #include "gui/platform/QtPrinter.h"
 
+#include "gui/platform/DialogOwner.h"
 #include "render/PainterPageSurface.h"
 
 #include <QApplication>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 
 namespace dv {
+
+QtPrinter::QtPrinter(std::shared_ptr<DialogOwner> owner)
+    : m_owner(owner ? std::move(owner) : std::make_shared<DialogOwner>()) {}
+
+QtPrinter::~QtPrinter() = default;
 
 PrinterChoice QtPrinter::choosePrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The paper the printouts were laid out for, until the user picks another.
     printer->setPageSize(QPageSize(QPageSize::Letter));
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted) {
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), m_owner->pick());
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    const bool accepted = runModal(*dialog) == QDialog::Accepted;
+    delete dialog.data();
+    if (!accepted) {
         PrinterChoice cancelled;
         cancelled.outcome = PrinterChoice::Outcome::Cancelled;
         return cancelled;

@@ -8,10 +8,15 @@
 
 namespace dv {
 
+class DialogOwner;
+
 // The printer dialog on a high-resolution printer; "print to file" in the
 // dialog writes a PDF file.
 class QtPrinter : public Printer {
 public:
+    // The dialog stands over the window that asked (see DialogOwner).
+    explicit QtPrinter(std::shared_ptr<DialogOwner> owner = nullptr);
+    ~QtPrinter() override;
     PrinterChoice choosePrinter() override;
     void setBusy(bool busy) override;
 
@@ -20,6 +25,7 @@ public:
     static PrinterChoice surfaceOn(std::unique_ptr<QPrinter> printer);
 
 private:
+    std::shared_ptr<DialogOwner> m_owner;
     bool m_busy = false;
 };
 

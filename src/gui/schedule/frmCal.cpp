@@ -3,10 +3,11 @@
 #include "core/schedule/ScheduleDates.h"
 #include "core/store/LoadTeam.h"
 #include "gui/schedule/frmSchedule.h"
-#include "gui/windows/DialogKeys.h"
 #include "gui/windows/BirthDateTarget.h"
+#include "gui/windows/DialogKeys.h"
 #include "gui/windows/FilterDateTarget.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -85,6 +86,7 @@ frmCal::frmCal(dv::AppContext& context, Forms& forms) : m_context(context), m_fo
 
     Form_Load();
     // Not in the task bar: behind the main window, nobody would find it.
+    ReturnFocus::install(*this);
     keepInFrontOfMainWindow(*this, m_forms);
 }
 

@@ -9,6 +9,7 @@
 #include "gui/windows/Forms.h"
 #include "gui/windows/GameFilterFollower.h"
 #include "gui/windows/MainWindowServices.h"
+#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -101,6 +102,7 @@ frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
     } else if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty()) {
         move(available.center() - rect().center());
     }
+    ReturnFocus::install(*this);
     keepInFrontOfMainWindow(*this, m_forms);
 }
 

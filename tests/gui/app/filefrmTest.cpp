@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <ostream>
+
 using namespace dv;
 using test::NamedWindow;
 using Answer = Prompts::Answer;
@@ -104,6 +106,47 @@ TEST_F(TeamsDialog, AnEmptyListAsksForANewTeamAndLeavesNoTeamWhenClosed) {
     EXPECT_TRUE(closed());
     EXPECT_EQ(context.team.NoTeam, 1);
 }
+
+// A new user's first keys go into the name box: when the dialog asks for a
+// name (Add, or no team at all), the box has the focus once the dialog is up.
+struct NameBoxCase {
+    const char* how;
+    bool noTeam;
+    qint16 mode;
+    bool nameBoxFocused;
+};
+
+void PrintTo(const NameBoxCase& c, std::ostream* out) {
+    *out << c.how;
+}
+
+struct TeamsDialogFocus : TeamsDialog, ::testing::WithParamInterface<NameBoxCase> {};
+
+TEST_P(TeamsDialogFocus, TheNameBoxHasTheFocusWhenANameIsAskedFor) {
+    const NameBoxCase& c = GetParam();
+    if (c.noTeam) {
+        QDir(hawks.folder()).removeRecursively();
+        main = &mainWindow(); // no team: its load opens the dialog
+    } else {
+        loadHawks();
+        main = &mainWindow();
+        context.session.TeamsDialogMode = c.mode;
+        main->showTeamsDialog();
+    }
+    main->activateWindow();
+    settle();
+    filefrm& d = required<filefrm>();
+    ASSERT_TRUE(main->isActiveWindow());
+    ASSERT_EQ(main->mdiArea()->activeSubWindow(), d.parentWidget());
+    EXPECT_EQ(QApplication::focusWidget() == d.Text1, c.nameBoxFocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, TeamsDialogFocus,
+                         ::testing::Values(NameBoxCase{"StartWithoutATeam", true, 1, true},
+                                           NameBoxCase{"Add", false, 2, true},
+                                           NameBoxCase{"Select", false, 1, false},
+                                           NameBoxCase{"Delete", false, 3, false}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 TEST_F(TeamsDialog, AddMakesAppliesAndRemembersTheTeam) {
     int teamManagers = 0;

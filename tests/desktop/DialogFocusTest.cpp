@@ -1,0 +1,231 @@
+#include "desktop/DesktopDriver.h"
+
+#include "gui/app/MDIForm1.h"
+#include "gui/app/filefrm.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace dv;
+using namespace dv::desktop;
+
+// Where the focus goes when our own dialogs and message boxes close, and a
+// message box minimized by the window manager: real keys, clicks and window
+// manager requests through the X server, real message boxes.
+
+namespace {
+
+// The window the user's next key goes to: the program's and the X server's
+// view agree on it.
+bool inFront(QWidget* w) {
+    return w && w->isVisible() && w->isActiveWindow() && hasKeyboard(w);
+}
+
+bool inFront(Desktop& d, const char* name) {
+    return inFront(d.window(name));
+}
+
+void openStatsGame(Desktop& d) {
+    d.menu("mnuWindow", "mnuStats");
+    ASSERT_TRUE(d.managersSettled());
+    d.choose("frmBatStats", "cboGame", 1);
+}
+
+void openGraph(Desktop& d, const char* graph) {
+    openStatsGame(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.click("frmBatStats", QLatin1String(graph) == QLatin1String("playergraph") ? "cpgraph" : "Command5");
+    ASSERT_TRUE(waitFor([&] { return inFront(d, graph); })) << graph << " never came to the front";
+}
+
+// Clicks the day of the month shown in the calendar.
+void pickDay(Desktop& d, int day) {
+    QWidget* calendar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (calendar = d.window("frmCal")) && inFront(calendar); }))
+        << "the calendar never came to the front";
+    ASSERT_TRUE(waitFor([calendar] { return placed(calendar); }));
+    for (QLabel* cell : calendar->findChildren<QLabel*>()) {
+        if (cell->objectName().startsWith(QLatin1String("pnlday")) &&
+            cell->text().trimmed() == QString::number(day)) {
+            ASSERT_TRUE(clickAt(cell->mapToGlobal(cell->rect().center())));
+            return;
+        }
+    }
+    FAIL() << "the calendar shows no day " << day;
+}
+
+// The Game Filter with From on the 25th: picking the 1st for To then brings
+// up its "Date Change" message, which the caller arranges to answer.
+void openFilterAndPickToBeforeFrom(Desktop& d) {
+    openStatsGame(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.click("frmBatStats", "Command6");
+    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmFilter"); }))
+        << "the Game Filter never came to the front";
+    d.click("frmFilter", "Command3d2");
+    pickDay(d, 25);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(waitFor([&d] { return !d.window("frmCal") && inFront(d, "frmFilter"); }));
+    d.click("frmFilter", "Command3d3");
+    pickDay(d, 1);
+}
+
+// The Motif hints of a box ask for no minimize, in its functions and its
+// decorations.
+void expectNoMinimizeAskedFor(QWidget& box) {
+    const QString motif = xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(box.winId()),
+                                                          QStringLiteral("_MOTIF_WM_HINTS")});
+    const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_GE(fields.size(), 3) << "no Motif hints: " << motif.toStdString();
+    bool ok = true;
+    const uint flags = fields[0].trimmed().toUInt(&ok, 16);
+    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
+    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+    constexpr uint kFunctionsGiven = 0x1, kDecorationsGiven = 0x2;
+    constexpr uint kFunctionAll = 0x1, kFunctionMinimize = 0x8;
+    constexpr uint kDecorationAll = 0x1, kDecorationMinimize = 0x20;
+    EXPECT_TRUE((flags & kFunctionsGiven) && (flags & kDecorationsGiven)) << motif.toStdString();
+    EXPECT_EQ(functions & (kFunctionAll | kFunctionMinimize), 0u) << motif.toStdString();
+    EXPECT_EQ(decorations & (kDecorationAll | kDecorationMinimize), 0u) << motif.toStdString();
+}
+
+// Asks the window manager to activate a window, as a task bar or pager does.
+bool activateThroughWindowManager(QWidget* w) {
+    return !xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(w->winId())})
+                .isNull();
+}
+
+} // namespace
+
+// The Print Graph dialog closed by its own keys or buttons gives the focus
+// back to the graph: the window manager alone hands it to the main window,
+// and the next click there drops the graph behind it.
+struct PrintDialogClose {
+    const char* how;
+    const char* graph;
+    bool byEscape;
+};
+
+void PrintTo(const PrintDialogClose& c, std::ostream* out) {
+    *out << c.how;
+}
+
+class PrintGraphDialog : public ::testing::TestWithParam<PrintDialogClose> {};
+
+TEST_P(PrintGraphDialog, ClosedGivesTheFocusBackToTheGraph) {
+    const PrintDialogClose& c = GetParam();
+    Desktop d;
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+    openGraph(d, c.graph);
+    ASSERT_FALSE(HasFatalFailure());
+    d.click(c.graph, "cmdPrint");
+    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmsavegraph"); }))
+        << "the Print Graph dialog never had the keyboard";
+    if (c.byEscape)
+        ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+    else
+        d.click("frmsavegraph", "cmdCancel");
+    ASSERT_TRUE(waitFor([&d] { return d.window("frmsavegraph") == nullptr; })) << "the dialog did not close";
+    EXPECT_TRUE(waitFor([&] { return inFront(d, c.graph); })) << c.graph << " did not get the focus back";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGraph, PrintGraphDialog,
+                         ::testing::Values(PrintDialogClose{"PlayerGraphEscape", "playergraph", true},
+                                           PrintDialogClose{"PlayerGraphCancel", "playergraph", false},
+                                           PrintDialogClose{"TeamGraphEscape", "frmGDif", true},
+                                           PrintDialogClose{"TeamGraphCancel", "frmGDif", false}),
+                         [](const auto& info) { return std::string(info.param.how); });
+
+// The Game Filter's "Date Change" message, answered with Enter, gives the
+// focus back to the filter, not to the main window, where the next key would
+// go to the Stats Manager. The box itself asks for no minimize button.
+TEST(MessageBoxFocus, DateChangeAnsweredGivesTheFocusBackToTheGameFilter) {
+    Desktop d(MessageBoxes::Real);
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+    d.onMessageBox([](QMessageBox& box) {
+        expectNoMinimizeAskedFor(box);
+        pressKeys({QStringLiteral("Return")});
+    });
+    openFilterAndPickToBeforeFrom(d);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
+    EXPECT_EQ(d.messageBoxTexts,
+              QStringList{QStringLiteral("The TO date cannot be earlier then the FROM date.")});
+    EXPECT_TRUE(waitFor([&d] { return inFront(d, "frmFilter"); }))
+        << "the Game Filter did not get the focus back";
+}
+
+// A message box minimized through the window manager comes back in front as
+// soon as a window of the program is activated: minimized with the program
+// (a box over the Game Filter takes the main window along) or alone (a box
+// over the player graph leaves the main window on the screen, blocked).
+TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
+    struct Case {
+        const char* where;
+        std::function<void(Desktop&)> ask;
+        const char* asker;
+    };
+    const Case cases[] = {
+        {"over the Game Filter", openFilterAndPickToBeforeFrom, "frmFilter"},
+        {"over the player graph",
+         [](Desktop& d) {
+             openGraph(d, "playergraph");
+             ASSERT_FALSE(testing::Test::HasFatalFailure());
+             // A name the graph cannot be saved under: the save says so.
+             d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/graph.png"));
+             d.click("playergraph", "Command2");
+         },
+         "playergraph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Desktop d(MessageBoxes::Real);
+        ASSERT_TRUE(d.start()) << "the main window did not come up";
+        bool cameBack = false;
+        d.onMessageBox([&d, &cameBack](QMessageBox& box) {
+            // On a loaded machine the box may be back before the program
+            // has seen it minimized: what counts is where it is afterwards.
+            Desktop::minimize(&box);
+            // The user goes back to the program: a click on the main window
+            // where it is still on the screen, else its task bar entry.
+            if (mappedOnScreen(d.main))
+                d.clickMainWindowAwayFrom(&box);
+            else
+                activateThroughWindowManager(d.main);
+            cameBack = waitFor([&box] { return mappedOnScreen(&box) && inFront(&box); });
+            // Answered either way, so that the test never waits on it.
+            if (!cameBack && !mappedOnScreen(&box))
+                box.done(QMessageBox::Ok);
+            else
+                pressKeys({QStringLiteral("Return")});
+        });
+        c.ask(d);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
+        EXPECT_TRUE(cameBack) << "the minimized box stayed away";
+        EXPECT_NE(d.window(c.asker), nullptr) << c.asker << " closed under its message";
+    }
+}
+
+// A new user's first keys, on a start without a team, go into the Teams
+// dialog's name box.
+TEST(TeamsDialogFocus, FirstKeysOnAStartWithoutATeamGoIntoTheNameBox) {
+    Desktop d;
+    QDir(d.hawks.folder()).removeRecursively();
+    d.main = &d.forms->get<MDIForm1>(); // no team: its load opens the dialog
+    d.main->show();
+    ASSERT_TRUE(waitFor([&d] { return inFront(d.main); })) << "the main window did not come up";
+    auto* dialog = qobject_cast<filefrm*>(d.window("filefrm"));
+    ASSERT_NE(dialog, nullptr) << "the Teams dialog did not open";
+    ASSERT_TRUE(
+        pressKeys({QStringLiteral("o"), QStringLiteral("w"), QStringLiteral("l"), QStringLiteral("s")}));
+    EXPECT_TRUE(waitFor([dialog] { return dialog->Text1->text() == QLatin1String("owls"); }))
+        << "the name box holds \"" << dialog->Text1->text().toStdString() << "\"";
+}
