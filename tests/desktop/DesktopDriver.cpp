@@ -119,6 +119,16 @@ bool clickAt(QPoint global) {
     return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
+bool parkPointer() {
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomRight();
+    if (pointerAt() == corner)
+        return true;
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                              QString::number(corner.x()), QString::number(corner.y())});
+    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
 const QStringList kNoMinimizeOrMaximize = {QStringLiteral("frmGDif"), QStringLiteral("playergraph"),
                                            QStringLiteral("frmsavegraph"), QStringLiteral("statprint"),
                                            QStringLiteral("FrmPrint")};
@@ -351,6 +361,9 @@ void Desktop::menuByKeys(const char* menuName, const char* itemName) {
     ASSERT_TRUE(item->isEnabled()) << itemName << " is disabled";
     ASSERT_TRUE(waitFor([this] { return main->isActiveWindow() && hasKeyboard(main); }))
         << "the main window does not have the keyboard";
+    // A pointer resting where the menu drops down would take the highlight
+    // back to the item under it after each key.
+    ASSERT_TRUE(parkPointer());
     QMenuBar* bar = main->menuBar();
     ASSERT_TRUE(pressKeys({QStringLiteral("alt")}));
     ASSERT_TRUE(waitFor([bar] { return bar->activeAction() != nullptr; }))

@@ -71,6 +71,10 @@ QPoint pointerAt();
 // the focus as it would for a user.
 bool clickAt(QPoint global);
 
+// Moves the pointer to the screen's bottom right corner, away from where
+// our windows and menus open, for what is done by keys alone.
+bool parkPointer();
+
 // The windows that have neither a minimize nor a maximize button.
 extern const QStringList kNoMinimizeOrMaximize;
 
