@@ -133,11 +133,10 @@ const QStringList kNoMinimizeOrMaximize = {QStringLiteral("frmGDif"), QStringLit
                                            QStringLiteral("frmsavegraph"), QStringLiteral("statprint"),
                                            QStringLiteral("FrmPrint")};
 
-void expectNoMinimizeOrMaximizeAskedFor(QWidget* w) {
-    const QString id = QString::number(w->winId());
+void expectNoMinimizeAskedFor(QWidget* w, bool maximizeToo) {
     // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x26, 0x1e, 0x0, 0x0"
-    const QString motif =
-        xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QString motif = xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),
+                                                          QStringLiteral("_MOTIF_WM_HINTS")});
     const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
     ASSERT_GE(fields.size(), 3) << "no Motif hints: " << motif.toStdString();
     bool ok = true;
@@ -147,11 +146,18 @@ void expectNoMinimizeOrMaximizeAskedFor(QWidget* w) {
     constexpr uint kFunctionsGiven = 0x1, kDecorationsGiven = 0x2;
     constexpr uint kFunctionAll = 0x1, kFunctionMinimize = 0x8, kFunctionMaximize = 0x10;
     constexpr uint kDecorationAll = 0x1, kDecorationMinimize = 0x20, kDecorationMaximize = 0x40;
+    const uint deniedFunctions = kFunctionAll | kFunctionMinimize | (maximizeToo ? kFunctionMaximize : 0u);
+    const uint deniedDecorations =
+        kDecorationAll | kDecorationMinimize | (maximizeToo ? kDecorationMaximize : 0u);
     EXPECT_TRUE(flags & kFunctionsGiven) << motif.toStdString();
-    EXPECT_EQ(functions & (kFunctionAll | kFunctionMinimize | kFunctionMaximize), 0u) << motif.toStdString();
+    EXPECT_EQ(functions & deniedFunctions, 0u) << motif.toStdString();
     EXPECT_TRUE(flags & kDecorationsGiven) << motif.toStdString();
-    EXPECT_EQ(decorations & (kDecorationAll | kDecorationMinimize | kDecorationMaximize), 0u)
-        << motif.toStdString();
+    EXPECT_EQ(decorations & deniedDecorations, 0u) << motif.toStdString();
+}
+
+void expectNoMinimizeOrMaximizeAskedFor(QWidget* w) {
+    expectNoMinimizeAskedFor(w, true);
+    const QString id = QString::number(w->winId());
     const QString sizes =
         xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
     const QRegularExpression minimum(QStringLiteral("minimum size: (\\d+) by (\\d+)"));

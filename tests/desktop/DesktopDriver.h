@@ -78,6 +78,11 @@ bool parkPointer();
 // The windows that have neither a minimize nor a maximize button.
 extern const QStringList kNoMinimizeOrMaximize;
 
+// What the window asks of the window manager in its Motif hints (functions
+// and decorations): no minimize, and no maximize when maximizeToo. Records
+// gtest failures.
+void expectNoMinimizeAskedFor(QWidget* w, bool maximizeToo);
+
 // What the window asks of the window manager: no minimize or maximize in
 // its Motif hints (decorations and functions), and a fixed size, which
 // leaves nothing to maximize. A window manager that honours the hints draws

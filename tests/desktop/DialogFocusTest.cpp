@@ -77,25 +77,6 @@ void openFilterAndPickToBeforeFrom(Desktop& d) {
     pickDay(d, 1);
 }
 
-// The Motif hints of a box ask for no minimize, in its functions and its
-// decorations.
-void expectNoMinimizeAskedFor(QWidget& box) {
-    const QString motif = xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(box.winId()),
-                                                          QStringLiteral("_MOTIF_WM_HINTS")});
-    const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    ASSERT_GE(fields.size(), 3) << "no Motif hints: " << motif.toStdString();
-    bool ok = true;
-    const uint flags = fields[0].trimmed().toUInt(&ok, 16);
-    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
-    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
-    constexpr uint kFunctionsGiven = 0x1, kDecorationsGiven = 0x2;
-    constexpr uint kFunctionAll = 0x1, kFunctionMinimize = 0x8;
-    constexpr uint kDecorationAll = 0x1, kDecorationMinimize = 0x20;
-    EXPECT_TRUE((flags & kFunctionsGiven) && (flags & kDecorationsGiven)) << motif.toStdString();
-    EXPECT_EQ(functions & (kFunctionAll | kFunctionMinimize), 0u) << motif.toStdString();
-    EXPECT_EQ(decorations & (kDecorationAll | kDecorationMinimize), 0u) << motif.toStdString();
-}
-
 // Asks the window manager to activate a window, as a task bar or pager does.
 bool activateThroughWindowManager(QWidget* w) {
     return !xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(w->winId())})
@@ -150,7 +131,7 @@ TEST(MessageBoxFocus, DateChangeAnsweredGivesTheFocusBackToTheGameFilter) {
     Desktop d(MessageBoxes::Real);
     ASSERT_TRUE(d.start()) << "the main window did not come up";
     d.onMessageBox([](QMessageBox& box) {
-        expectNoMinimizeAskedFor(box);
+        expectNoMinimizeAskedFor(&box, false);
         pressKeys({QStringLiteral("Return")});
     });
     openFilterAndPickToBeforeFrom(d);
