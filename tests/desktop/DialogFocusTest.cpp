@@ -3,6 +3,7 @@
 #include "gui/app/MDIForm1.h"
 #include "gui/app/filefrm.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,8 +161,12 @@ TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
              openGraph(d, "playergraph");
              ASSERT_FALSE(testing::Test::HasFatalFailure());
              // A name the graph cannot be saved under: the save says so.
+             // The save is pressed by the program, not by a click: what is
+             // tried here is the message, not how the graph was reached.
              d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/graph.png"));
-             d.click("playergraph", "Command2");
+             auto* save = d.window("playergraph")->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+             ASSERT_NE(save, nullptr);
+             QMetaObject::invokeMethod(save, &QAbstractButton::click, Qt::QueuedConnection);
          },
          "playergraph"},
     };
