@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -339,8 +340,16 @@ void frmGDif::Command5_Click() {
     // caption is, in this list's words (the title without its date).
     StatsManagerServices* sm = stats();
     const QString game = sm ? cb1->itemText(sm->view().shownItem()) : cb1->currentText();
-    m_lastSave = dv::SaveGraphImage(grfDif->graph(), services, m_context.team.TeamName, game, windowTitle(),
-                                    [this] { drawStat(m_context.session.TeamGraphShownStat); });
+    // The save's messages are modal: under them the graph may be closed (a
+    // click on another window of ours) and deleted once they are answered.
+    const QPointer<frmGDif> alive(this);
+    const dv::GraphSaveResult saved =
+        dv::SaveGraphImage(grfDif->graph(), services, m_context.team.TeamName, game, windowTitle(), [this, alive] {
+            if (alive)
+                drawStat(m_context.session.TeamGraphShownStat);
+        });
+    if (alive)
+        m_lastSave = saved;
 }
 
 void frmGDif::Label1_Change() {

@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -430,7 +431,12 @@ void playergraph::Command1_Click() {
 void playergraph::Command2_Click() {
     const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), m_context.settings,
                                          m_context.paths.programFolder()};
-    m_lastSave = dv::savePlayerGraphImage(grfDif->graph(), services);
+    // The save's messages are modal: under them the graph may be closed (a
+    // click on another window of ours) and deleted once they are answered.
+    const QPointer<playergraph> alive(this);
+    const dv::GraphSaveResult saved = dv::savePlayerGraphImage(grfDif->graph(), services);
+    if (alive)
+        m_lastSave = saved;
 }
 
 void playergraph::Command3_Click() {
