@@ -32,10 +32,18 @@ void CloseOnDeactivate::subWindowActivated(QMdiSubWindow* sub) {
     // Null only means the work area as a whole lost the activation.
     if (!sub || m_window.isNull())
         return;
-    if (sub == frameOf(m_window.data()))
+    if (sub == frameOf(m_window.data())) {
         becameActive();
-    else
-        otherWindowActivated(sub);
+        return;
+    }
+    // The work area activates its current child again each time the program
+    // regains the activation, even when the window manager gives it back to
+    // this very window after taking it away for a moment (while another
+    // window maps, say). Only a child activated in the active main window is
+    // the user's turn to it.
+    if (QGuiApplication::focusWindow() != sub->window()->windowHandle())
+        return;
+    otherWindowActivated(sub);
 }
 
 void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {

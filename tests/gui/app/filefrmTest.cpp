@@ -321,7 +321,10 @@ TEST_F(TeamsDialog, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMessageBox)
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other.parentWidget()));
     EXPECT_FALSE(closed());
     box->close();
+    // The box gone, the activation is back on the main window.
+    QApplication::setActiveWindow(main);
     settle();
+    ASSERT_TRUE(main->isActiveWindow());
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(d.parentWidget()));
     EXPECT_FALSE(closed());
 
