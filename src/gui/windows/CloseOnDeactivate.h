@@ -10,14 +10,16 @@
 class Forms;
 class QMdiSubWindow;
 class QWindow;
+class UntilTheUserActs;
 
 // A dialog that closes itself (unloads, not hides) as soon as another window
 // of the program becomes the active one. Losing the focus within the program
 // always comes with such an activation here, so it needs no rule of its own.
 //
 // While a modal window is up (the dialog's own message box, file or printer
-// dialog), and after it until the dialog is active again, the rule rests, so
-// a dialog never closes because it asked something. Install it in the window's load:
+// dialog), and after it until the user presses a key or a mouse button, the
+// rule rests, so a dialog never closes because it asked something. Install
+// it in the window's load:
 //     CloseOnDeactivate::install(*this, forms);
 class CloseOnDeactivate : public QObject {
     Q_OBJECT
@@ -39,6 +41,11 @@ private:
     void subWindowActivated(QMdiSubWindow* sub);
     void focusWindowChanged(QWindow* focus);
     void becameActive();
+    // The dialog is the window the user's keys go to.
+    bool inFront() const;
+    // Queued after another window was activated while the rule rested.
+    void afterOwnQuestion();
+    void closeLater();
     // The frame that stands for the window among its siblings.
     static QWidget* frameOf(QWidget* w);
 
@@ -47,6 +54,6 @@ private:
     std::function<bool()> m_keepOpen;
     bool m_hasBeenActive = false;
     // A modal window came up over the dialog; the rule rests until the
-    // dialog is active again.
-    bool m_askedSomething = false;
+    // user acts again.
+    UntilTheUserActs* m_afterQuestion;
 };

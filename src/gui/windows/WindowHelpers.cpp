@@ -2,6 +2,7 @@
 
 #include "core/platform/Screen.h"
 #include "gui/windows/Forms.h"
+#include "gui/windows/UntilTheUserActs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -78,7 +79,8 @@ namespace {
 // main window back, which such a window manager restores together with it.
 class MainWindowStaysShown : public QObject {
 public:
-    MainWindowStaysShown(QWidget& window, QWidget& main) : QObject(&window), m_window(&window), m_main(&main) {
+    MainWindowStaysShown(QWidget& window, QWidget& main)
+        : QObject(&window), m_window(&window), m_main(&main), m_backInFront(new UntilTheUserActs(*this)) {
         window.installEventFilter(this);
         main.installEventFilter(this);
     }
@@ -89,8 +91,13 @@ protected:
             return false;
         // A window manager that minimized the window alone hands the
         // activation on: the main window was not taken along.
-        if (event->type() == QEvent::ActivationChange && watched == m_main && m_main->isActiveWindow())
+        if (event->type() == QEvent::ActivationChange && watched == m_main && m_main->isActiveWindow()) {
             m_bringBack = false;
+            // The window manager may activate the main window it restored
+            // only after the window took up where it was.
+            if (m_backInFront->running())
+                QMetaObject::invokeMethod(this, &MainWindowStaysShown::takeUpAgain, Qt::QueuedConnection);
+        }
         if (event->type() != QEvent::WindowStateChange)
             return false;
         // The window is still the active one here: losing the activation
@@ -103,14 +110,24 @@ protected:
             // Back with it, the window takes up where it was: it has no
             // minimizing of its own.
             m_window->activateWindow();
+            m_backInFront->start();
         }
         return false;
     }
 
 private:
+    void takeUpAgain() {
+        if (m_window.isNull() || m_main.isNull() || !m_backInFront->running() || !m_window->isVisible() ||
+            !m_main->isActiveWindow() || QApplication::activeModalWidget())
+            return;
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_main;
     bool m_bringBack = false;
+    UntilTheUserActs* m_backInFront;
 };
 
 } // namespace

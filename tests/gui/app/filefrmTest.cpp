@@ -327,8 +327,17 @@ TEST_F(TeamsDialog, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMessageBox)
     ASSERT_TRUE(main->isActiveWindow());
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(d.parentWidget()));
     EXPECT_FALSE(closed());
-
+    // Another window activated before the user does anything is the window
+    // manager's doing: the dialog takes the activation back.
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other.parentWidget()));
+    settle();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(area->activeSubWindow(), d.parentWidget());
+
+    // Once the user has pressed something, it is his choice.
+    test::pressKey(d, Qt::Key_Shift);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other.parentWidget()));
+    settle();
     EXPECT_TRUE(closed());
     EXPECT_NE(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
 }

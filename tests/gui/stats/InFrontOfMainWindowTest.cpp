@@ -1,5 +1,6 @@
 #include "gui/support/ShellFixture.h"
 #include "gui/support/Keys.h"
+#include "gui/support/Activation.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/stats/frmBatStats.h"
@@ -63,6 +64,31 @@ TEST_F(InFrontOfMainWindow, AKeptWindowMinimizedTakesNotTheMainWindowAlong) {
             << (keptWindowActive ? "the kept window" : "the main window") << " was minimized";
         main.setWindowState(Qt::WindowNoState);
     }
+}
+
+// The window manager restores the main window with the kept window and may
+// activate it only after the kept window took up where it was: the kept
+// window takes the activation back, until the coach presses something.
+TEST_F(InFrontOfMainWindow, AKeptWindowBroughtBackTakesTheActivationBackUntilTheCoachActs) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    QWidget kept(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    keepInFrontOfMainWindow(kept, *forms);
+    kept.show();
+    ASSERT_TRUE(test::becomesActive(kept));
+    main.setWindowState(Qt::WindowMinimized);
+    kept.setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(main.isMinimized());
+    kept.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(test::activeAgain(kept));
+
+    QApplication::setActiveWindow(&main);
+    EXPECT_TRUE(test::activeAgain(kept)) << "the kept window did not take the activation back";
+
+    test::pressKey(kept, Qt::Key_Shift);
+    QApplication::setActiveWindow(&main);
+    settle();
+    EXPECT_TRUE(main.isActiveWindow()) << "the kept window took the activation the coach gave the main window";
 }
 
 // The Print Schedule calendar is there to print months: after each printout,

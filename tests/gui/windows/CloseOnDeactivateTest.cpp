@@ -1,30 +1,24 @@
 #include "gui/support/ShellFixture.h"
+#include "gui/support/Activation.h"
+#include "gui/support/Keys.h"
 #include "gui/graphs/playergraph.h"
 #include "gui/reports/statprint.h"
 #include "gui/stats/frmBatStats.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
 using namespace dv;
-
-namespace {
-
-bool becomesActive(QWidget& w) {
-    w.activateWindow();
-    const QDeadlineTimer deadline(5000);
-    while (!w.isActiveWindow() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return w.isActiveWindow();
-}
-
-} // namespace
+using dv::test::becomesActive;
+using dv::test::handedTo;
 
 using DeactivatedWindows = test::ShellFixture;
 
@@ -78,4 +72,47 @@ TEST_F(DeactivatedWindows, TheProgramRegainingTheActivationOnTheWindowKeepsItOpe
         settle();
         EXPECT_EQ(c.window(*forms), nullptr) << "stayed open when the coach turned to the main window";
     }
+}
+
+// After its own question the window may get the activation back and lose it
+// again to the main window, as a window manager's late hand-over does: no
+// choice of the coach's, so the window takes it back. The key that answered
+// the question does not count; the coach's next press does.
+TEST_F(DeactivatedWindows, AfterItsOwnQuestionAWindowTakesTheActivationBackUntilTheCoachActs) {
+    loadHawks();
+    MDIForm1& main = mainWindow();
+    main.mnuStats_Click();
+    frmBatStats* stats = forms->ifLoaded<frmBatStats>();
+    ASSERT_NE(stats, nullptr);
+    stats->Timer1->stop();
+    stats->setListIndex(1);
+    stats->cpgraph_Click();
+    settle();
+    QPointer<playergraph> graph = forms->ifLoaded<playergraph>();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(becomesActive(*graph));
+
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Graph"), QStringLiteral("not saved"),
+                                QMessageBox::Ok, graph);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    ASSERT_TRUE(becomesActive(*box));
+    test::pressKey(*box, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the key did not answer the box";
+    ASSERT_TRUE(becomesActive(*graph));
+
+    ASSERT_TRUE(handedTo(main));
+    settle();
+    ASSERT_FALSE(graph.isNull()) << "closed when the main window was handed the activation";
+    EXPECT_TRUE(test::activeAgain(*graph)) << "the graph did not take the activation back";
+
+    const QPoint inside = main.rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, inside, main.mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&main, &press);
+    ASSERT_TRUE(becomesActive(main));
+    settle();
+    EXPECT_TRUE(graph.isNull()) << "stayed open when the coach turned to the main window";
 }
