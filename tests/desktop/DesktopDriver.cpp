@@ -416,15 +416,22 @@ void Desktop::choose(const char* windowName, const char* comboName, int item) {
     })) << comboName
         << " cannot be opened";
     ASSERT_TRUE(waitFor([combo] { return placed(combo->window()); })) << windowName << " was never placed";
-    // The arrow: a hint box may lie over the text part.
-    ASSERT_TRUE(clickAt(combo->mapToGlobal(QPoint(combo->width() - 6, combo->height() / 2))));
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << comboName << " did not open";
-    const QModelIndex index = combo->model()->index(item, combo->modelColumn());
-    ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualRect(index).center())));
-    ASSERT_TRUE(waitFor([list] { return !list->isVisible(); })) << comboName << " did not close";
-    ASSERT_TRUE(waitFor([combo, item] { return combo->currentIndex() == item; }))
-        << comboName << " did not take item " << item;
+    // On a loaded machine the X server's focus moves for the list's grab
+    // can close the list before the click reaches it: the coach clicks again.
+    for (int attempt = 0; attempt < 3 && combo->currentIndex() != item; ++attempt) {
+        // The arrow: a hint box may lie over the text part.
+        ASSERT_TRUE(clickAt(combo->mapToGlobal(QPoint(combo->width() - 6, combo->height() / 2))));
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << comboName << " did not open";
+        // Where the X server has it: a click where it is not yet closes it.
+        ASSERT_TRUE(waitFor([list] { return placed(list->window()) && mappedOnScreen(list->window()); }))
+            << comboName << "'s list was never placed";
+        const QModelIndex index = combo->model()->index(item, combo->modelColumn());
+        ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(list->visualRect(index).center())));
+        // The choice is taken as the list closes.
+        ASSERT_TRUE(waitFor([list] { return !list->isVisible(); })) << comboName << " did not close";
+    }
+    EXPECT_EQ(combo->currentIndex(), item) << comboName << " did not take item " << item;
 }
 
 void Desktop::clickMainWindowAwayFrom(QWidget* dialog) {

@@ -3,8 +3,6 @@
 #include "gui/app/MDIForm1.h"
 #include "gui/lineup/frmLineup.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QPointer>
@@ -116,13 +114,8 @@ const Opening kOpenings[] = {
          ASSERT_TRUE(d.managersSettled());
          auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
          ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
-         // The hint lies over the game list: the coach clicks its arrow.
-         QComboBox* games = lineup->Combo1;
-         ASSERT_TRUE(clickAt(games->mapToGlobal(QPoint(games->width() - 8, games->height() / 2))));
-         QAbstractItemView* list = games->view();
-         ASSERT_TRUE(waitFor([list] { return list->isVisible(); })) << "the game list did not open";
-         const QRect first = list->visualRect(list->model()->index(0, 0));
-         ASSERT_TRUE(clickAt(list->viewport()->mapToGlobal(first.center())));
+         d.choose("frmLineup", "Combo1", 0);
+         ASSERT_FALSE(testing::Test::HasFatalFailure());
          ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
          d.click("frmLineup", "Command4");
      },
@@ -300,7 +293,12 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
         EXPECT_EQ(desktop.window(row.closesOlder), nullptr);
     }
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->window()->isActiveWindow()) << row.window << " is not the window in front";
+    // A window manager may hand the activation about a while longer; the
+    // program takes it back where it is its own doing.
+    const QPointer<QWidget> shown = w;
+    EXPECT_TRUE(waitFor([&shown] { return shown && shown->window()->isActiveWindow(); }))
+        << row.window << " is not the window in front";
+    ASSERT_FALSE(shown.isNull()) << row.window << " closed while in front";
     EXPECT_TRUE(mappedOnScreen(w->window())) << row.window << " is not on the screen";
     EXPECT_TRUE(mappedOnScreen(desktop.main)) << "the main window is not on the screen";
     if (kNoMinimizeOrMaximize.contains(QLatin1String(row.window)))

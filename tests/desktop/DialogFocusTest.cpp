@@ -118,11 +118,9 @@ TEST_P(PrintGraphDialog, ClosedGivesTheFocusBackToTheGraph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGraph, PrintGraphDialog,
-                         // The player graph's rows are out until the race of its
-                         // closing on deactivation with the window manager's late
-                         // activation of the main window is mended: under the
-                         // sanitizers the graph closes before its dialog answers.
-                         ::testing::Values(PrintDialogClose{"TeamGraphEscape", "frmGDif", true},
+                         ::testing::Values(PrintDialogClose{"PlayerGraphEscape", "playergraph", true},
+                                           PrintDialogClose{"PlayerGraphCancel", "playergraph", false},
+                                           PrintDialogClose{"TeamGraphEscape", "frmGDif", true},
                                            PrintDialogClose{"TeamGraphCancel", "frmGDif", false}),
                          [](const auto& info) { return std::string(info.param.how); });
 
@@ -157,8 +155,15 @@ TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
     };
     const Case cases[] = {
         {"over the Game Filter", openFilterAndPickToBeforeFrom, "frmFilter"},
-        // Over the player graph: out for the same race as its Print Graph
-        // rows (the graph closes under its message on a slow machine).
+        {"over the player graph",
+         [](Desktop& d) {
+             openGraph(d, "playergraph");
+             ASSERT_FALSE(testing::Test::HasFatalFailure());
+             // A name the graph cannot be saved under: the save says so.
+             d.fakes.files->answers.push_back(d.hawks.programFolder() + QStringLiteral("/graph.png"));
+             d.click("playergraph", "Command2");
+         },
+         "playergraph"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
