@@ -9,9 +9,11 @@
 #include "gui/windows/Forms.h"
 #include "gui/windows/ReturnFocus.h"
 #include "gui/windows/TwipsLayout.h"
+#include "gui/windows/UntilTheUserActs.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 using dv::twipsToPixels;
 
@@ -30,8 +31,6 @@ const QColor frmCal::kToday(255, 0, 0);
 
 namespace {
 
-constexpr int kActivationReturnMs = 1000;
-
 void place(QWidget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
     placeTwips(w, left, top, width, height);
@@ -39,7 +38,8 @@ void place(QWidget* w, const char* name, int left, int top, int width, int heigh
 
 } // namespace
 
-frmCal::frmCal(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
+frmCal::frmCal(dv::AppContext& context, Forms& forms)
+    : m_context(context), m_forms(forms), m_afterPrintout(new UntilTheUserActs(*this)) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
@@ -226,16 +226,25 @@ dv::PrintJob::Result frmCal::cmdPrint_Click() {
     const dv::PrintJob::Result result = dv::PrintMonthCalendar(
         m_context.platform, shownSheet(), m_context.team.AdminRecs, m_context.team.ScheduleRecs);
     m_printing = false;
-    if (isVisible() && !isActiveWindow()) {
-        // The closing printer dialog hands the activation to whatever the
-        // window manager likes, often the main window: the calendar takes it
-        // back and stays open while it comes, or for a moment at most.
-        m_activationReturning = true;
-        QTimer::singleShot(kActivationReturnMs, this, [this] { m_activationReturning = false; });
-        raise();
-        activateWindow();
-    }
+    // The closing printer dialog hands the activation to whatever the window
+    // manager likes, often the main window, at once or a while later: until
+    // the coach presses something, the calendar takes it back.
+    m_afterPrintout->start();
+    if (isVisible() && !isActiveWindow())
+        takeBackActivation();
     return result;
+}
+
+void frmCal::takeBackActivation() {
+    if (!isVisible() || isActiveWindow() || QApplication::activeModalWidget())
+        return;
+    // The coach pressed something since: the other window is his choice.
+    if (!m_afterPrintout->running()) {
+        close();
+        return;
+    }
+    raise();
+    activateWindow();
 }
 
 void frmCal::Command3D1_Click() {
@@ -261,9 +270,11 @@ void frmCal::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             m_wasActive = true;
-            m_activationReturning = false;
-        } else if (m_wasActive && isVisible() && !m_printing && !m_activationReturning) {
-            close();
+        } else if (m_wasActive && isVisible() && !m_printing) {
+            if (m_afterPrintout->running())
+                QMetaObject::invokeMethod(this, &frmCal::takeBackActivation, Qt::QueuedConnection);
+            else
+                close();
         }
     }
     QWidget::changeEvent(event);

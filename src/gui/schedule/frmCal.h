@@ -13,6 +13,7 @@ class Forms;
 class QFrame;
 class QLabel;
 class QPushButton;
+class UntilTheUserActs;
 class QScrollBar;
 
 // The date picker of every manager: one month of day cells, moved month by
@@ -58,6 +59,9 @@ private:
     void Form_Load();
     void Form_Unload();
     void setBackground(int cell, const QColor& colour);
+    // Back in front after the printer dialog, unless the coach chose
+    // another window since.
+    void takeBackActivation();
 
     dv::AppContext& m_context;
     Forms& m_forms;
@@ -65,5 +69,6 @@ private:
     std::array<QColor, dv::kCalendarCells> m_background{};
     bool m_wasActive = false;
     bool m_printing = false;
-    bool m_activationReturning = false;
+    // After a printout, until the coach presses something.
+    UntilTheUserActs* m_afterPrintout;
 };

@@ -21,11 +21,8 @@ using InFrontOfMainWindow = test::ShellFixture;
 TEST_F(InFrontOfMainWindow, GameFilterAndTeamGraphStayInFrontOfTheMainWindow) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.mnuStats_Click();
-    frmBatStats* stats = forms->ifLoaded<frmBatStats>();
+    frmBatStats* stats = statsManagerOnTheGame(main);
     ASSERT_NE(stats, nullptr);
-    stats->Timer1->stop();
-    stats->setListIndex(1);
 
     stats->Command6_Click();
     frmFilter* filter = forms->ifLoaded<frmFilter>();
@@ -126,8 +123,9 @@ TEST_F(InFrontOfMainWindow, PrintScheduleCalendarIsBackInFrontAfterEachMonthPrin
     EXPECT_EQ(forms->ifLoaded<frmCal>(), nullptr);
 }
 
-// Once back in front, the calendar goes as any dialog does when the coach
-// turns to another window.
+// Back in front, the calendar takes back an activation the window manager
+// hands the main window later still; once the coach has pressed something,
+// it goes as any dialog does when he turns to another window.
 TEST_F(InFrontOfMainWindow, PrintScheduleCalendarStillClosesWhenTheMainWindowIsActivatedLater) {
     loadHawks();
     MDIForm1& main = mainWindow();
@@ -145,6 +143,12 @@ TEST_F(InFrontOfMainWindow, PrintScheduleCalendarStillClosesWhenTheMainWindowIsA
     settle();
     ASSERT_TRUE(cal->isActiveWindow());
 
+    QApplication::setActiveWindow(&main);
+    settle();
+    ASSERT_EQ(forms->ifLoaded<frmCal>(), cal);
+    EXPECT_TRUE(test::activeAgain(*cal)) << "the calendar did not take the activation back";
+
+    test::pressKey(*cal, Qt::Key_Shift);
     QApplication::setActiveWindow(&main);
     settle();
     EXPECT_EQ(forms->ifLoaded<frmCal>(), nullptr);

@@ -4,12 +4,14 @@
 #include "core/session/AppContext.h"
 #include "gui/windows/Forms.h"
 #include "gui/app/MDIForm1.h"
+#include "gui/stats/frmBatStats.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,18 @@ struct ShellFixture : ::testing::Test {
         MDIForm1& main = forms->get<MDIForm1>();
         main.show();
         return main;
+    }
+
+    // The Stats Manager chosen from the main window, on the team's game, its
+    // close-others step held; null when it did not open.
+    frmBatStats* statsManagerOnTheGame(MDIForm1& main) {
+        main.mnuStats_Click();
+        frmBatStats* stats = forms->ifLoaded<frmBatStats>();
+        if (stats) {
+            stats->Timer1->stop();
+            stats->setListIndex(1);
+        }
+        return stats;
     }
 
     // Lets queued closes and deferred deletions happen; no waiting.

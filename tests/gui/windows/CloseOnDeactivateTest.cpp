@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -41,11 +40,8 @@ TEST_F(DeactivatedWindows, TheProgramRegainingTheActivationOnTheWindowKeepsItOpe
     };
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.mnuStats_Click();
-    frmBatStats* stats = forms->ifLoaded<frmBatStats>();
+    frmBatStats* stats = statsManagerOnTheGame(main);
     ASSERT_NE(stats, nullptr);
-    stats->Timer1->stop();
-    stats->setListIndex(1);
     auto* area = main.findChild<QMdiArea*>();
     ASSERT_NE(area, nullptr);
     for (const Case& c : cases) {
@@ -81,11 +77,8 @@ TEST_F(DeactivatedWindows, TheProgramRegainingTheActivationOnTheWindowKeepsItOpe
 TEST_F(DeactivatedWindows, AfterItsOwnQuestionAWindowTakesTheActivationBackUntilTheCoachActs) {
     loadHawks();
     MDIForm1& main = mainWindow();
-    main.mnuStats_Click();
-    frmBatStats* stats = forms->ifLoaded<frmBatStats>();
+    frmBatStats* stats = statsManagerOnTheGame(main);
     ASSERT_NE(stats, nullptr);
-    stats->Timer1->stop();
-    stats->setListIndex(1);
     stats->cpgraph_Click();
     settle();
     QPointer<playergraph> graph = forms->ifLoaded<playergraph>();
