@@ -13,8 +13,8 @@ class Forms;
 class QFrame;
 class QLabel;
 class QPushButton;
-class UntilTheUserActs;
 class QScrollBar;
+class UntilTheUserActs;
 
 // The date picker of every manager: one month of day cells, moved month by
 // month with the scroll bar. A click on a day hands the date to whoever
