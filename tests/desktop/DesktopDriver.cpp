@@ -3,6 +3,7 @@
 #include "core/app/TeamsDialogLogic.h"
 #include "gui/app/Form2.h"
 #include "gui/app/MDIForm1.h"
+#include "gui/lineup/frmLineup.h"
 #include "gui/platform/QtPlatform.h"
 #include "support/Builders.h"
 
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
@@ -339,14 +341,26 @@ bool Desktop::minimize(QWidget* w) {
     return done;
 }
 
-void Desktop::menu(const char* menuName, const char* itemName) {
-    auto* m = main->findChild<QMenu*>(QLatin1String(menuName));
-    ASSERT_NE(m, nullptr) << menuName;
-    QAction* item = nullptr;
-    for (QAction* a : m->actions())
+namespace {
+
+// A menu of the main window's bar and one of its items, by their names.
+void findMenuItem(QWidget* main, const char* menuName, const char* itemName, QMenu*& menu, QAction*& item) {
+    menu = main->findChild<QMenu*>(QLatin1String(menuName));
+    ASSERT_NE(menu, nullptr) << menuName;
+    item = nullptr;
+    for (QAction* a : menu->actions())
         if (a->objectName() == QLatin1String(itemName))
             item = a;
     ASSERT_NE(item, nullptr) << itemName;
+}
+
+} // namespace
+
+void Desktop::menu(const char* menuName, const char* itemName) {
+    QMenu* m = nullptr;
+    QAction* item = nullptr;
+    findMenuItem(main, menuName, itemName, m, item);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(m->menuAction()->isVisible()) << menuName << " is hidden";
     ASSERT_TRUE(item->isEnabled()) << itemName << " is disabled";
     QMenuBar* bar = main->menuBar();
@@ -357,13 +371,10 @@ void Desktop::menu(const char* menuName, const char* itemName) {
 }
 
 void Desktop::menuByKeys(const char* menuName, const char* itemName) {
-    auto* m = main->findChild<QMenu*>(QLatin1String(menuName));
-    ASSERT_NE(m, nullptr) << menuName;
+    QMenu* m = nullptr;
     QAction* item = nullptr;
-    for (QAction* a : m->actions())
-        if (a->objectName() == QLatin1String(itemName))
-            item = a;
-    ASSERT_NE(item, nullptr) << itemName;
+    findMenuItem(main, menuName, itemName, m, item);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(item->isEnabled()) << itemName << " is disabled";
     ASSERT_TRUE(waitFor([this] { return main->isActiveWindow() && hasKeyboard(main); }))
         << "the main window does not have the keyboard";
@@ -482,6 +493,18 @@ void showModalOver(Desktop& d) {
     ASSERT_TRUE(waitFor([&owned] { return !owned || !owned->isVisible(); }))
         << "the modal window did not close";
     (void)d;
+}
+
+void openLineupSummary(Desktop& d) {
+    d.menu("mnuWindow", "mnuLineup");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+    auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
+    ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
+    d.choose("frmLineup", "Combo1", 0);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
+    d.click("frmLineup", "Command4");
 }
 
 } // namespace dv::desktop

@@ -218,4 +218,9 @@ private:
 // Escape, gives it back through the window manager. Records gtest failures.
 void showModalOver(Desktop& d);
 
+// The Lineup Manager chosen from the menu, its first game picked from its
+// list and its View/Print Summary clicked, as the coach does. Records gtest
+// failures.
+void openLineupSummary(Desktop& d);
+
 } // namespace dv::desktop

@@ -1,7 +1,6 @@
 #include "desktop/DesktopDriver.h"
 
 #include "gui/app/MDIForm1.h"
-#include "gui/lineup/frmLineup.h"
 
 #include <QDir>
 #include <QImage>
@@ -108,18 +107,7 @@ const Opening kOpenings[] = {
     {"WindowScheduleManager", afterScheduleManager, "frmSchedule", OnDeactivation::Stays, "frmTeam"},
     {"WindowLineupManager", [](Desktop& d) { d.menu("mnuWindow", "mnuLineup"); }, "frmLineup",
      OnDeactivation::Stays, "frmTeam"},
-    {"LineupManagerViewPrintSummary",
-     [](Desktop& d) {
-         d.menu("mnuWindow", "mnuLineup");
-         ASSERT_TRUE(d.managersSettled());
-         auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
-         ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
-         d.choose("frmLineup", "Combo1", 0);
-         ASSERT_FALSE(testing::Test::HasFatalFailure());
-         ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
-         d.click("frmLineup", "Command4");
-     },
-     "frmLSummary", OnDeactivation::Stays},
+    {"LineupManagerViewPrintSummary", openLineupSummary, "frmLSummary", OnDeactivation::Stays},
     {"WindowStatsManager", [](Desktop& d) { d.menu("mnuWindow", "mnuStats"); }, "frmBatStats",
      OnDeactivation::Stays, "frmTeam"},
     {"HelpAbout", [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel", OnDeactivation::Closes},

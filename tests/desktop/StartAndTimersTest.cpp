@@ -4,7 +4,6 @@
 #include "gui/app/Form2.h"
 #include "gui/app/MDIForm1.h"
 #include "gui/lineup/frmLSummary.h"
-#include "gui/lineup/frmLineup.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -118,15 +117,7 @@ TEST(OnTheDesktopManagers, TheManagerChosenAgainStaysAndTheOneChosenBetweenClose
 TEST(OnTheDesktopLineup, TheSummaryFlashesAnIncompleteInning) {
     Desktop d;
     ASSERT_TRUE(d.start());
-    d.menu("mnuWindow", "mnuLineup");
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ASSERT_TRUE(d.managersSettled());
-    auto* lineup = qobject_cast<frmLineup*>(d.window("frmLineup"));
-    ASSERT_NE(lineup, nullptr) << "the Lineup Manager is not up";
-    d.choose("frmLineup", "Combo1", 0);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ASSERT_TRUE(waitFor([lineup] { return lineup->Command4->isEnabled(); })) << "no game was chosen";
-    d.click("frmLineup", "Command4");
+    openLineupSummary(d);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     QPointer<frmLSummary> summary;
     ASSERT_TRUE(waitFor([&] {

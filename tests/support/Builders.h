@@ -92,6 +92,25 @@ private:
 };
 
 inline PlayerBuilder aPlayer() { return {}; }
+
+// A coach's name of the fifty characters the team record holds.
+inline const QString kLongestCoachName = QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+
+// A player with every field of the roster at the longest the record holds.
+inline PlayerRecord aPlayerWithTheLongestFields() {
+    PlayerRecord p =
+        aPlayer()
+            .named(QStringLiteral("Maximilian-Alexander Jean"), QStringLiteral("Worthington-Smythe-Jones"))
+            .jersey(99)
+            .email(QStringLiteral("maximilian.alexander.worthington@example-mail.org"));
+    p.ContactName = QStringLiteral("Parent-Name-Quite-Longish");
+    p.AltContact = QStringLiteral("Alternate Contact With A Name Of Fifty Characters");
+    p.Phone = p.AltPhone = QStringLiteral("(555) 555-0101");
+    p.Address = QStringLiteral("12345 Upper Valley North Harbor Road, Apartment 67");
+    p.City = QStringLiteral("Northfield Junction");
+    p.PostalCode = QStringLiteral("NF-12345-6789-0000");
+    return p;
+}
 inline GameBuilder aGame(qint16 gameNumber) { return GameBuilder(gameNumber); }
 
 inline GameStatsRecord statsFor(qint16 gameNumber) {

@@ -240,7 +240,7 @@ TEST(MonthCalendarPrintout, TheLongestNamesStayInsideTheirCellsAndThePage) {
     };
     dv::AdminRecord admin;
     admin.Team = QStringLiteral("Northfield River Cats Baseball Club");
-    const QString coach50 = QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    const QString coach50 = dv::test::kLongestCoachName;
     admin.HeadCoach = admin.AssistCoach1 = admin.AssistCoach2 = coach50;
     admin.HeadCoachPhone = admin.AssistCoach1Phone = admin.AssistCoach2Phone =
         QStringLiteral("(555) 555-0101");

@@ -247,19 +247,9 @@ TEST(PrintRoster, CancelledDialogPrintsNothing) {
 // the coach lines and the player's block wrap at the right margin (where the
 // header's credit ends) and keep every word.
 TEST(PrintRoster, TheLongestFieldsStayInsideTheirColumnsAndTheMargins) {
-    PlayerRecord p =
-        aPlayer()
-            .named(QStringLiteral("Maximilian-Alexander Jean"), QStringLiteral("Worthington-Smythe-Jones"))
-            .jersey(99)
-            .email(QStringLiteral("maximilian.alexander.worthington@example-mail.org"));
-    p.ContactName = QStringLiteral("Parent-Name-Quite-Longish");
-    p.AltContact = QStringLiteral("Alternate Contact With A Name Of Fifty Characters");
-    p.Phone = p.AltPhone = QStringLiteral("(555) 555-0101");
-    p.Address = QStringLiteral("12345 Upper Valley North Harbor Road, Apartment 67");
-    p.City = QStringLiteral("Northfield Junction");
-    p.PostalCode = QStringLiteral("NF-12345-6789-0000");
+    PlayerRecord p = dv::test::aPlayerWithTheLongestFields();
     dv::RosterHeading heading = hawks();
-    heading.headCoach = QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    heading.headCoach = dv::test::kLongestCoachName;
     heading.headCoachPhone = QStringLiteral("(555) 555-0101");
     const double right = 0.94 * RecordingPageSurface::kPortraitWidth;
 

@@ -125,8 +125,7 @@ TEST(LongNamesOnPaper, TheMonthsEntriesStayInTheirCellsWithTheRealFont) {
             october.dayInCell(i) ? QString::number(october.dayInCell(i)) : QString();
     dv::AdminRecord admin;
     admin.Team = kTeam;
-    admin.HeadCoach = admin.AssistCoach1 = admin.AssistCoach2 =
-        QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    admin.HeadCoach = admin.AssistCoach1 = admin.AssistCoach2 = dv::test::kLongestCoachName;
     admin.HeadCoachPhone = admin.AssistCoach1Phone = admin.AssistCoach2Phone =
         QStringLiteral("(555) 555-0101");
     ASSERT_EQ(dv::PrintMonthCalendar(paper.platform, sheet, admin, schedule), PrintJob::Result::Printed);
@@ -197,22 +196,11 @@ TEST(LongNamesOnPaper, TheStatisticsSheetsTitleAndNotesStayBetweenTheMarginsWith
 }
 
 TEST(LongNamesOnPaper, TheRostersFieldsAndNotesStayBetweenTheMarginsWithTheRealFont) {
-    dv::PlayerRecord p =
-        dv::test::aPlayer()
-            .named(QStringLiteral("Maximilian-Alexander Jean"), QStringLiteral("Worthington-Smythe-Jones"))
-            .jersey(99)
-            .email(QStringLiteral("maximilian.alexander.worthington@example-mail.org"));
-    p.ContactName = QStringLiteral("Parent-Name-Quite-Longish");
-    p.AltContact = QStringLiteral("Alternate Contact With A Name Of Fifty Characters");
-    p.Phone = p.AltPhone = QStringLiteral("(555) 555-0101");
-    p.Address = QStringLiteral("12345 Upper Valley North Harbor Road, Apartment 67");
-    p.City = QStringLiteral("Northfield Junction");
-    p.PostalCode = QStringLiteral("NF-12345-6789-0000");
+    dv::PlayerRecord p = dv::test::aPlayerWithTheLongestFields();
     p.Notes = QStringLiteral("Glove: ") + kLongWord.left(190);
     dv::RosterHeading heading;
     heading.teamName = kTeam;
-    heading.headCoach = heading.assistant1 = heading.assistant2 =
-        QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
+    heading.headCoach = heading.assistant1 = heading.assistant2 = dv::test::kLongestCoachName;
     heading.headCoachPhone = heading.assistant1Phone = heading.assistant2Phone =
         QStringLiteral("(555) 555-0101");
 
