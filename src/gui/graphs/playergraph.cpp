@@ -120,12 +120,15 @@ playergraph::playergraph(dv::AppContext& context, Forms& forms)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
     buildControls();
 
-    // Open behind its own Print Graph dialog, and from then on until it is
-    // opened again. A window that was never active is not deactivated: the
-    // graph window closing behind a new player graph may hand the focus
-    // back to the main window before the new one gets it.
+    // Open behind its own Print Graph dialog while that is up; once it has
+    // gone, the graph closes at a turn to another window again, as it would
+    // have without the dialog: left open behind the main window it would be
+    // out of the coach's reach, with no task bar entry. A window that was
+    // never active is not deactivated: the graph window closing behind a new
+    // player graph may hand the focus back to the main window before the new
+    // one gets it.
     CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
-        return m_context.session.GraphSource == 1 || !m_wasActive;
+        return (m_context.session.GraphSource == 1 && m_forms.ifLoaded<frmsavegraph>()) || !m_wasActive;
     });
     ReturnFocus::install(*this);
     if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())

@@ -55,10 +55,16 @@ void Forms::deleteOnlyOnceUnasked(QWidget& window) {
 }
 
 void Forms::makeNewest(QWidget& window) {
-    const auto it = std::find(m_order.begin(), m_order.end(), &window);
-    if (it == m_order.end())
+    const auto first = std::find(m_order.begin(), m_order.end(), &window);
+    if (first == m_order.end())
         return;
-    std::rotate(it, it + 1, m_order.end());
+    // Everything opened after the manager and before the next manager (or
+    // the main window, which no step closes) was opened from it.
+    const auto ownsNext = [](const QPointer<QWidget>& w) {
+        return w.isNull() || (!w->property(kManager).toBool() && !dynamic_cast<MainWindowServices*>(w.data()));
+    };
+    auto last = std::find_if_not(first + 1, m_order.end(), ownsNext);
+    std::rotate(first, last, m_order.end());
 }
 
 void Forms::fillWorkArea(QMdiSubWindow& sub) {

@@ -40,6 +40,8 @@ public:
         auto* window = new W(m_context, *this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setProperty(kLoadedHere, true);
+        if constexpr (requires { window->chosenAgain(); })
+            window->setProperty(kManager, true);
         deleteOnlyOnceUnasked(*window);
         if constexpr (requires { W::IsMdiChild; }) {
             if (W::IsMdiChild && m_area) {
@@ -58,8 +60,11 @@ public:
 
     // The coach's choice of a window (a menu command): loads it, or, when it
     // is loaded, makes it the newest window, as if loaded now, and tells it
-    // through its `chosenAgain()` when it has one. The close-others steps go
-    // by this order, so the window chosen last is never the one that closes.
+    // through its `chosenAgain()` when it has one. The windows opened since
+    // it came up, up to the next manager, are its own (its Game Filter, its
+    // summary, its graphs) and move along with it. The close-others steps go
+    // by this order, so neither the window chosen last nor its own windows
+    // are the ones that close.
     template <typename W> W& choose() {
         W* w = ifLoaded<W>();
         if (!w)
@@ -129,6 +134,8 @@ private:
 
     // Marks the windows that get() made, which delete themselves on closing.
     static constexpr const char* kLoadedHere = "dvLoadedByForms";
+    // Marks the managers: the windows the coach chooses again.
+    static constexpr const char* kManager = "dvManager";
     // A window closed whose deletion is still to come (a manager closed and
     // chosen again by one menu command) is no longer loaded: its next use
     // loads it afresh instead of showing the window about to go.

@@ -1,9 +1,11 @@
 #include "gui/app/filefrm.h"
 #include "gui/backup/restore.h"
+#include "gui/lineup/frmLSummary.h"
 #include "gui/lineup/frmLineup.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/schedule/frmSchedule.h"
 #include "gui/stats/frmBatStats.h"
+#include "gui/stats/frmFilter.h"
 #include "gui/support/ShellFixture.h"
 #include "gui/team/frmTeam.h"
 #include "gui/widgets/FolderPicker.h"
@@ -480,6 +482,60 @@ TEST_F(MainWindow, AManagerChosenAgainStaysAndTheOneChosenBetweenCloses) {
         EXPECT_EQ(forms->loadedNamed(QLatin1String(p.again.name)), chosen.data());
         for (QAction* item : {main.mnumain, main.mnuteam, main.mnuSchedule, main.mnuLineup, main.mnuStats})
             EXPECT_EQ(item->isChecked(), item == main.*p.again.item) << item->objectName().toStdString();
+        forms.reset();
+        settle();
+    }
+}
+
+// A window a manager opened that stays up beside it (the Game Filter, the
+// lineup summary) is its own: choosing the manager again closes neither,
+// alone or with another manager chosen in between, which still closes.
+TEST_F(MainWindow, AManagerChosenAgainKeepsTheWindowsItOpened) {
+    loadHawks();
+    struct Case {
+        const ManagerChoice& manager;
+        const ManagerChoice& between;
+        QWidget* (*openOwn)(Forms&);
+    };
+    const Case cases[] = {
+        {kStatsChoice, kScheduleChoice,
+         [](Forms& f) -> QWidget* {
+             frmBatStats* stats = f.ifLoaded<frmBatStats>();
+             stats->setListIndex(1);
+             stats->Command6_Click();
+             return f.ifLoaded<frmFilter>();
+         }},
+        {kLineupChoice, kTeamChoice,
+         [](Forms& f) -> QWidget* {
+             Forms::show(f.get<frmLSummary>());
+             return f.ifLoaded<frmLSummary>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manager.name);
+        forms = std::make_unique<Forms>(context);
+        MDIForm1& main = mainWindow();
+        (main.*c.manager.command)();
+        c.manager.step(*forms);
+        kTeamChoice.step(*forms);
+        settle();
+        QPointer<QWidget> own = c.openOwn(*forms);
+        ASSERT_FALSE(own.isNull());
+
+        (main.*c.manager.command)();
+        c.manager.step(*forms);
+        settle();
+        ASSERT_FALSE(own.isNull()) << "chosen again alone, it closed its own window";
+        EXPECT_TRUE(own->isVisible());
+
+        (main.*c.between.command)();
+        QPointer<QWidget> between = forms->loadedNamed(QLatin1String(c.between.name));
+        (main.*c.manager.command)();
+        c.between.step(*forms); // late, after the second choice
+        c.manager.step(*forms);
+        settle();
+        EXPECT_FALSE(own.isNull()) << "chosen again after another manager, it closed its own window";
+        EXPECT_TRUE(between.isNull()) << "the manager chosen in between stayed";
         forms.reset();
         settle();
     }

@@ -270,30 +270,38 @@ TEST_F(PlayerGraph, OnlyTheOpeningTakesAHandOver) {
     EXPECT_EQ(p.ShownPlayerId(), 102);
 }
 
+// Print Display keeps the graph open behind its Print Graph dialog only while
+// the dialog is up: once it has gone, by Cancel or a printout, the graph
+// closes at a turn to another window as if it had never been shown.
 TEST_F(PlayerGraph, ClosesWhenAnotherWindowIsActivatedUnlessItsPrintDialogIsUp) {
-    for (const bool printed : {false, true}) {
+    enum class Dialog { Never, Up, Cancelled, Printed };
+    for (const Dialog dialog : {Dialog::Never, Dialog::Up, Dialog::Cancelled, Dialog::Printed}) {
+        SCOPED_TRACE(int(dialog));
         playergraph& p = openFromStats();
         QApplication::processEvents();
         ASSERT_TRUE(p.isActiveWindow());
-        if (printed) {
+        if (dialog != Dialog::Never) {
             p.cmdPrint->click();
             ASSERT_NE(forms->ifLoaded<frmsavegraph>(), nullptr);
             EXPECT_EQ(context->session.GraphSource, 1);
-            forms->ifLoaded<frmsavegraph>()->cmdCancel->click();
         }
+        if (dialog == Dialog::Cancelled)
+            forms->ifLoaded<frmsavegraph>()->cmdCancel->click();
+        if (dialog == Dialog::Printed) {
+            fakes.printer->answer = test::FakePrinter::Answer::Ok;
+            forms->ifLoaded<frmsavegraph>()->cmdPrint->click();
+        }
+        deleteClosed();
         p.findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
         QApplication::processEvents();
         deleteClosed();
-        EXPECT_EQ(forms->ifLoaded<playergraph>() != nullptr, printed) << printed;
+        EXPECT_EQ(forms->ifLoaded<playergraph>() != nullptr, dialog == Dialog::Up);
+        if (frmsavegraph* open = forms->ifLoaded<frmsavegraph>())
+            Forms::unload(open);
+        if (playergraph* open = forms->ifLoaded<playergraph>())
+            Forms::unload(open);
+        deleteClosed();
     }
-    // A new opening brings the rule back.
-    playergraph& p = openFromStats();
-    QApplication::processEvents();
-    EXPECT_EQ(context->session.GraphSource, 0);
-    p.findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
-    QApplication::processEvents();
-    deleteClosed();
-    EXPECT_EQ(forms->ifLoaded<playergraph>(), nullptr);
 }
 
 // The team graph closing behind a new player graph can hand the focus to
