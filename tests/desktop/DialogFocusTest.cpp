@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,16 @@ TEST_P(PrintGraphDialog, ClosedGivesTheFocusBackToTheGraph) {
         d.click("frmsavegraph", "cmdCancel");
     ASSERT_TRUE(waitFor([&d] { return d.window("frmsavegraph") == nullptr; })) << "the dialog did not close";
     EXPECT_TRUE(waitFor([&] { return inFront(d, c.graph); })) << c.graph << " did not get the focus back";
+    // With the dialog gone, the player graph is as before it: a click on the
+    // main window closes it, where it would otherwise be left out of reach
+    // behind the main window. The team graph stays in front of the main
+    // window until it is opened again.
+    if (QLatin1String(c.graph) == QLatin1String("playergraph")) {
+        QPointer<QWidget> graph = d.window(c.graph);
+        ASSERT_FALSE(graph.isNull());
+        d.clickMainWindowAwayFrom(graph);
+        EXPECT_TRUE(waitFor([&graph] { return graph.isNull(); })) << "the graph stayed up behind the main window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGraph, PrintGraphDialog,

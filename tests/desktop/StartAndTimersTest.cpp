@@ -112,6 +112,31 @@ TEST(OnTheDesktopManagers, TheManagerChosenAgainStaysAndTheOneChosenBetweenClose
     EXPECT_TRUE(mappedOnScreen(d.main));
 }
 
+// The coach opens the Game Filter from the Stats Manager and, while it is
+// up, chooses the Stats Manager again from the Window menu: its step closes nothing of
+// its own, and the filter stays up with what was chosen in it.
+TEST(OnTheDesktopManagers, TheManagerChosenAgainKeepsItsGameFilter) {
+    Desktop d;
+    ASSERT_TRUE(d.start());
+    d.menu("mnuWindow", "mnuStats");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+    d.choose("frmBatStats", "cboGame", 1);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.click("frmBatStats", "Command6");
+    QPointer<QWidget> filter;
+    ASSERT_TRUE(waitFor([&] { return (filter = d.window("frmFilter")) && filter->isVisible(); }))
+        << "the Game Filter did not open";
+
+    d.menu("mnuWindow", "mnuStats");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+    ASSERT_FALSE(filter.isNull()) << "the Game Filter closed when its manager was chosen again";
+    EXPECT_TRUE(filter->isVisible());
+    EXPECT_EQ(d.window("frmFilter"), filter.data());
+    EXPECT_TRUE(d.window("frmBatStats") != nullptr);
+}
+
 // The lineup summary marks an inning whose positions are not all filled by
 // flashing its number: seen on the screen, the number's place changes look.
 TEST(OnTheDesktopLineup, TheSummaryFlashesAnIncompleteInning) {

@@ -15,4 +15,7 @@ public:
     virtual const dv::PlayerGraphSummary* dialogSummary() const = 0;
     // The dialog's Save: the window's own save trigger (Label1) is raised.
     virtual void dialogSaveAsked() = 0;
+    // The dialog has closed: by its own doing (Cancel, Escape, after its
+    // printout or save), or because the coach turned to another window.
+    virtual void dialogClosed(bool byItsOwnDoing) = 0;
 };

@@ -371,6 +371,11 @@ void frmGDif::lck_Change() {
     drawStat(s.StatIndex);
 }
 
+void frmGDif::dialogClosed(bool /*byItsOwnDoing*/) {
+    // The window stays until it is opened again (GraphDialogOpen), and in
+    // front of the main window, where the coach finds it.
+}
+
 void frmGDif::showAnew(Forms& forms) {
     if (frmGDif* open = forms.ifLoaded<frmGDif>()) {
         if (!Forms::unload(open))

@@ -56,6 +56,7 @@ public:
     dv::GraphComponent& dialogGraph() override;
     const dv::PlayerGraphSummary* dialogSummary() const override { return nullptr; }
     void dialogSaveAsked() override;
+    void dialogClosed(bool byItsOwnDoing) override;
 
     QFrame* Frame1;
     GraphView* grfDif;

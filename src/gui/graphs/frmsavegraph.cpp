@@ -10,6 +10,8 @@
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,4 +90,14 @@ void frmsavegraph::cmdPrint_Click() {
 
 void frmsavegraph::cmdCancel_Click() {
     close();
+}
+
+void frmsavegraph::closeEvent(QCloseEvent* event) {
+    // Still active, or the activation not yet moved on: the close was the
+    // dialog's own. Another window active is the coach's turn to it.
+    const QWidget* active = QApplication::activeWindow();
+    const bool own = !active || active == this || !active->isVisible() || active == dynamic_cast<QWidget*>(owner());
+    if (GraphDialogOwner* graph = owner())
+        graph->dialogClosed(own);
+    event->accept();
 }

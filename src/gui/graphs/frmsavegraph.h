@@ -31,6 +31,9 @@ public:
     QPushButton* cmdPrint;
     QPushButton* cmdCancel;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The graph window that opened the dialog, while it is open.
     GraphDialogOwner* owner() const;

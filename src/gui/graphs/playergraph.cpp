@@ -18,6 +18,7 @@
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -127,7 +128,8 @@ playergraph::playergraph(dv::AppContext& context, Forms& forms)
     // never active is not deactivated: the graph window closing behind a new
     // player graph may hand the focus back to the main window before the new
     // one gets it.
-    CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
+    m_closer = &CloseOnDeactivate::install(*this, forms);
+    m_closer->setKeepOpenWhile([this] {
         return (m_context.session.GraphSource == 1 && m_forms.ifLoaded<frmsavegraph>()) || !m_wasActive;
     });
     ReturnFocus::install(*this);
@@ -499,6 +501,21 @@ dv::GraphComponent& playergraph::dialogGraph() {
 
 void playergraph::dialogSaveAsked() {
     Label1->increment();
+}
+
+void playergraph::dialogClosed(bool byItsOwnDoing) {
+    CloseOnDeactivate* closer = m_closer;
+    // Its own close hands the activation back here, and the window manager
+    // may hand it on to the main window first: the graph takes it back
+    // until the coach acts. Closed by the coach's turn to another window,
+    // the dialog leaves the graph behind that window: it goes too.
+    if (byItsOwnDoing)
+        closer->restUntilTheUserActs();
+    else if (QWidget* other = QApplication::activeWindow())
+        QMetaObject::invokeMethod(closer, [closer, other = QPointer<QWidget>(other)] {
+            if (other)
+                closer->otherWindowActivated(other);
+        }, Qt::QueuedConnection);
 }
 
 void playergraph::changeEvent(QEvent* event) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CaptionLabel;
+class CloseOnDeactivate;
 class Forms;
 class GraphView;
 class QFrame;
@@ -54,6 +55,7 @@ public:
     // What the printed graph page reads of the summary panel.
     const dv::PlayerGraphSummary* dialogSummary() const override { return m_summaryView.get(); }
     void dialogSaveAsked() override;
+    void dialogClosed(bool byItsOwnDoing) override;
 
     QFrame* Frame1;
     QFrame* Frame2;
@@ -109,5 +111,6 @@ private:
     dv::PlayerSeriesState m_series;
     dv::GraphSaveResult m_lastSave = dv::GraphSaveResult::Cancelled;
     bool m_wasActive = false;
+    CloseOnDeactivate* m_closer = nullptr;
     std::unique_ptr<dv::PlayerGraphSummary> m_summaryView;
 };

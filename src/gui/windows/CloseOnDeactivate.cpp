@@ -76,6 +76,10 @@ void CloseOnDeactivate::becameActive() {
     m_hasBeenActive = true;
 }
 
+void CloseOnDeactivate::restUntilTheUserActs() {
+    m_afterQuestion->start();
+}
+
 void CloseOnDeactivate::otherWindowActivated(QWidget* other) {
     if (!other || m_window.isNull() || !m_window->isVisible())
         return;

@@ -31,6 +31,10 @@ public:
     // While this holds, the dialog stays (a graph dialog's own states).
     void setKeepOpenWhile(std::function<bool()> keepOpen) { m_keepOpen = std::move(keepOpen); }
 
+    // A window the dialog opened has closed by its own doing: the rule rests
+    // as after a question of the dialog's own, until the user acts.
+    void restUntilTheUserActs();
+
     // Another window became active: closes the dialog unless the rule rests
     // or the dialog has not yet been the active window itself.
     // The close happens once the activation is through.

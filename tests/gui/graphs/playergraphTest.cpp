@@ -3,6 +3,7 @@
 #include "core/store/LoadTeam.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/frmsavegraph.h"
+#include "gui/support/Keys.h"
 #include "gui/support/StandInMainWindow.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/widgets/CaptionLabel.h"
@@ -271,35 +272,59 @@ TEST_F(PlayerGraph, OnlyTheOpeningTakesAHandOver) {
 }
 
 // Print Display keeps the graph open behind its Print Graph dialog only while
-// the dialog is up: once it has gone, by Cancel or a printout, the graph
-// closes at a turn to another window as if it had never been shown.
+// the dialog is up. Once the dialog has closed by its own doing (Cancel, a
+// printout), the graph takes back an activation handed elsewhere until the
+// coach presses something, then closes at a turn to another window as if
+// the dialog had never been shown. The dialog closed by the coach's turn to
+// another window takes the graph along.
 TEST_F(PlayerGraph, ClosesWhenAnotherWindowIsActivatedUnlessItsPrintDialogIsUp) {
-    enum class Dialog { Never, Up, Cancelled, Printed };
-    for (const Dialog dialog : {Dialog::Never, Dialog::Up, Dialog::Cancelled, Dialog::Printed}) {
+    enum class Dialog { Never, Up, Cancelled, Printed, LeftForAnotherWindow };
+    for (const Dialog dialog :
+         {Dialog::Never, Dialog::Up, Dialog::Cancelled, Dialog::Printed, Dialog::LeftForAnotherWindow}) {
         SCOPED_TRACE(int(dialog));
-        playergraph& p = openFromStats();
+        QPointer<playergraph> p = &openFromStats();
         QApplication::processEvents();
-        ASSERT_TRUE(p.isActiveWindow());
+        ASSERT_TRUE(p->isActiveWindow());
         if (dialog != Dialog::Never) {
-            p.cmdPrint->click();
+            p->cmdPrint->click();
             ASSERT_NE(forms->ifLoaded<frmsavegraph>(), nullptr);
             EXPECT_EQ(context->session.GraphSource, 1);
         }
         if (dialog == Dialog::Cancelled)
             forms->ifLoaded<frmsavegraph>()->cmdCancel->click();
-        if (dialog == Dialog::Printed) {
-            fakes.printer->answer = test::FakePrinter::Answer::Ok;
+        if (dialog == Dialog::Printed)
             forms->ifLoaded<frmsavegraph>()->cmdPrint->click();
+        if (dialog == Dialog::Cancelled || dialog == Dialog::Printed) {
+            deleteClosed();
+            // The window manager's hand-over to another window: no choice of
+            // the coach's, the graph stays.
+            p->findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
+            QApplication::processEvents();
+            deleteClosed();
+            ASSERT_FALSE(p.isNull()) << "closed by the window manager's hand-over after its dialog";
+            test::pressKey(*stats, Qt::Key_Shift); // the coach acts
+        }
+        if (dialog == Dialog::LeftForAnotherWindow) {
+            QWidget* printDialog = forms->ifLoaded<frmsavegraph>();
+            printDialog->findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
+            QApplication::setActiveWindow(stats);
+            for (int round = 0; round < 4; ++round) { // each close queues the next step
+                QApplication::processEvents();
+                deleteClosed();
+            }
+            EXPECT_EQ(forms->ifLoaded<frmsavegraph>(), nullptr);
+            EXPECT_TRUE(p.isNull()) << "left behind the window the coach turned to";
+            continue;
         }
         deleteClosed();
-        p.findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
+        p->findChild<CloseOnDeactivate*>()->otherWindowActivated(stats);
         QApplication::processEvents();
         deleteClosed();
-        EXPECT_EQ(forms->ifLoaded<playergraph>() != nullptr, dialog == Dialog::Up);
+        EXPECT_EQ(!p.isNull(), dialog == Dialog::Up);
         if (frmsavegraph* open = forms->ifLoaded<frmsavegraph>())
             Forms::unload(open);
-        if (playergraph* open = forms->ifLoaded<playergraph>())
-            Forms::unload(open);
+        if (!p.isNull())
+            Forms::unload(p);
         deleteClosed();
     }
 }
