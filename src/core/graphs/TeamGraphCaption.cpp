@@ -1,11 +1,9 @@
 #include "core/graphs/TeamGraphCaption.h"
 
-#include "core/session/Session.h"
-
 namespace dv {
 
 QString teamGraphCaption(const TeamGraphCaptionParts& parts) {
-    const bool batting = parts.formState == Offensive;
+    const bool batting = !parts.defensive;
     if (parts.filterTotals)
         return (batting ? QStringLiteral("Batting Stats - ") : QStringLiteral("Fielding Stats - ")) +
                parts.filterDescription;
@@ -17,8 +15,8 @@ QString teamGraphCaption(const TeamGraphCaptionParts& parts) {
         .trimmed();
 }
 
-QString filterAppliedCaption(qint16 formState, const QString& description) {
-    return (formState == Offensive ? QStringLiteral("Batting - ") : QStringLiteral("Defensive - ")) +
+QString filterAppliedCaption(bool defensive, const QString& description) {
+    return (!defensive ? QStringLiteral("Batting - ") : QStringLiteral("Defensive - ")) +
            description;
 }
 

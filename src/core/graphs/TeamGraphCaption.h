@@ -8,7 +8,7 @@ namespace dv {
 // grid holds with its date and time, or whether it holds the Game Filter
 // totals, and the filter's description.
 struct TeamGraphCaptionParts {
-    qint16 formState = 0;
+    bool defensive = false;
     QString gameText;
     QString Ldate;
     QString Ltime;
@@ -21,6 +21,6 @@ struct TeamGraphCaptionParts {
 QString teamGraphCaption(const TeamGraphCaptionParts& parts);
 
 // The caption the Game Filter's Apply gives the team graph.
-QString filterAppliedCaption(qint16 formState, const QString& description);
+QString filterAppliedCaption(bool defensive, const QString& description);
 
 } // namespace dv

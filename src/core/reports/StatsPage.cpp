@@ -186,7 +186,7 @@ StatsPage statsPageFromGrid(const StatsGrid& grid, const QString& gameText, cons
     page.TeamName = trimBlanks(teamName);
     page.gameText = gameText;
     page.gameFilter = trimBlanks(gameText) == kGameFilterItem;
-    page.defensive = grid.session().FormState != Offensive;
+    page.defensive = statsDefensive(grid.session());
     page.Label7 = trimBlanks(grid.Label7);
     page.Ldate = trimBlanks(grid.Ldate);
     page.Ltime = trimBlanks(grid.Ltime);

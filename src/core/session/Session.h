@@ -96,21 +96,35 @@ struct Session {
 constexpr qint16 Offensive = 490;
 constexpr qint16 Defensive = 496;
 
-// The Stats Manager's mode lives in FormState alone: the manager sets it when
-// it opens and at each switch, the calendar reads it there (a Game Filter
-// date), and the grid, its view, the graphs and the printouts ask here. It
-// keeps its value after the manager closes; the Print Schedule calendar
-// borrows it only while it is up, and it closes before the manager can be
-// used again.
-inline bool statsDefensive(const Session& session) {
-    return session.FormState == Defensive;
-}
-
 // The calendar's caller codes, held in FormState.
 constexpr qint16 CalendarForBirthDate = 1;
 constexpr qint16 CalendarForGameDate = 3;
 constexpr qint16 CalendarJumpDone = 12;
 constexpr qint16 CalendarViewSchedule = 99;
 constexpr qint16 CalendarPrintSchedule = 999;
+
+// The Print Schedule calendar borrows FormState for its caller code while it
+// is up, keeping the Stats Manager's mode in SavedFormState, and gives it back
+// as it closes.
+inline void borrowFormStateForPrintSchedule(Session& session) {
+    session.SavedFormState = session.FormState;
+    session.FormState = CalendarPrintSchedule;
+}
+inline void giveBackFormStateAfterPrintSchedule(Session& session) {
+    if (session.FormState == CalendarPrintSchedule)
+        session.FormState = session.SavedFormState;
+    session.SavedFormState = 0;
+}
+
+// The Stats Manager's mode lives in FormState alone: the manager sets it when
+// it opens and at each switch, the calendar reads it there (a Game Filter
+// date), and every reader of the mode asks here. It keeps its value after
+// the manager closes; while the Print Schedule calendar borrows FormState,
+// the mode is the one it keeps aside.
+inline bool statsDefensive(const Session& session) {
+    const qint16 mode =
+        session.FormState == CalendarPrintSchedule ? session.SavedFormState : session.FormState;
+    return mode == Defensive;
+}
 
 } // namespace dv

@@ -8,7 +8,7 @@ namespace dv {
 bool switchStatsMode(StatsGrid& grid, StatsGridLook& look) {
     Session& session = grid.session();
     session.GridLoading = 1;
-    const bool toDefensive = session.FormState != Defensive;
+    const bool toDefensive = !statsDefensive(session);
     session.FormState = toDefensive ? Defensive : Offensive;
     session.StatIndex = toDefensive ? 2 : 0;
     look.paintForMode(toDefensive);

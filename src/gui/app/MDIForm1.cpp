@@ -212,8 +212,7 @@ void MDIForm1::wireCommandWindows() {
     };
     m_commands.printSchedule = [this] {
         dv::Session& s = m_context.session;
-        s.SavedFormState = s.FormState;
-        s.FormState = dv::CalendarPrintSchedule;
+        dv::borrowFormStateForPrintSchedule(s);
         Forms::show(m_forms.get<frmCal>());
     };
     m_commands.printStatDefinitions = [this] {

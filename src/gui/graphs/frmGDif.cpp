@@ -233,7 +233,7 @@ void frmGDif::applyCaptionRule() {
     // game there until an Apply finds games.
     const dv::StatsView& view = sm->view();
     dv::TeamGraphCaptionParts parts;
-    parts.formState = m_context.session.FormState;
+    parts.defensive = defensive();
     parts.gameText = view.shownText();
     parts.Ldate = view.date();
     parts.Ltime = view.time();
@@ -388,7 +388,7 @@ void frmGDif::showAnew(Forms& forms) {
 void frmGDif::FilterApplied(const QString& description) {
     dv::Session& s = m_context.session;
     s.KeepStatIndex = 1;
-    setWindowTitle(dv::filterAppliedCaption(s.FormState, description));
+    setWindowTitle(dv::filterAppliedCaption(defensive(), description));
     if (s.FilterFromGraph == 1)
         lck->increment();
 }

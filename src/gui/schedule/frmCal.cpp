@@ -292,9 +292,7 @@ void frmCal::keyPressEvent(QKeyEvent* event) {
 
 void frmCal::Form_Unload() {
     dv::Session& s = m_context.session;
-    if (s.FormState == dv::CalendarPrintSchedule)
-        s.FormState = s.SavedFormState;
-    s.SavedFormState = 0;
+    dv::giveBackFormStateAfterPrintSchedule(s);
 }
 
 void frmCal::closeEvent(QCloseEvent* event) {

@@ -772,7 +772,7 @@ void frmBatStats::Command3_Click() {
             Label6_Change(); // the totals of the last filter, in the new mode
     }
     s.GridLoading = 0;
-    setWindowTitle(s.FormState == dv::Offensive ? kOffensiveCaption : kDefensiveCaption);
+    setWindowTitle(dv::statsDefensive(s) ? kDefensiveCaption : kOffensiveCaption);
 }
 
 void frmBatStats::applyModeLayout(bool defensive) {

@@ -15,16 +15,16 @@ TEST(TeamGraphCaption, CaptionRule) {
     };
     const QString game = "Owls at Hawks  Apr. 05, 2004 ";
     const std::vector<Case> cases = {
-        {{Offensive, game, "Apr. 05, 2004", "  6:00 PM ", false, "old"},
+        {{false, game, "Apr. 05, 2004", "  6:00 PM ", false, "old"},
          "Batting Stats for  Owls at Hawks  Apr. 05, 2004  Apr. 05, 2004 at 6:00 PM"},
-        {{Defensive, game, "Apr. 05, 2004", "", false, "old"},
+        {{true, game, "Apr. 05, 2004", "", false, "old"},
          "Fielding Stats for  Owls at Hawks  Apr. 05, 2004  Apr. 05, 2004"},
-        {{Offensive, "Game Filter", "Apr. 05, 2004", "6:00 PM", true,
+        {{false, "Game Filter", "Apr. 05, 2004", "6:00 PM", true,
           "2 Regular Games with All Teams - a to b"},
          "Batting Stats - 2 Regular Games with All Teams - a to b"},
-        {{Defensive, "Game Filter", "", "", true, ""}, "Fielding Stats - "},
-        {{Offensive, "", "", "", false, ""}, "Batting Stats for"},
-        {{Offensive, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), false, ""},
+        {{true, "Game Filter", "", "", true, ""}, "Fielding Stats - "},
+        {{false, "", "", "", false, ""}, "Batting Stats for"},
+        {{false, "Jays", "Apr. 12, 2004", QString(10, QChar(0)), false, ""},
          "Batting Stats for  Jays  Apr. 12, 2004"},
     };
     for (const Case& c : cases)
@@ -32,8 +32,8 @@ TEST(TeamGraphCaption, CaptionRule) {
 }
 
 TEST(TeamGraphCaption, FilterApplied) {
-    EXPECT_EQ(filterAppliedCaption(Offensive, "3 Games"), "Batting - 3 Games");
-    EXPECT_EQ(filterAppliedCaption(Defensive, "3 Games"), "Defensive - 3 Games");
+    EXPECT_EQ(filterAppliedCaption(false, "3 Games"), "Batting - 3 Games");
+    EXPECT_EQ(filterAppliedCaption(true, "3 Games"), "Defensive - 3 Games");
 }
 
 } // namespace
