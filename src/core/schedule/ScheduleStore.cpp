@@ -154,7 +154,8 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
                             s.error();
         }
     }
-    // Most games have no lineup file: its absence is no failure.
+    // Most games have no lineup file: its absence is no failure. One left
+    // behind shows nowhere, and the load counts its number as given out.
     if (Status s = removeFile(m_team.file(GameLineupFile(number))); !s.ok())
         problems << QStringLiteral("The game was deleted, but its lineup file could not be removed.\n") +
                         s.error();

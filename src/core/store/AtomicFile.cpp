@@ -1,6 +1,7 @@
 #include "core/store/AtomicFile.h"
 
 #include "core/store/FileCalls.h"
+#include "core/store/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,21 +201,13 @@ bool isOutputLeftover(const QString& name) {
 }
 
 void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath) {
-    const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
     // Names first, deletions after: a folder changed while it is read may
     // list a name twice or not at all.
     QList<QByteArray> leftovers;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isLeftover(QFile::decodeName(entry->d_name)))
-            leftovers << QByteArray(entry->d_name);
+    for (const QByteArray& name : folderEntryNames(folderFd)) {
+        if (isLeftover(QFile::decodeName(name)))
+            leftovers << name;
     }
-    ::closedir(dir);
     const QString prefix = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
     for (const QByteArray& name : leftovers) {
         // Only a plain file this user owns, with no other name: what the
