@@ -123,13 +123,15 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     // one written first would only add a way to fail.
     const bool lastGame = schedule.empty();
     if (statsChanged && !lastGame) {
-        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats));
+        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats),
+                                           m_team.file(kStatsFile));
             !s.ok()) {
             discardTemps();
             return Status::failure(failed + s.error());
         }
     }
-    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule));
+    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule),
+                                       m_team.file(kScheduleFile));
         !s.ok()) {
         discardTemps();
         return Status::failure(failed + s.error());
@@ -154,7 +156,8 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
                             s.error();
         }
     }
-    // Most games have no lineup file: its absence is no failure.
+    // Most games have no lineup file: its absence is no failure. One left
+    // behind shows nowhere, and the load counts its number as given out.
     if (Status s = removeFile(m_team.file(GameLineupFile(number))); !s.ok())
         problems << QStringLiteral("The game was deleted, but its lineup file could not be removed.\n") +
                         s.error();

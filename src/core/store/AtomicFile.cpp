@@ -1,6 +1,7 @@
 #include "core/store/AtomicFile.h"
 
 #include "core/store/FileCalls.h"
+#include "core/store/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +19,10 @@ namespace {
 
 QString cannotWrite(const QString& path, int error) {
     return QStringLiteral("Cannot write %1: %2").arg(path, files::reason(error));
+}
+
+QString cannotReplace(const QString& path, int error) {
+    return QStringLiteral("Cannot replace %1: %2").arg(path, files::reason(error));
 }
 
 // The writer's temporary files carry this mark before mkostemp's six
@@ -72,11 +76,20 @@ int targetRefusal(const QString& target) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? EACCES : 0;
 }
 
+// 0 once `from` stands at `to`, renamed over it in one step; else the errno.
+int renameOver(const QString& from, const QString& to) {
+    if (const int refused = targetRefusal(to))
+        return refused;
+    return files::rename(from, to) != 0 ? errno : 0;
+}
+
 // A temporary file beside the target that disappears unless it was renamed
 // over the target.
 class PendingFile {
 public:
-    explicit PendingFile(const QString& target) : m_target(target) {}
+    // A failure names `shown`: the target itself, or the file that a longer
+    // save writes the target on its way to.
+    PendingFile(const QString& target, const QString& shown) : m_target(target), m_shown(shown) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
@@ -88,30 +101,30 @@ public:
 
     Status open() {
         if (const int refused = targetRefusal(m_target))
-            return Status::failure(cannotWrite(m_target, refused));
+            return Status::failure(cannotWrite(m_shown, refused));
         QByteArray name = temporaryTemplate(m_target);
         m_fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (m_fd < 0)
-            return Status::failure(cannotWrite(m_target, errno));
+            return Status::failure(cannotWrite(m_shown, errno));
         m_path = QFile::decodeName(name);
         return Status::success();
     }
 
     Status append(const char* data, qint64 size) {
         if (size > 0 && files::write(m_fd, data, std::size_t(size), m_path) < 0)
-            return Status::failure(cannotWrite(m_target, errno));
+            return Status::failure(cannotWrite(m_shown, errno));
         m_size += size;
         return Status::success();
     }
 
     Status commit() {
         if (files::fsync(m_fd, m_path) != 0)
-            return Status::failure(cannotWrite(m_target, errno));
+            return Status::failure(cannotWrite(m_shown, errno));
         struct stat written {};
         if (::fstat(m_fd, &written) != 0)
-            return Status::failure(cannotWrite(m_target, errno));
+            return Status::failure(cannotWrite(m_shown, errno));
         if (written.st_size != m_size)
-            return Status::failure(cannotWrite(m_target, ENOSPC));
+            return Status::failure(cannotWrite(m_shown, ENOSPC));
         // A temporary file is private; the saved file keeps the old one's
         // permissions, or the usual ones when it is new.
         struct stat old {};
@@ -121,15 +134,16 @@ public:
         const int closed = ::close(m_fd);
         m_fd = -1;
         if (closed != 0)
-            return Status::failure(cannotWrite(m_target, errno));
-        if (Status moved = replaceFile(m_path, m_target); !moved)
-            return moved;
+            return Status::failure(cannotWrite(m_shown, errno));
+        if (const int refused = renameOver(m_path, m_target))
+            return Status::failure(cannotReplace(m_shown, refused));
         m_path.clear();
         return Status::success();
     }
 
 private:
     QString m_target;
+    QString m_shown;
     QString m_path;
     int m_fd = -1;
     qint64 m_size = 0;
@@ -137,8 +151,8 @@ private:
 
 } // namespace
 
-Status writeFileAtomically(const QString& path, const QByteArray& content) {
-    PendingFile file(path);
+Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& shownAs) {
+    PendingFile file(path, shownAs.isEmpty() ? path : shownAs);
     if (Status s = file.open(); !s)
         return s;
     if (Status s = file.append(content.constData(), content.size()); !s)
@@ -150,7 +164,7 @@ Status copyFileAtomically(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
-    PendingFile target(to);
+    PendingFile target(to, to);
     if (Status s = target.open(); !s)
         return s;
     constexpr qint64 kChunk = 64 * 1024;
@@ -168,10 +182,8 @@ Status copyFileAtomically(const QString& from, const QString& to) {
 }
 
 Status replaceFile(const QString& from, const QString& to) {
-    if (const int refused = targetRefusal(to))
-        return Status::failure(QStringLiteral("Cannot replace %1: %2").arg(to, files::reason(refused)));
-    if (files::rename(from, to) != 0)
-        return Status::failure(QStringLiteral("Cannot replace %1: %2").arg(to, files::reason(errno)));
+    if (const int refused = renameOver(from, to))
+        return Status::failure(cannotReplace(to, refused));
     return Status::success();
 }
 
@@ -201,21 +213,13 @@ bool isOutputLeftover(const QString& name) {
 }
 
 void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath) {
-    const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
     // Names first, deletions after: a folder changed while it is read may
     // list a name twice or not at all.
     QList<QByteArray> leftovers;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isLeftover(QFile::decodeName(entry->d_name)))
-            leftovers << QByteArray(entry->d_name);
+    for (const QByteArray& name : folderEntryNames(folderFd)) {
+        if (isLeftover(QFile::decodeName(name)))
+            leftovers << name;
     }
-    ::closedir(dir);
     const QString prefix = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
     for (const QByteArray& name : leftovers) {
         // Only a plain file this user owns, with no other name: what the

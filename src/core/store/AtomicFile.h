@@ -16,8 +16,11 @@ namespace dv {
 // the target: a failed or interrupted save leaves the old file whole. A
 // target the user made read-only is not replaced: the write fails as a write
 // into it would. A failure says the system's own cause ("No space left on
-// device", "Permission denied").
-Status writeFileAtomically(const QString& path, const QByteArray& content);
+// device", "Permission denied"). It names shownAs instead of the path when
+// the path is a step of a longer save, a file the user never sees, on its
+// way to shownAs.
+Status writeFileAtomically(const QString& path, const QByteArray& content,
+                           const QString& shownAs = QString());
 
 // The same for a copy of another file (backup and restore).
 Status copyFileAtomically(const QString& from, const QString& to);

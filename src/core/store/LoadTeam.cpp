@@ -247,6 +247,13 @@ Status LoadTeam(TeamStore& team, const QDateTime& now) {
     for (qint64 k = 0; k < statsCount; ++k)
         team.LastGameId = std::max(team.LastGameId, GameStatsRecord::gameNumberAt(stats.bytes, k));
     team.setStatsFileBytes(std::move(stats.bytes));
+    // So do lineup files whose game is gone: a deletion that could not
+    // remove the file, or was cut off before it did, leaves it behind, and
+    // the next new game must not take its number and show that lineup.
+    for (const QByteArray& name : folderEntryNames(folder.fd())) {
+        if (const std::optional<qint16> game = lineupFileGame(QFile::decodeName(name)))
+            team.LastGameId = std::max(team.LastGameId, *game);
+    }
 
     if (Status s = readTeamFile(folder, kRosterFile, CountRule::Nearest, team.Players); !s)
         return noTeam(team, s);

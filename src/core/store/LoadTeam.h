@@ -21,7 +21,8 @@ inline const QString kTeamFolderGone = QStringLiteral("its folder is no longer t
 // table can hold); the failure says why, naming the file. A record file
 // other than the schedule that cannot be opened is passed over. Missing
 // record files are created empty, never through a link. LastGameId is the
-// largest game number of the schedule and of the statistics.
+// largest game number of the schedule, of the statistics and of the lineup
+// files.
 Status LoadTeam(TeamStore& team, const QDateTime& now);
 
 // What the user is told when a team did not load.

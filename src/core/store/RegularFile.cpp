@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,26 @@ OpenedFolder::~OpenedFolder() {
 
 QString OpenedFolder::file(const QString& name) const {
     return m_path.endsWith(QLatin1Char('/')) ? m_path + name : m_path + QLatin1Char('/') + name;
+}
+
+QList<QByteArray> folderEntryNames(int folderFd) {
+    // A listing of its own: the folder may be held by a descriptor that
+    // cannot list (O_PATH), and fdopendir takes over what it is given.
+    const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return {};
+    }
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    return names;
 }
 
 OpenedFile::OpenedFile(const QString& path, qint64 maxBytes) {

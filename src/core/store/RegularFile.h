@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <span>
@@ -54,6 +55,10 @@ private:
     int m_fd = -1;
     QString m_path;
 };
+
+// The names in an open folder, "." and ".." left out, as the system gives
+// them; none when the folder cannot be listed.
+QList<QByteArray> folderEntryNames(int folderFd);
 
 // A regular file opened for reading after the checks readRegularFile makes,
 // closed with the object.

@@ -7,7 +7,8 @@ namespace dv {
 Status writeSaveTarget(const SaveTarget& target, const QByteArray& bytes) {
     if (target.via.isEmpty())
         return writeFileAtomically(target.file, bytes);
-    Status done = writeFileAtomically(target.via, bytes);
+    // A failure names the file the save is for, never the one on its way.
+    Status done = writeFileAtomically(target.via, bytes, target.file);
     if (done)
         done = replaceFile(target.via, target.file);
     if (!done)

@@ -5,10 +5,26 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace dv {
 
 QString GameLineupFile(qint16 gameNumber) {
     return QLatin1Char(' ') + QString::number(gameNumber) + QStringLiteral(".dax");
+}
+
+std::optional<qint16> lineupFileGame(const QString& name) {
+    if (!name.startsWith(QLatin1Char(' ')) || !name.endsWith(QLatin1String(".dax")))
+        return std::nullopt;
+    bool ok = false;
+    const int number = QStringView(name).sliced(1, name.size() - 5).toInt(&ok);
+    if (!ok || number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    // " 07.dax" or " +7.dax" would read as 7, but the lineup of game 7 is
+    // never looked for under those names.
+    if (GameLineupFile(qint16(number)) != name)
+        return std::nullopt;
+    return qint16(number);
 }
 
 bool isLeftoverTempFile(const QString& name) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace dv {
 
 // Record file names of a team folder.
@@ -26,6 +28,9 @@ bool isLeftoverTempFile(const QString& name);
 
 // The lineup file of one game: a blank, the game number, ".dax".
 QString GameLineupFile(qint16 gameNumber);
+// The game whose lineup file the name is, as GameLineupFile names it;
+// nothing for any other name.
+std::optional<qint16> lineupFileGame(const QString& name);
 
 // A name that may become a team folder: one plain folder name, not empty
 // after trimming blanks, not "." or "..", without "/", "\", NUL or any

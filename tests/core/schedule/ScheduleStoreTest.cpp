@@ -1,5 +1,8 @@
 #include "core/schedule/ScheduleStore.h"
 
+#include "core/lineup/LineupFile.h"
+
+#include "core/store/FileCalls.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/OleDate.h"
 #include "core/store/RecordFile.h"
@@ -9,6 +12,8 @@
 #include "support/TempTeam.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +297,52 @@ TEST(ScheduleStoreDelete, LastEntryFailuresSayWhatTheDiskHolds) {
                                  folder.bytes(kStatsFile).size() == GameStatsRecord::Size;
         const bool saysTheyStay = deleted.error().contains(QStringLiteral("stay"));
         EXPECT_EQ(saysTheyStay, statsOnDisk && t.team.ScheduleCount() == 0) << deleted.error().toStdString();
+    }
+}
+
+// A deletion that leaves the game's lineup file behind, because its removal
+// failed or the program stopped after the schedule was replaced: after a
+// restart the next new game does not take the number, and its lineup is
+// empty.
+TEST(ScheduleStoreDelete, ALineupLeftBehindPassesToNoNewGame) {
+    LineupRecord inning;
+    inning.GameNumber = 3;
+    inning.Inning = 1;
+    inning.BenchName[0] = QStringLiteral("Ann Adams");
+    for (const bool removalFails : {true, false}) {
+        SCOPED_TRACE(removalFails ? "the removal failed" : "stopped before the removal");
+        TempTeam folder;
+        folder.withSchedule({aGame(1).on(2004, 5, 1), aGame(2).on(2004, 6, 1), aGame(3).on(2004, 7, 1)})
+            .withStats({statsFor(3)})
+            .withFile(GameLineupFile(3), inning.encode());
+        if (removalFails) {
+            LoadedTeam t(folder);
+            const QString lineup = t.team.file(GameLineupFile(3));
+            setFileFaultHook([&](FileCall call, const QString& path) {
+                return call == FileCall::Unlink && path == lineup ? EACCES : 0;
+            });
+            const Status deleted = ScheduleStore(t.team).deleteEntry(2, t.session);
+            setFileFaultHook({});
+            ASSERT_FALSE(deleted.ok());
+            EXPECT_TRUE(deleted.error().startsWith(
+                QStringLiteral("The game was deleted, but its lineup file could not be removed.\n")))
+                << deleted.error().toStdString();
+            EXPECT_EQ(t.numbers(), (std::vector<qint16>{1, 2}));
+        } else {
+            // The schedule and the statistics already without the game.
+            folder.withSchedule({aGame(1).on(2004, 5, 1), aGame(2).on(2004, 6, 1)}).withStats({});
+        }
+        ASSERT_EQ(folder.bytes(GameLineupFile(3)), inning.encode());
+
+        LoadedTeam restarted(folder);
+        const ScheduleSaveOutcome added =
+            ScheduleStore(restarted.team).saveNewEntry(gameOn(QStringLiteral("Aug. 01, 2004")));
+        ASSERT_TRUE(added.status.ok()) << added.status.error().toStdString();
+        const qint16 number = restarted.team.ScheduleRecs[std::size_t(added.row)].GameNumber;
+        EXPECT_EQ(number, 4);
+        const LineupRead lineup = readLineupFile(restarted.team.file(GameLineupFile(number)));
+        EXPECT_TRUE(lineup.status.ok());
+        EXPECT_TRUE(lineup.records.empty());
     }
 }
 

@@ -261,6 +261,31 @@ TEST(LoadTeam, StatisticsWithoutTheirGameKeepTheirNumberFromBeingGivenOutAgain) 
     EXPECT_EQ(loaded(t).LastGameId, 9);
 }
 
+// A lineup file whose game is gone does too, named as the program names
+// the file of a game; a name it would never look for a lineup under does not.
+TEST(LoadTeam, LineupFilesWithoutTheirGameKeepTheirNumberFromBeingGivenOutAgain) {
+    struct Case {
+        const char* name;
+        qint16 lastGameId;
+    };
+    const Case cases[] = {
+        {" 9.dax", 9}, {" 32767.dax", 32767}, {" 1.dax", 2},  {" 09.dax", 2}, {" +9.dax", 2},
+        {"9.dax", 2},  {"  9.dax", 2},        {" 9.DAX", 2},  {" 9.dax~", 2}, {" 9 .dax", 2},
+        {" .dax", 2},  {" 99999.dax", 2},     {" -9.dax", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTeam t;
+        t.withSchedule({aGame(2).on(2004, 5, 1)});
+        t.withFile(QString::fromLatin1(c.name), "lineup");
+        EXPECT_EQ(loaded(t).LastGameId, c.lastGameId);
+    }
+    TempTeam folderInPlace;
+    folderInPlace.withSchedule({aGame(2).on(2004, 5, 1)});
+    ASSERT_TRUE(QDir().mkpath(folderInPlace.file(GameLineupFile(12))));
+    EXPECT_EQ(loaded(folderInPlace).LastGameId, 12) << "the lineup of game 12 could not be shown either";
+}
+
 // The statistics become records only when first used, from the bytes the
 // load read: a file changed on disk after the load does not reach them.
 TEST(LoadTeam, StatisticsFirstUsedAreTheFileAsLoaded) {

@@ -9,6 +9,7 @@
 #include "core/schedule/ScheduleStore.h"
 #include "core/stats/LoadGameStats.h"
 #include "core/stats/StatsFile.h"
+#include "core/store/FileCalls.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <optional>
@@ -150,6 +152,16 @@ ScheduleEditorInput gameOn(const char* date) {
 
 const QString kStatsNotSaved = QStringLiteral("The statistics of the game against ");
 
+// The files a save writes on its way to the coach's file; a message never
+// names them, nor the writer's temporary files.
+const QStringList kOnTheWay = {kRosterTempFile, kStatsRemovalFile, kScheduleTempFile, kStatsTempFile,
+                               QStringLiteral(".dugvane-")};
+
+void expectNamesNoFileOnTheWay(const Status& saved) {
+    for (const QString& name : kOnTheWay)
+        EXPECT_FALSE(saved.error().contains(name)) << saved.error().toStdString();
+}
+
 const std::vector<Operation> kOperations = {
     {"admin",
      {},
@@ -269,6 +281,7 @@ TEST(SaveFailureWalk, EveryFailurePointLeavesWholeFilesAndSaysWhy) {
             const bool scheduleReplaced = now.at(kScheduleFile) != before.at(kScheduleFile);
             const QString& expected = scheduleReplaced && !op.partly.isEmpty() ? op.partly : op.failed;
             EXPECT_TRUE(saved.error().startsWith(expected)) << saved.error().toStdString();
+            expectNamesNoFileOnTheWay(saved);
             if (op.partly.isEmpty()) {
                 EXPECT_FALSE(anyNew) << "a failed save changed a file";
             }
@@ -307,6 +320,70 @@ TEST(SaveFailureWalk, RecordFilesMadeReadOnlyStayAsTheyAre) {
             }
         }
         expectMemoryMatchesDisk(w, op.statsMayBeOrphaned);
+    }
+}
+
+// Refuses every change in the team folder with "Permission denied", as a
+// read-only folder does. Its mode refuses nothing to root, so the file calls
+// refuse as well; for another user the folder is made read-only too.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : m_folder(folder) {
+        setFileFaultHook(
+            [folder](FileCall, const QString& path) { return path.startsWith(folder) ? EACCES : 0; });
+        (void)QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+    ~ReadOnlyFolder() {
+        (void)QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                  QFile::ExeOther);
+        setFileFaultHook({});
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QString m_folder;
+};
+
+// With the team folder read-only, every save is refused, and its message
+// names the coach's file that stays as it was, with the system's cause:
+// never a file the save would only have written on its way to it.
+TEST(SaveFailureWalk, AReadOnlyFolderIsNamedByTheFileTheCoachKeeps) {
+    const std::map<std::string, QString> kept = {
+        {"admin", kAdminFile},
+        {"new player", kPlayerCounterFile},
+        {"player", kRosterFile},
+        {"remove player", kRosterFile},
+        {"new game", kScheduleFile},
+        {"game", kScheduleFile},
+        {"delete a game with statistics and lineup", kStatsFile},
+        {"delete the last game", kScheduleFile},
+        {"first statistics", kStatsFile},
+        {"statistics", kStatsFile},
+        {"delete statistics", kStatsFile},
+        {"lineup", kLineup},
+        {"delete lineup", kLineup},
+    };
+    ASSERT_EQ(kept.size(), kOperations.size());
+    for (const Operation& op : kOperations) {
+        SCOPED_TRACE(op.name);
+        World w;
+        if (op.prepare)
+            op.prepare(w);
+        const Snapshot before = snapshot(w);
+        Status saved = Status::success();
+        {
+            ReadOnlyFolder readOnly(w.folder.folder());
+            saved = op.save(w);
+        }
+        ASSERT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.error().startsWith(op.failed)) << saved.error().toStdString();
+        const QString named = w.folder.file(kept.at(op.name)) + QStringLiteral(": Permission denied");
+        EXPECT_TRUE(saved.error().endsWith(named)) << saved.error().toStdString();
+        expectNamesNoFileOnTheWay(saved);
+        EXPECT_EQ(snapshot(w), before);
     }
 }
 
