@@ -1,5 +1,6 @@
 #include "core/app/InstanceLock.h"
 #include "core/store/FileCalls.h"
+#include "support/QtGtestPrinters.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -102,12 +103,12 @@ const char* outcomeName(InstanceLock::Outcome outcome) {
 
 // What a start on the folder comes to, as one line: the outcome, then the
 // message when there is one.
-QByteArray startOn(const QString& folder) {
+QString startOn(const QString& folder) {
     InstanceLock lock(folder);
     const InstanceLock::Outcome outcome = lock.acquire();
-    QByteArray line = outcomeName(outcome);
+    QString line = QString::fromLatin1(outcomeName(outcome));
     if (!lock.error().isEmpty())
-        line += " | " + lock.error().toUtf8();
+        line += QStringLiteral(" | ") + lock.error();
     return line;
 }
 
@@ -186,20 +187,20 @@ TEST_F(InstanceLockTest, AnotherCopyHoldsTheFolderUntilItEnds) {
         InstanceLock first(folder());
         ASSERT_EQ(first.acquire(), InstanceLock::Outcome::Taken);
         const QStringList before = snapshot(folder());
-        EXPECT_EQ(startOn(folder()), "held by another copy");
+        EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
         EXPECT_EQ(snapshot(folder()), before);
 
         first.release();
-        EXPECT_EQ(startOn(folder()), "taken");
+        EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
         ASSERT_EQ(first.acquire(), InstanceLock::Outcome::Taken);
     }
-    EXPECT_EQ(startOn(folder()), "taken");
+    EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
 
     HolderProcess other(folder());
     ASSERT_TRUE(other.holds());
-    EXPECT_EQ(startOn(folder()), "held by another copy");
+    EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
     other.kill();
-    EXPECT_EQ(startOn(folder()), "taken");
+    EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
 }
 
 // A start right after Exit waits while the ending copy still holds the
@@ -309,10 +310,9 @@ TEST_F(InstanceLockTest, AnythingButARegularFileInTheLocksPlaceIsRefusedWithoutW
                         c.make(path);
                     return 0;
                 });
-            return startOn(folder());
+            return startOn(folder()).toUtf8();
         });
-        ASSERT_TRUE(result.has_value()) << "the start hung, or ran out of memory";
-        EXPECT_EQ(QString::fromUtf8(*result), c.expected);
+        EXPECT_EQ(QString::fromUtf8(result.value_or("(the start hung, or ran out of memory)")), c.expected);
 
         struct stat after {};
         ASSERT_EQ(::lstat(path.constData(), &after), 0);
@@ -338,9 +338,9 @@ TEST_F(InstanceLockTest, AReadOnlyProgramFolderIsSaidSo) {
         ::chmod(native(folder()).constData(), 0700);
         GTEST_SKIP() << "this user may write a read-only folder";
     }
-    const QByteArray result = startOn(folder());
+    const QString result = startOn(folder());
     ::chmod(native(folder()).constData(), 0700);
-    EXPECT_EQ(QString::fromUtf8(result), QStringLiteral("failed | Cannot use %1: Permission denied").arg(folder()));
+    EXPECT_EQ(result, QStringLiteral("failed | Cannot use %1: Permission denied").arg(folder()));
     EXPECT_FALSE(QFileInfo::exists(lockPath()));
 }
 
@@ -370,9 +370,9 @@ TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
             askedFor = path;
             return c.error;
         });
-        EXPECT_EQ(QString::fromUtf8(startOn(folder())), c.expected);
+        EXPECT_EQ(startOn(folder()), c.expected);
         EXPECT_EQ(askedFor, lockPath());
         setFileFaultHook({});
-        EXPECT_EQ(startOn(folder()), "taken");
+        EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
     }
 }

@@ -1,4 +1,5 @@
 #include "core/platform/AppPaths.h"
+#include "support/QtGtestPrinters.h"
 
 #include <QDir>
 #include <QFile>
