@@ -53,7 +53,8 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
     }
 
     // Non-blocking, so that a pipe put there in between cannot hang the start.
-    const int fd = files::open(m_path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd =
+        files::open(m_path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == ELOOP ? notALockFile(S_IFLNK) : fail(files::reason(errno));
     struct stat opened {};
@@ -89,7 +90,8 @@ std::function<bool()> InstanceLock::waitingUpTo(std::chrono::milliseconds patien
         const Clock::time_point now = Clock::now();
         if (now >= deadline)
             return false;
-        std::this_thread::sleep_for(std::min<Clock::duration>(deadline - now, std::chrono::milliseconds(100)));
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(deadline - now, std::chrono::milliseconds(100)));
         return true;
     };
 }

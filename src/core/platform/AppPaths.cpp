@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include <cerrno>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace dv {
 
@@ -41,8 +41,9 @@ QString AppPaths::teamsIni() const { return m_programFolder + QStringLiteral("/T
 
 Status AppPaths::ensureProgramFolder() const {
     const auto failed = [this](int error) {
-        return Status::failure(QStringLiteral("Cannot use %1: %2")
-                                   .arg(m_programFolder, QString::fromStdString(std::generic_category().message(error))));
+        return Status::failure(
+            QStringLiteral("Cannot use %1: %2")
+                .arg(m_programFolder, QString::fromStdString(std::generic_category().message(error))));
     };
     // Each folder on the way is made in turn, so that the one the system
     // refuses gives its own cause (a read-only parent, a file in the way).
