@@ -1,18 +1,99 @@
 #include "core/app/InstanceLock.h"
 
+#include "core/store/FileCalls.h"
+#include "core/store/RegularFile.h"
+
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace dv {
 
 InstanceLock::InstanceLock(const QString& programFolder)
-    : m_lock(QDir(programFolder).filePath(lockFileName())) {
-    // A running instance keeps its lock however long it runs; only a lock
-    // whose process is gone counts as stale.
-    m_lock.setStaleLockTime(0);
+    : m_folder(programFolder), m_path(QDir(programFolder).filePath(lockFileName())) {}
+
+InstanceLock::~InstanceLock() {
+    release();
 }
 
-bool InstanceLock::acquire() {
-    return m_lock.tryLock(0);
+void InstanceLock::release() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+InstanceLock::Outcome InstanceLock::fail(const QString& cause) {
+    m_error = QStringLiteral("Cannot use %1: %2").arg(m_folder, cause);
+    return Outcome::Failed;
+}
+
+InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMore) {
+    if (m_fd >= 0)
+        return Outcome::Taken;
+    m_error.clear();
+    const auto notALockFile = [this](mode_t mode) {
+        return fail(QStringLiteral("%1 is %2, not a lock file").arg(m_path, whatStandsThere(mode)));
+    };
+
+    // Looked at before it is opened, so that a device in its place is never
+    // opened at all; the checks after the open hold if it changes between.
+    struct stat seen {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &seen) == 0) {
+        if (!S_ISREG(seen.st_mode))
+            return notALockFile(seen.st_mode);
+    } else if (errno != ENOENT) {
+        return fail(files::reason(errno));
+    }
+
+    // Non-blocking, so that a pipe put there in between cannot hang the start.
+    const int fd =
+        files::open(m_path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == ELOOP ? notALockFile(S_IFLNK) : fail(files::reason(errno));
+    struct stat opened {};
+    const int statError = ::fstat(fd, &opened) == 0 ? 0 : errno;
+    if (statError != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+        ::close(fd);
+        if (statError != 0)
+            return fail(files::reason(statError));
+        if (!S_ISREG(opened.st_mode))
+            return notALockFile(opened.st_mode);
+        return fail(QStringLiteral("%1 belongs to another user").arg(m_path));
+    }
+
+    for (;;) {
+        if (files::flock(fd, LOCK_EX | LOCK_NB, m_path) == 0) {
+            m_fd = fd;
+            return Outcome::Taken;
+        }
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK || !waitMore || !waitMore()) {
+            ::close(fd);
+            return error == EWOULDBLOCK ? Outcome::HeldByAnother : fail(files::reason(error));
+        }
+    }
+}
+
+std::function<bool()> InstanceLock::waitingUpTo(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    return [deadline] {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(deadline - now, std::chrono::milliseconds(100)));
+        return true;
+    };
 }
 
 } // namespace dv

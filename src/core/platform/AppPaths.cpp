@@ -1,6 +1,11 @@
 #include "core/platform/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <system_error>
 
 namespace dv {
 
@@ -34,6 +39,27 @@ AppPaths AppPaths::fromEnvironment() {
 
 QString AppPaths::teamsIni() const { return m_programFolder + QStringLiteral("/Teams.ini"); }
 
-bool AppPaths::ensureProgramFolder() const { return QDir().mkpath(m_programFolder); }
+Status AppPaths::ensureProgramFolder() const {
+    const auto failed = [this](int error) {
+        return Status::failure(
+            QStringLiteral("Cannot use %1: %2")
+                .arg(m_programFolder, QString::fromStdString(std::generic_category().message(error))));
+    };
+    // Each folder on the way is made in turn, so that the one the system
+    // refuses gives its own cause (a read-only parent, a file in the way).
+    const QByteArray path = QFile::encodeName(m_programFolder);
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '/')
+            continue;
+        if (::mkdir(path.left(end).constData(), 0777) != 0 && errno != EEXIST)
+            return failed(errno);
+    }
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return failed(errno);
+    if (!S_ISDIR(info.st_mode))
+        return failed(ENOTDIR);
+    return Status::success();
+}
 
 } // namespace dv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/Status.h"
+
 #include <QString>
 
 namespace dv {
@@ -22,8 +24,9 @@ public:
     // The program folder's Teams.ini.
     QString teamsIni() const;
 
-    // Creates the program folder when it is missing.
-    bool ensureProgramFolder() const;
+    // Creates the program folder when it is missing; fails with
+    // "Cannot use <folder>: <cause>".
+    Status ensureProgramFolder() const;
 
 private:
     QString m_programFolder;

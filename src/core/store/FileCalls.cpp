@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -77,6 +78,18 @@ int unlinkAt(int folderFd, const QByteArray& name, const QString& path) {
     if (injected(FileCall::Unlink, path))
         return -1;
     return ::unlinkat(folderFd, name.constData(), 0);
+}
+
+int open(const QString& path, int flags, mode_t mode) {
+    if (injected(FileCall::Open, path))
+        return -1;
+    return ::open(QFile::encodeName(path).constData(), flags, mode);
+}
+
+int flock(int fd, int operation, const QString& path) {
+    if (injected(FileCall::Lock, path))
+        return -1;
+    return ::flock(fd, operation);
 }
 
 QString reason(int error) {

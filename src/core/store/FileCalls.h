@@ -9,10 +9,11 @@
 
 namespace dv {
 
-// The system calls by which a save can fail on a sound program. Every save
-// makes them through the functions below, so a test can fail any one of
-// them as the system would and walk every failure point of a save.
-enum class FileCall { Write, Fsync, Rename, Unlink };
+// The system calls by which a save, or the start's hold on the program
+// folder, can fail on a sound program. They are made through the functions
+// below, so a test can fail any one of them as the system would and walk
+// every failure point.
+enum class FileCall { Write, Fsync, Rename, Unlink, Open, Lock };
 
 // Asked before each call: 0 lets the call run, anything else is the errno
 // it fails with instead. One hook for the process; tests set and clear it.
@@ -29,6 +30,9 @@ int rename(const QString& from, const QString& to);
 int unlink(const QString& path);
 // unlink of a name in an open folder; path names it for the hook.
 int unlinkAt(int folderFd, const QByteArray& name, const QString& path);
+
+int open(const QString& path, int flags, mode_t mode);
+int flock(int fd, int operation, const QString& path);
 
 // The system's own words for an errno ("No space left on device").
 QString reason(int error);

@@ -14,8 +14,6 @@
 
 namespace dv {
 
-namespace {
-
 QString whatStandsThere(mode_t mode) {
     if (S_ISDIR(mode))
         return QStringLiteral("a folder");
@@ -23,8 +21,12 @@ QString whatStandsThere(mode_t mode) {
         return QStringLiteral("a pipe");
     if (S_ISSOCK(mode))
         return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
     return QStringLiteral("a device");
 }
+
+namespace {
 
 FileContent failed(FileContent::Problem problem, QString reason) {
     FileContent c;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <span>
+#include <sys/types.h>
 
 namespace dv {
 
@@ -30,6 +31,10 @@ struct FileContent {
 // read (a pipe in a file's place would otherwise hang the program), as is a
 // file of more than maxBytes (a link to /dev/zero, a huge sparse file).
 FileContent readRegularFile(const QString& path, qint64 maxBytes);
+
+// What stands where a file was looked for, by its stat mode: "a folder",
+// "a pipe", "a socket", "a link" (seen by lstat), "a device".
+QString whatStandsThere(mode_t mode);
 
 inline constexpr QLatin1StringView kLinkLeadsOut("leads out");
 inline constexpr QLatin1StringView kLinkLeadsNowhere("leads nowhere");

@@ -1,6 +1,5 @@
 #include "core/app/StartUp.h"
 #include "core/app/Captions.h"
-#include "core/app/InstanceLock.h"
 #include "core/app/TeamsDialogLogic.h"
 #include "core/common/IniFile.h"
 #include "core/store/TeamFolders.h"
@@ -8,7 +7,6 @@
 #include "support/TempTeam.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,43 +97,4 @@ TEST(ScreenSize, NarrowScreensAreWarnedOfOnce) {
     EXPECT_EQ(
         kScreenWarning,
         QStringLiteral("Dugvane requires a minimum screen area setting of 800 X 600 for proper operation."));
-}
-
-namespace {
-
-// Every file below a folder with its size and last change.
-QStringList snapshot(const QString& folder) {
-    QStringList out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        out << info.filePath() + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ') +
-                   info.lastModified().toString(Qt::ISODateWithMs);
-    }
-    out.sort();
-    return out;
-}
-
-} // namespace
-
-TEST(InstanceLock, ASecondInstanceIsRefusedAndTouchesNoFile) {
-    test::TempTeam hawks;
-    InstanceLock first(hawks.programFolder());
-    ASSERT_TRUE(first.acquire());
-    const QStringList before = snapshot(hawks.programFolder());
-
-    InstanceLock second(hawks.programFolder());
-    EXPECT_FALSE(second.acquire());
-    EXPECT_EQ(snapshot(hawks.programFolder()), before);
-}
-
-TEST(InstanceLock, TheFolderIsFreeAgainOnceTheFirstEnds) {
-    test::TempTeam hawks;
-    {
-        InstanceLock first(hawks.programFolder());
-        ASSERT_TRUE(first.acquire());
-    }
-    InstanceLock next(hawks.programFolder());
-    EXPECT_TRUE(next.acquire());
 }

@@ -1,0 +1,379 @@
+#include "core/app/InstanceLock.h"
+#include "core/store/FileCalls.h"
+#include "support/QtGtestPrinters.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dv;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Runs work in a child process that the system ends after `seconds`, with its
+// memory capped, so that a start that blocks or reads without end fails the
+// test instead of hanging it or filling the machine. Gives what work
+// returned, or nothing when the child did not finish on its own.
+std::optional<QByteArray> inBoundedChild(const std::function<QByteArray()>& work, unsigned seconds = 10) {
+    int out[2];
+    if (::pipe(out) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::alarm(seconds);
+        if (!kAddressSanitizer) { // its shadow memory alone passes any such cap
+            const rlimit cap{rlim_t(1) << 30, rlim_t(1) << 30};
+            ::setrlimit(RLIMIT_AS, &cap);
+        }
+        const QByteArray text = work();
+        const bool written = ::write(out[1], text.constData(), size_t(text.size())) == ssize_t(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    if (child < 0) {
+        ::close(out[0]);
+        return std::nullopt;
+    }
+    QByteArray got;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got.append(buffer, n);
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return got;
+}
+
+const char* outcomeName(InstanceLock::Outcome outcome) {
+    switch (outcome) {
+    case InstanceLock::Outcome::Taken:
+        return "taken";
+    case InstanceLock::Outcome::HeldByAnother:
+        return "held by another copy";
+    case InstanceLock::Outcome::Failed:
+        return "failed";
+    }
+    return "?";
+}
+
+// What a start on the folder comes to, as one line: the outcome, then the
+// message when there is one.
+QString startOn(const QString& folder) {
+    InstanceLock lock(folder);
+    const InstanceLock::Outcome outcome = lock.acquire();
+    QString line = QString::fromLatin1(outcomeName(outcome));
+    if (!lock.error().isEmpty())
+        line += QStringLiteral(" | ") + lock.error();
+    return line;
+}
+
+// Every entry below a folder with its size and last change.
+QStringList snapshot(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        out << info.filePath() + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ') +
+                   info.lastModified().toString(Qt::ISODateWithMs);
+    }
+    out.sort();
+    return out;
+}
+
+// A copy of the program in another process that holds the folder until it
+// is killed (or, should the test die first, for a bounded time).
+class HolderProcess {
+public:
+    explicit HolderProcess(const QString& folder) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::alarm(30);
+            InstanceLock lock(folder);
+            const char taken = lock.acquire() == InstanceLock::Outcome::Taken ? 'y' : 'n';
+            if (::write(ready[1], &taken, 1) != 1)
+                ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        while (::read(ready[0], &answer, 1) < 0 && errno == EINTR) {
+        }
+        ::close(ready[0]);
+        m_holds = answer == 'y';
+    }
+    ~HolderProcess() { kill(); }
+
+    bool holds() const { return m_holds; }
+    // As a crash or a kill would end it: no clean-up of its own.
+    void kill() {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holds = false;
+};
+
+struct InstanceLockTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString folder() const { return dir.path(); }
+    QString lockPath() const { return dir.filePath(InstanceLock::lockFileName()); }
+    void TearDown() override { setFileFaultHook({}); }
+};
+
+} // namespace
+
+// Another copy on the same folder, in this process or another, means the
+// start ends without a word; it touches no file, and a copy that ends, even
+// killed, lets the next start take the folder at once.
+TEST_F(InstanceLockTest, AnotherCopyHoldsTheFolderUntilItEnds) {
+    {
+        InstanceLock first(folder());
+        ASSERT_EQ(first.acquire(), InstanceLock::Outcome::Taken);
+        const QStringList before = snapshot(folder());
+        EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
+        EXPECT_EQ(snapshot(folder()), before);
+
+        first.release();
+        EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
+        ASSERT_EQ(first.acquire(), InstanceLock::Outcome::Taken);
+    }
+    EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
+
+    HolderProcess other(folder());
+    ASSERT_TRUE(other.holds());
+    EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
+    other.kill();
+    EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
+}
+
+// A start right after Exit waits while the ending copy still holds the
+// folder, and takes it once that one lets go; it gives up when the wait is
+// over, and a wait of so long lasts at least that long.
+TEST_F(InstanceLockTest, AStartWaitsForACopyThatIsEnding) {
+    InstanceLock ending(folder());
+    ASSERT_EQ(ending.acquire(), InstanceLock::Outcome::Taken);
+
+    int asked = 0;
+    InstanceLock next(folder());
+    EXPECT_EQ(next.acquire([&] {
+        if (++asked == 3)
+            ending.release();
+        return true;
+    }),
+              InstanceLock::Outcome::Taken);
+    EXPECT_EQ(asked, 3);
+    next.release();
+
+    ASSERT_EQ(ending.acquire(), InstanceLock::Outcome::Taken);
+    asked = 0;
+    EXPECT_EQ(next.acquire([&] { return ++asked < 4; }), InstanceLock::Outcome::HeldByAnother);
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(next.error().isEmpty());
+
+    const auto patience = std::chrono::milliseconds(300);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(next.acquire(InstanceLock::waitingUpTo(patience)), InstanceLock::Outcome::HeldByAnother);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, patience);
+}
+
+// Whatever stands where the lock file goes, the start neither blocks nor
+// reads: anything but a regular file of this user's is refused, named, and
+// left as it was; a huge file of its own is locked without a byte read.
+// Each start runs in a bounded child, so a start that hangs fails here.
+TEST_F(InstanceLockTest, AnythingButARegularFileInTheLocksPlaceIsRefusedWithoutWaiting) {
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+    {
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a lock\n");
+    }
+    const QString refused = QStringLiteral("failed | Cannot use %1: %2 is %3, not a lock file");
+    struct Case {
+        const char* what;
+        // False when this system or user cannot make the entry.
+        std::function<bool(const QByteArray& path)> make;
+        QString expected;
+        // Put in place between the look at the name and its open.
+        bool atTheOpen = false;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a folder"))},
+        {"a pipe", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a pipe"))},
+        {"a link to /dev/zero",
+         [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a link"))},
+        {"a link to a file elsewhere",
+         [&](const QByteArray& p) { return ::symlink(native(elsewhere).constData(), p.constData()) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a link"))},
+        {"a link that leads nowhere",
+         [](const QByteArray& p) { return ::symlink("gone", p.constData()) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a link"))},
+        {"a character device",
+         [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a device"))},
+        {"a socket", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFSOCK | 0600, 0) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a socket"))},
+        {"a file of another user's",
+         [](const QByteArray& p) {
+             QFile f(QFile::decodeName(p));
+             const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+             return f.open(QIODevice::WriteOnly) && ::chown(p.constData(), other, gid_t(-1)) == 0;
+         },
+         QStringLiteral("failed | Cannot use %1: %2 belongs to another user").arg(folder(), lockPath())},
+        {"a huge file",
+         [](const QByteArray& p) {
+             QFile f(QFile::decodeName(p));
+             return f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 40);
+         },
+         QStringLiteral("taken")},
+        {"a pipe made at the open", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a pipe")), true},
+        {"a link to /dev/zero made at the open",
+         [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; },
+         refused.arg(folder(), lockPath(), QStringLiteral("a link")), true},
+    };
+    const QByteArray path = native(lockPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.atTheOpen && !c.make(path)) {
+            std::printf("(not tried: %s cannot be made here: %s)\n", c.what, std::strerror(errno));
+            QFile::remove(lockPath());
+            continue;
+        }
+        struct stat before {};
+        if (!c.atTheOpen) {
+            ASSERT_EQ(::lstat(path.constData(), &before), 0);
+        }
+
+        const std::optional<QByteArray> result = inBoundedChild([&] {
+            if (c.atTheOpen)
+                setFileFaultHook([&](FileCall call, const QString&) {
+                    if (call == FileCall::Open)
+                        c.make(path);
+                    return 0;
+                });
+            return startOn(folder()).toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(result.value_or("(the start hung, or ran out of memory)")), c.expected);
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.constData(), &after), 0);
+        if (!c.atTheOpen) {
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_size, before.st_size);
+        }
+        if (S_ISDIR(after.st_mode))
+            ::rmdir(path.constData());
+        else
+            ::unlink(path.constData());
+    }
+    EXPECT_EQ(QFile(elsewhere).size(), 11);
+}
+
+// A program folder this user may not write: the start says so with the
+// system's cause. (Root may write any folder: there the injected failures
+// below walk the same path.)
+TEST_F(InstanceLockTest, AReadOnlyProgramFolderIsSaidSo) {
+    ASSERT_EQ(::chmod(native(folder()).constData(), 0555), 0);
+    if (::access(native(folder()).constData(), W_OK) == 0) {
+        ::chmod(native(folder()).constData(), 0700);
+        GTEST_SKIP() << "this user may write a read-only folder";
+    }
+    const QString result = startOn(folder());
+    ::chmod(native(folder()).constData(), 0700);
+    EXPECT_EQ(result, QStringLiteral("failed | Cannot use %1: Permission denied").arg(folder()));
+    EXPECT_FALSE(QFileInfo::exists(lockPath()));
+}
+
+// Each call of the lock the system may refuse gives the system's cause, and
+// leaves nothing held: once the system relents, the next start takes the
+// folder. A lock refused as held elsewhere is another copy, not a failure.
+TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
+    struct Case {
+        FileCall call;
+        int error;
+        QString expected;
+    };
+    const QString cannot = QStringLiteral("failed | Cannot use %1: %2");
+    const Case cases[] = {
+        {FileCall::Open, EACCES, cannot.arg(folder(), QStringLiteral("Permission denied"))},
+        {FileCall::Open, EROFS, cannot.arg(folder(), QStringLiteral("Read-only file system"))},
+        {FileCall::Open, ENOSPC, cannot.arg(folder(), QStringLiteral("No space left on device"))},
+        {FileCall::Lock, ENOLCK, cannot.arg(folder(), QStringLiteral("No locks available"))},
+        {FileCall::Lock, EWOULDBLOCK, QStringLiteral("held by another copy")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        QString askedFor;
+        setFileFaultHook([&](FileCall call, const QString& path) {
+            if (call != c.call)
+                return 0;
+            askedFor = path;
+            return c.error;
+        });
+        EXPECT_EQ(startOn(folder()), c.expected);
+        EXPECT_EQ(askedFor, lockPath());
+        setFileFaultHook({});
+        EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
+    }
+}
