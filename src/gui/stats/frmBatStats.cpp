@@ -432,8 +432,7 @@ void frmBatStats::buildButtonsAndNotes() {
     placeTwips(lblGNotes, 960 + 90, 3810 + 90, 9135, 1400);
     paintLabel(lblGNotes, QColor(128, 128, 128), Qt::black);
     lblGNotes->hide();
-    txtGNotes = make<QPlainTextEdit>(this, QStringLiteral("txtGNotes"));
-    placeTwips(txtGNotes, 960, 3810, 9135, 1400);
+    txtGNotes = makeControl<QPlainTextEdit>(this, {"txtGNotes", {}, 960, 3810, 9135, 1400});
     QFont bold = txtGNotes->font();
     bold.setBold(true);
     txtGNotes->setFont(bold);
