@@ -96,6 +96,10 @@ inline PlayerBuilder aPlayer() { return {}; }
 // A coach's name of the fifty characters the team record holds.
 inline const QString kLongestCoachName = QStringLiteral("Maximilian-Alexander Worthington-Smythe the Third");
 
+// A team and an opponent named with the forty characters a game holds.
+inline const QString kLongestTeamName = QStringLiteral("Northfield River Crossing Cats Ball Club");
+inline const QString kLongestOpponentName = QStringLiteral("Upper Valley North Harbor Hawks Jr. Team");
+
 // A player with every field of the roster at the longest the record holds.
 inline PlayerRecord aPlayerWithTheLongestFields() {
     PlayerRecord p =

@@ -3,6 +3,8 @@
 #include "core/lineup/InningPrintout.h"
 #include "gui/lineup/FieldPicture.h"
 #include "gui/lineup/frmLSummary.h"
+#include "gui/widgets/ElidingLabel.h"
+#include "gui/widgets/FitText.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -74,10 +76,17 @@ void filled(QLabel* label, const QColor& background) {
     colour(label, QPalette::Window, background);
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
-    auto* lab = make<QLabel>(parent, name);
+template <typename Label = QLabel>
+Label* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
+    auto* lab = make<Label>(parent, name);
     lab->setText(text);
     placeTwips(lab, l, t, w, h);
+    return lab;
+}
+
+QLabel* nameLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
+    auto* lab = label<ElidingLabel>(parent, name, text, l, t, w, h);
+    lab->setSmallestPoints(FitText::ReadablePoints);
     return lab;
 }
 
@@ -285,8 +294,10 @@ void frmLineup::buildRows() {
     const int n = m_board.PlayerCount();
     for (int i = 0; i <= n; ++i) {
         const int benchTop = kRowStep * i - 60;
+        // A name longer than the bench or its batting slot is drawn smaller,
+        // down to the least size a name is read at, and then cut at its end.
         QLabel* name =
-            label(Frame1, QStringLiteral("l1(%1)").arg(i), m_board.l1(i), 90, benchTop, 2355, kRowHeight);
+            nameLabel(Frame1, QStringLiteral("l1(%1)").arg(i), m_board.l1(i), 90, benchTop, 2355, kRowHeight);
         name->setFont(makeFont("MS Sans Serif", 8.25, true));
         colour(name, QPalette::WindowText, QColor(64, 64, 64));
         name->setEnabled(false);
@@ -298,7 +309,7 @@ void frmLineup::buildRows() {
         QLabel* number = label(this, QStringLiteral("lb(%1)").arg(i), i ? QString::number(i) : QString(),
                                8610, slotTop, 285, kRowHeight);
         number->setAlignment(Qt::AlignCenter);
-        QLabel* slot = label(this, QStringLiteral("T1(%1)").arg(i), QString(), 9000, slotTop, 2445, 285);
+        QLabel* slot = nameLabel(this, QStringLiteral("T1(%1)").arg(i), QString(), 9000, slotTop, 2445, 285);
         slot->setFrameShape(QFrame::Box);
         filled(slot, kLightYellow);
         slot->setEnabled(false);

@@ -219,10 +219,18 @@ void frmBatStats::buildTopBand() {
     makeControls<QLabel>(*this, {
                                     {&frmBatStats::Ldate, {"Ldate", {}, 180, 570, 1545, 285}},
                                     {&frmBatStats::Ltime, {"Ltime", {}, 1740, 570, 1335, 285}},
-                                    {&frmBatStats::Label7, {"Label7", {}, 60, 600, 5925, 285}},
-                                    {&frmBatStats::Lhome, {"Lhome", {}, 5250, 300, 1635, 285}},
-                                    {&frmBatStats::Laway, {"Laway", {}, 5250, 600, 1635, 285}},
                                 });
+    // A team's name longer than its caption, or than the filter's caption
+    // that names the opponent, is drawn smaller, down to the least size a
+    // name is read at, and then cut at its end; the labels keep the whole text.
+    const auto named = [this](const ControlPlace& place) {
+        auto* l = makeControl<ElidingLabel>(this, place);
+        l->setSmallestPoints(FitText::ReadablePoints);
+        return l;
+    };
+    Label7 = named({"Label7", {}, 60, 600, 5925, 285});
+    Lhome = named({"Lhome", {}, 5250, 300, 1635, 285});
+    Laway = named({"Laway", {}, 5250, 600, 1635, 285});
     for (QLabel* l : {Ldate, Ltime, Label7, Lhome, Laway})
         paintLabel(l, bandBlue, Qt::white);
     for (QLabel* l : {Ldate, Ltime, Label7})
@@ -432,8 +440,7 @@ void frmBatStats::buildButtonsAndNotes() {
     placeTwips(lblGNotes, 960 + 90, 3810 + 90, 9135, 1400);
     paintLabel(lblGNotes, QColor(128, 128, 128), Qt::black);
     lblGNotes->hide();
-    txtGNotes = make<QPlainTextEdit>(this, QStringLiteral("txtGNotes"));
-    placeTwips(txtGNotes, 960, 3810, 9135, 1400);
+    txtGNotes = makeControl<QPlainTextEdit>(this, {"txtGNotes", {}, 960, 3810, 9135, 1400});
     QFont bold = txtGNotes->font();
     bold.setBold(true);
     txtGNotes->setFont(bold);

@@ -29,7 +29,9 @@ struct ControlPlace {
 void applyPlace(QWidget& control, const ControlPlace& place);
 
 // Creates a control from its row: named, placed, and given the row's caption
-// when it has one and the control shows a text.
+// when it has one and the control shows a text. A box of several lines lets
+// Tab and Shift+Tab move on and back as every other box does: a coach
+// tabbing through a window never means to type a tab into the notes.
 template <typename W> W* makeControl(QWidget* parent, const ControlPlace& place) {
     auto* control = new W(parent);
     applyPlace(*control, place);
@@ -37,6 +39,8 @@ template <typename W> W* makeControl(QWidget* parent, const ControlPlace& place)
         if (!place.caption.isEmpty())
             control->setText(place.caption);
     }
+    if constexpr (requires { control->setTabChangesFocus(true); })
+        control->setTabChangesFocus(true);
     return control;
 }
 

@@ -4,6 +4,7 @@
 #include "core/lineup/LineupFile.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/TeamFolders.h"
+#include "gui/support/ShownNames.h"
 #include "gui/widgets/ElidingLabel.h"
 #include "gui/widgets/ProgramStyle.h"
 #include "gui/windows/Forms.h"
@@ -699,4 +700,29 @@ TEST_F(LineupManager, TheCopyListsDateCaptionIsNoDragSource) {
     EXPECT_EQ(fakes.prompts->beeps, 0);
     EXPECT_EQ(window->T1[1]->text(), QString());
     EXPECT_EQ(window->board().BattingChangesPending, 0);
+}
+
+// A name longer than the bench or its batting slot is drawn smaller, never
+// below 8 points, and then cut at its end; the rows and the board keep the
+// whole name, which a drag carries into the batting order.
+TEST_F(LineupManager, ALongNameOnTheBenchAndInTheBattingOrderEndsWithAnEllipsisAndStaysWhole) {
+    PlayerRecord longest = test::aPlayerWithTheLongestFields();
+    longest.PlayerId = 101;
+    names = {longest, aPlayer().named("Ann", "Lee").id(102)};
+    open();
+    choose(0);
+    drag(window->l1[1], window->T1[1]);
+    drag(window->l1[2], window->T1[2]);
+    const struct {
+        int row;
+        bool whole;
+    } rows[] = {{1, false}, {2, true}};
+    for (const auto& r : rows) {
+        const QString name = window->board().l1(r.row);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(window->board().T1(r.row), name) << "the drag carries the whole name";
+        for (QLabel* shownIn : {window->l1[std::size_t(r.row)], window->T1[std::size_t(r.row)]})
+            test::expectShownWholeOrCut(shownIn, name, r.whole);
+    }
+    EXPECT_TRUE(window->board().l1(1).contains(longest.LastName.str().trimmed()));
 }

@@ -1,7 +1,9 @@
 #include "gui/stats/frmBatStats.h"
+#include "core/stats/GameFilter.h"
 #include "core/store/LoadTeam.h"
 #include "core/store/RecordFile.h"
 #include "core/store/TeamFolders.h"
+#include "gui/support/ShownNames.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/ElidingLabel.h"
 #include "gui/windows/Forms.h"
@@ -17,8 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -101,7 +103,7 @@ protected:
     }
     void open(const std::vector<PlayerRecord>& players,
               std::vector<GameStatsRecord> stats = {storedGame2()}) {
-        team.withPlayers(players).withSchedule(schedule()).withStats(stats);
+        team.withPlayers(players).withSchedule(games).withStats(stats);
         context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
                                                fakes.platform());
         context->team.TeamFolder = team.folder();
@@ -136,6 +138,7 @@ protected:
         return closed;
     }
 
+    std::vector<ScheduleRecord> games = schedule();
     test::TempTeam team;
     test::FakePlatform fakes;
     std::unique_ptr<AppContext> context;
@@ -637,5 +640,38 @@ TEST_F(StatsManager, APlayerNameTooLongForItsColumnIsCutAtItsEnd) {
         EXPECT_LE(QFontMetrics(label->shownFont()).horizontalAdvance(shown), label->contentsRect().width());
         EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight)
             << "the column's alignment stays";
+    }
+}
+
+// The line score's team names and the filter's caption, which names the
+// opponent: a name too long for them ends with an ellipsis, and the grid keeps
+// the whole names for the printouts and the saved file's name.
+TEST_F(StatsManager, ALongTeamNameInTheTopBandEndsWithAnEllipsisAndStaysWhole) {
+    games = {aGame(2).on(2004, 4, 12).team(test::kLongestTeamName).against(test::kLongestOpponentName).home(),
+             aGame(3).on(2004, 4, 19).team("Hawks").against("Jays").home()};
+    open(3, {storedGame2()});
+    window->show();
+    const struct {
+        int item; // of cboGame, after the Game Filter's
+        QString home;
+        QString away;
+        bool whole;
+    } cases[] = {{1, test::kLongestTeamName, test::kLongestOpponentName, false},
+                 {2, QStringLiteral("Hawks"), QStringLiteral("Jays"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home.toStdString());
+        choose(c.item);
+        test::expectShownWholeOrCut(window->Lhome, c.home, c.whole);
+        test::expectShownWholeOrCut(window->Laway, c.away, c.whole);
+        EXPECT_EQ(window->grid().Lhome, c.home);
+        EXPECT_EQ(window->grid().Laway, c.away);
+    }
+    for (const QString& opponent : {QStringLiteral("Jays"), test::kLongestOpponentName}) {
+        const QString description =
+            FilterDescription(QStringLiteral("12"), 4, opponent, QStringLiteral("Apr. 05, 2004"),
+                              QStringLiteral("May. 03, 2004"));
+        window->showFilterDescription(description);
+        test::expectShownWholeOrCut(window->Label7, description, opponent == QLatin1String("Jays"));
+        EXPECT_EQ(window->grid().Label7, description);
     }
 }
