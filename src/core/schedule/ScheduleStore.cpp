@@ -123,13 +123,15 @@ Status ScheduleStore::deleteEntry(int index, Session& session) {
     // one written first would only add a way to fail.
     const bool lastGame = schedule.empty();
     if (statsChanged && !lastGame) {
-        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats));
+        if (Status s = writeFileAtomically(statsTemp, RecordFile<GameStatsRecord>::encodeAll(stats),
+                                           m_team.file(kStatsFile));
             !s.ok()) {
             discardTemps();
             return Status::failure(failed + s.error());
         }
     }
-    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule));
+    if (Status s = writeFileAtomically(scheduleTemp, RecordFile<ScheduleRecord>::encodeAll(schedule),
+                                       m_team.file(kScheduleFile));
         !s.ok()) {
         discardTemps();
         return Status::failure(failed + s.error());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -21,8 +22,8 @@ QString cannotWrite(const QString& path, int error) {
     return QStringLiteral("Cannot write %1: %2").arg(path, files::reason(error));
 }
 
-// The writer's temporary files carry this mark before mkostemp's six
-// letters and digits, so that the sweeps can tell them from anything another
+// The writer's temporary files carry this mark before six random letters
+// and digits, so that the sweeps can tell them from anything another
 // program or the user names alike (".photo.jpg.backup", an editor's or a
 // copy program's ".<name>.XXXXXX").
 constexpr char kTemporaryMark[] = ".dugvane-";
@@ -72,11 +73,41 @@ int targetRefusal(const QString& target) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? EACCES : 0;
 }
 
+// The permission bits a saved file keeps: those of the regular file it
+// replaces, a link to one followed. Anything else in its place (a link to a
+// device, a pipe) has bits that are no file's to copy; a link to /dev/null
+// would make the save readable and writable by everyone.
+std::optional<mode_t> keptMode(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return info.st_mode & 07777;
+}
+
+// mkostemp's loop, but with the mode given: mkostemp always makes 0600,
+// and a file made new is to get what any program's gets, 0666 less the
+// umask (or what a default ACL of the folder says), which only the system
+// applies rightly. Leaving that to open() also spares reading the umask,
+// which the process can only do by changing it.
+int createTemporary(QByteArray& name, mode_t mode) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        for (qsizetype i = name.size() - kRandomChars; i < name.size(); ++i)
+            name[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // A temporary file beside the target that disappears unless it was renamed
 // over the target.
 class PendingFile {
 public:
-    explicit PendingFile(const QString& target) : m_target(target) {}
+    // modeOf names the file whose permission bits the saved file takes.
+    PendingFile(const QString& target, const QString& modeOf) : m_target(target), m_modeOf(modeOf) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
@@ -90,7 +121,9 @@ public:
         if (const int refused = targetRefusal(m_target))
             return Status::failure(cannotWrite(m_target, refused));
         QByteArray name = temporaryTemplate(m_target);
-        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        // Private while it is written when it is to take a file's bits; a
+        // file made new is under the umask from the start.
+        m_fd = createTemporary(name, keptMode(m_modeOf) ? 0600 : 0666);
         if (m_fd < 0)
             return Status::failure(cannotWrite(m_target, errno));
         m_path = QFile::decodeName(name);
@@ -112,12 +145,12 @@ public:
             return Status::failure(cannotWrite(m_target, errno));
         if (written.st_size != m_size)
             return Status::failure(cannotWrite(m_target, ENOSPC));
-        // A temporary file is private; the saved file keeps the old one's
-        // permissions, or the usual ones when it is new.
-        struct stat old {};
-        const mode_t mode =
-            ::stat(QFile::encodeName(m_target).constData(), &old) == 0 ? (old.st_mode & 07777) : mode_t(0644);
-        (void)::fchmod(m_fd, mode);
+        // The bits are read as late as they can be, so that they are those
+        // of the file replaced. A file system without them (fchmod fails)
+        // keeps the bits the file was made with: private when it was to
+        // take a file's.
+        if (const std::optional<mode_t> mode = keptMode(m_modeOf))
+            (void)::fchmod(m_fd, *mode);
         const int closed = ::close(m_fd);
         m_fd = -1;
         if (closed != 0)
@@ -130,6 +163,7 @@ public:
 
 private:
     QString m_target;
+    QString m_modeOf;
     QString m_path;
     int m_fd = -1;
     qint64 m_size = 0;
@@ -137,8 +171,8 @@ private:
 
 } // namespace
 
-Status writeFileAtomically(const QString& path, const QByteArray& content) {
-    PendingFile file(path);
+Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& modeOf) {
+    PendingFile file(path, modeOf.isEmpty() ? path : modeOf);
     if (Status s = file.open(); !s)
         return s;
     if (Status s = file.append(content.constData(), content.size()); !s)
@@ -150,7 +184,7 @@ Status copyFileAtomically(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
-    PendingFile target(to);
+    PendingFile target(to, to);
     if (Status s = target.open(); !s)
         return s;
     constexpr qint64 kChunk = 64 * 1024;

@@ -17,7 +17,11 @@ namespace dv {
 // target the user made read-only is not replaced: the write fails as a write
 // into it would. A failure says the system's own cause ("No space left on
 // device", "Permission denied").
-Status writeFileAtomically(const QString& path, const QByteArray& content);
+// The file keeps the permission bits of the regular file it replaces, or of
+// modeOf when given (a file written now to be renamed over modeOf later);
+// a file made new, or one that replaces anything but a regular file, gets
+// what any program's new file gets (0666 less the umask).
+Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& modeOf = QString());
 
 // The same for a copy of another file (backup and restore).
 Status copyFileAtomically(const QString& from, const QString& to);

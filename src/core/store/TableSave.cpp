@@ -7,7 +7,8 @@ namespace dv {
 Status writeSaveTarget(const SaveTarget& target, const QByteArray& bytes) {
     if (target.via.isEmpty())
         return writeFileAtomically(target.file, bytes);
-    Status done = writeFileAtomically(target.via, bytes);
+    // The file renamed over the original takes the original's bits.
+    Status done = writeFileAtomically(target.via, bytes, target.file);
     if (done)
         done = replaceFile(target.via, target.file);
     if (!done)
