@@ -32,7 +32,9 @@ AppPaths AppPaths::fromEnvironment() {
                     envFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/dugvane"));
 }
 
-QString AppPaths::teamsIni() const { return m_programFolder + QStringLiteral("/Teams.ini"); }
+QString AppPaths::teamsIni() const {
+    return m_programFolder + QLatin1Char('/') + kTeamsIni;
+}
 
 bool AppPaths::ensureProgramFolder() const { return QDir().mkpath(m_programFolder); }
 

@@ -264,7 +264,7 @@ void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), c
     }
 }
 
-void removeLeftoverOutputFiles(const QString& folder) {
+void removeLeftoversIn(const QString& folder, bool (*isLeftover)(const QString& name)) {
     // The folder itself is not followed when it is a link: a sweep deletes
     // only in a folder that is where it is named. A closing "/" would make
     // the system follow it anyway.
@@ -274,8 +274,12 @@ void removeLeftoverOutputFiles(const QString& folder) {
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return;
-    removeOwnLeftovers(fd, isOutputLeftover, folder);
+    removeOwnLeftovers(fd, isLeftover, folder);
     ::close(fd);
+}
+
+void removeLeftoverOutputFiles(const QString& folder) {
+    removeLeftoversIn(folder, isOutputLeftover);
 }
 
 Status removeFile(const QString& path) {

@@ -46,8 +46,10 @@ bool isOutputLeftover(const QString& name);
 // folder or pipe is never deleted or followed. folderPath names the folder
 // in failure reports of the test hook.
 void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath);
-// The same for the output leftovers of a folder named by its path; a folder
-// that is a link is left alone.
+// The same for a folder named by its path; a folder that is a link is left
+// alone.
+void removeLeftoversIn(const QString& folder, bool (*isLeftover)(const QString& name));
+// removeLeftoversIn for the output leftovers.
 void removeLeftoverOutputFiles(const QString& folder);
 
 } // namespace dv
