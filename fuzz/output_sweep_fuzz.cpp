@@ -1,18 +1,22 @@
-// The start's sweep of the output folders and the load's sweep of a team
-// folder, on a folder of any names and kinds of entry: the temporary files
-// that cut-off writes left go, and nothing else does. A file, folder, pipe,
-// link or second name of a file stays whatever its name (a plain file of the
-// writer's own shape excepted, which is indistinguishable from a leftover by
-// design), nothing outside the folder is touched, and a Reports that is a
-// link to a folder elsewhere is not swept at all.
+// The start's sweeps of the output folders and of the settings files'
+// folders, and the load's sweep of a team folder, on a folder of any names
+// and kinds of entry: the temporary files that cut-off writes left go, and
+// nothing else does. A file, folder, pipe, link or second name of a file
+// stays whatever its name (a plain file of the writer's own shape excepted,
+// which is indistinguishable from a leftover by design), nothing outside the
+// folder is touched, and a Reports that is a link to a folder elsewhere is
+// not swept at all.
 //
-// The input: a first part whose lowest two bits choose the folder (0 and 1:
-// the program's Reports, a real folder or a link to a folder elsewhere; 2:
-// the folder ddir names; 3: a team folder, swept by the load), then one part
-// per entry: a byte for its kind, then its name.
+// The input: a first part whose first byte chooses the folder (0 and 1: the
+// program's Reports, a real folder or a link to a folder elsewhere; 2: the
+// folder ddir names; 3: a team folder, swept by the load; 4: the program
+// folder, where Teams.ini is; 5: the settings folder, where vanedug.ini is;
+// the byte is taken modulo 6), then one part per entry: a byte for its kind,
+// then its name.
 #include "FuzzInput.h"
 
 #include "core/common/Settings.h"
+#include "core/platform/AppPaths.h"
 #include "core/store/AtomicFile.h"
 #include "core/store/FileCalls.h"
 #include "core/store/TeamFolders.h"
@@ -122,9 +126,11 @@ bool endsWithAny(const QString& name, std::initializer_list<const char*> endings
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString& scratch = dv::fuzz::freshScratchFolder();
     const QList<QByteArray> parts = dv::fuzz::splitInput(data, size);
-    const int where = parts[0].isEmpty() ? 0 : parts[0][0] & 3;
+    const int where = parts[0].isEmpty() ? 0 : uchar(parts[0][0]) % 6;
     const bool throughLink = where == 1;
     const bool teamFolder = where == 3;
+    const bool programFolder = where == 4;
+    const bool settingsFiles = where == 5;
 
     const QString program = scratch + QStringLiteral("prog");
     const QString reports = program + QStringLiteral("/Reports");
@@ -140,6 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
     } else if (where == 2 || teamFolder) {
         folder = scratch + QStringLiteral("pages");
+    } else if (programFolder) {
+        folder = program;
+    } else if (settingsFiles) {
+        folder = scratch + QStringLiteral("cfg");
     }
     if (!QDir().mkpath(folder))
         std::abort();
@@ -175,10 +185,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (temporary.isEmpty())
             continue;
         const QString target = QFileInfo(path).fileName();
-        const bool swept =
-            !throughLink &&
-            (teamFolder ? endsWithAny(target, {".dax", ".dap"}, Qt::CaseSensitive)
-                        : endsWithAny(target, {".htm", ".jpg", ".bmp", ".gif", ".wmf"}, Qt::CaseInsensitive));
+        bool swept = false;
+        if (teamFolder)
+            swept = endsWithAny(target, {".dax", ".dap"}, Qt::CaseSensitive);
+        else if (programFolder)
+            swept = target == dv::kTeamsIni;
+        else if (settingsFiles)
+            swept = target == dv::kVaneIni;
+        else
+            swept = !throughLink &&
+                    endsWithAny(target, {".htm", ".jpg", ".bmp", ".gif", ".wmf"}, Qt::CaseInsensitive);
         if (swept)
             leftovers << temporary;
         else
@@ -190,6 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         team.TeamFolder = folder + QLatin1Char('/');
         static const QDateTime now(QDate(2004, 6, 1), QTime(12, 0));
         (void)dv::LoadTeam(team, now);
+    } else if (programFolder || settingsFiles) {
+        dv::sweepSettingsFolders(dv::AppPaths(program, scratch + QStringLiteral("cfg")));
     } else {
         dv::sweepOutputFolders(settings, program);
     }

@@ -221,6 +221,17 @@ int main(int argc, char** argv) {
                 entries(3, {e(6, "stats.dax"), e(6, " 12.dax"), e(0, "teammem0.dax"), e(2, "stats0.dax"),
                             e(3, "schedule.dap"), e(0, ".stats.dax.Ab12Cd"),
                             e(1, ".admin.dax.dugvane-folder"), e(6, "page.htm")}));
+    const QList<QByteArray> settingsLookAlikes = {e(6, "Teams.ini"),
+                                                  e(6, "vanedug.ini"),
+                                                  e(0, ".dugvane.lock"),
+                                                  e(1, "Hawks"),
+                                                  e(0, ".Teams.ini.Ab12Cd"),
+                                                  e(3, ".Teams.ini.dugvane-Ab12Cd"),
+                                                  e(2, ".vanedug.ini.dugvane-Ab12Cd"),
+                                                  e(5, ".Teams.ini.dugvane-Twice1"),
+                                                  e(6, "notes.ini")};
+    ok &= write(sweep, QStringLiteral("program-folder"), entries(4, settingsLookAlikes));
+    ok &= write(sweep, QStringLiteral("settings-folder"), entries(5, settingsLookAlikes));
 
     // roster | schedule | lineup file of the schedule's first game
     const QString lineups = in("lineup_file_fuzz");

@@ -1,6 +1,7 @@
 #include "core/common/Settings.h"
 
 #include "core/common/IniFile.h"
+#include "core/platform/AppPaths.h"
 #include "core/platform/Prompts.h"
 #include "core/store/AtomicFile.h"
 
@@ -96,6 +97,23 @@ void sweepOutputFolders(const Settings& settings, const QString& programFolder) 
     removeLeftoverOutputFiles(own);
     if (stored != kNotSet && isFolder(stored) && QDir(stored) != QDir(own))
         removeLeftoverOutputFiles(stored);
+}
+
+namespace {
+
+bool isTeamsIniLeftover(const QString& name) {
+    return temporaryTargetName(name) == kTeamsIni;
+}
+
+bool isVaneIniLeftover(const QString& name) {
+    return temporaryTargetName(name) == kVaneIni;
+}
+
+} // namespace
+
+void sweepSettingsFolders(const AppPaths& paths) {
+    removeLeftoversIn(paths.programFolder(), isTeamsIniLeftover);
+    removeLeftoversIn(paths.settingsFolder(), isVaneIniLeftover);
 }
 
 void RememberOutputFolder(const Settings& settings, const QString& chosenFile) {

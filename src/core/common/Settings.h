@@ -4,6 +4,7 @@
 
 namespace dv {
 
+class AppPaths;
 class Prompts;
 
 inline const QString kNotSet = QStringLiteral("600");
@@ -61,6 +62,12 @@ QString usableOutputFolder(const QString& stored, const QString& programFolder);
 // folder: only the writer's own, never a look-alike, and nothing in a folder
 // reached through a link.
 void sweepOutputFolders(const Settings& settings, const QString& programFolder);
+
+// Removes the temporary files that cut-off writes of Teams.ini left in the
+// program folder and of vanedug.ini in the settings folder, by the rule of
+// the other sweeps. Only those names go: the program folder's team folders,
+// its lock file and anything else in it stay as they are, unlooked into.
+void sweepSettingsFolders(const AppPaths& paths);
 
 // Stores the folder of the chosen file, closing "/" included.
 void RememberOutputFolder(const Settings& settings, const QString& chosenFile);

@@ -37,7 +37,9 @@ AppPaths AppPaths::fromEnvironment() {
                     envFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/dugvane"));
 }
 
-QString AppPaths::teamsIni() const { return m_programFolder + QStringLiteral("/Teams.ini"); }
+QString AppPaths::teamsIni() const {
+    return m_programFolder + QLatin1Char('/') + kTeamsIni;
+}
 
 Status AppPaths::ensureProgramFolder() const {
     const auto failed = [this](int error) {

@@ -6,6 +6,8 @@
 
 namespace dv {
 
+inline const QString kTeamsIni = QStringLiteral("Teams.ini");
+
 // Where the program keeps its files. The program folder holds the team
 // folders and Teams.ini; a settings file named without a folder lives in the
 // settings folder.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -25,8 +26,8 @@ QString cannotReplace(const QString& path, int error) {
     return QStringLiteral("Cannot replace %1: %2").arg(path, files::reason(error));
 }
 
-// The writer's temporary files carry this mark before mkostemp's six
-// letters and digits, so that the sweeps can tell them from anything another
+// The writer's temporary files carry this mark before six random letters
+// and digits, so that the sweeps can tell them from anything another
 // program or the user names alike (".photo.jpg.backup", an editor's or a
 // copy program's ".<name>.XXXXXX").
 constexpr char kTemporaryMark[] = ".dugvane-";
@@ -83,12 +84,41 @@ int renameOver(const QString& from, const QString& to) {
     return files::rename(from, to) != 0 ? errno : 0;
 }
 
+// The permission bits a saved file keeps: those of the regular file it
+// replaces, a link to one followed. Anything else in its place (a link to a
+// device, a pipe) has bits that are no file's to copy; a link to /dev/null
+// would make the save readable and writable by everyone.
+std::optional<mode_t> keptMode(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return info.st_mode & 07777;
+}
+
+// mkostemp's loop, but with the mode given: mkostemp always makes 0600,
+// and a file made new is to get what any program's gets, 0666 less the
+// umask (or what a default ACL of the folder says), which only the system
+// applies rightly. Leaving that to open() also spares reading the umask,
+// which the process can only do by changing it.
+int createTemporary(QByteArray& name, mode_t mode) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        for (qsizetype i = name.size() - kRandomChars; i < name.size(); ++i)
+            name[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // A temporary file beside the target that disappears unless it was renamed
 // over the target.
 class PendingFile {
 public:
     // A failure names `shown`: the target itself, or the file that a longer
-    // save writes the target on its way to.
+    // save writes the target on its way to, whose permission bits it takes.
     PendingFile(const QString& target, const QString& shown) : m_target(target), m_shown(shown) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -103,7 +133,9 @@ public:
         if (const int refused = targetRefusal(m_target))
             return Status::failure(cannotWrite(m_shown, refused));
         QByteArray name = temporaryTemplate(m_target);
-        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        // Private while it is written when it is to take a file's bits; a
+        // file made new is under the umask from the start.
+        m_fd = createTemporary(name, keptMode(m_shown) ? 0600 : 0666);
         if (m_fd < 0)
             return Status::failure(cannotWrite(m_shown, errno));
         m_path = QFile::decodeName(name);
@@ -125,12 +157,12 @@ public:
             return Status::failure(cannotWrite(m_shown, errno));
         if (written.st_size != m_size)
             return Status::failure(cannotWrite(m_shown, ENOSPC));
-        // A temporary file is private; the saved file keeps the old one's
-        // permissions, or the usual ones when it is new.
-        struct stat old {};
-        const mode_t mode =
-            ::stat(QFile::encodeName(m_target).constData(), &old) == 0 ? (old.st_mode & 07777) : mode_t(0644);
-        (void)::fchmod(m_fd, mode);
+        // The bits are read as late as they can be, so that they are those
+        // of the file replaced. A file system without them (fchmod fails)
+        // keeps the bits the file was made with: private when it was to
+        // take a file's.
+        if (const std::optional<mode_t> mode = keptMode(m_shown))
+            (void)::fchmod(m_fd, *mode);
         const int closed = ::close(m_fd);
         m_fd = -1;
         if (closed != 0)
@@ -151,8 +183,8 @@ private:
 
 } // namespace
 
-Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& shownAs) {
-    PendingFile file(path, shownAs.isEmpty() ? path : shownAs);
+Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& original) {
+    PendingFile file(path, original.isEmpty() ? path : original);
     if (Status s = file.open(); !s)
         return s;
     if (Status s = file.append(content.constData(), content.size()); !s)
@@ -234,7 +266,7 @@ void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), c
     }
 }
 
-void removeLeftoverOutputFiles(const QString& folder) {
+void removeLeftoversIn(const QString& folder, bool (*isLeftover)(const QString& name)) {
     // The folder itself is not followed when it is a link: a sweep deletes
     // only in a folder that is where it is named. A closing "/" would make
     // the system follow it anyway.
@@ -244,8 +276,12 @@ void removeLeftoverOutputFiles(const QString& folder) {
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return;
-    removeOwnLeftovers(fd, isOutputLeftover, folder);
+    removeOwnLeftovers(fd, isLeftover, folder);
     ::close(fd);
+}
+
+void removeLeftoverOutputFiles(const QString& folder) {
+    removeLeftoversIn(folder, isOutputLeftover);
 }
 
 Status removeFile(const QString& path) {

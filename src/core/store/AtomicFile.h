@@ -16,11 +16,14 @@ namespace dv {
 // the target: a failed or interrupted save leaves the old file whole. A
 // target the user made read-only is not replaced: the write fails as a write
 // into it would. A failure says the system's own cause ("No space left on
-// device", "Permission denied"). It names shownAs instead of the path when
-// the path is a step of a longer save, a file the user never sees, on its
-// way to shownAs.
-Status writeFileAtomically(const QString& path, const QByteArray& content,
-                           const QString& shownAs = QString());
+// device", "Permission denied").
+// When the path is a step of a longer save (a file written now to be renamed
+// over `original` later), a failure names `original`, the file the user
+// knows, never the step. The file keeps the permission bits of the regular
+// file it replaces, or of `original` when given; a file made new, or one
+// that replaces anything but a regular file, gets what any program's new
+// file gets (0666 less the umask).
+Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& original = QString());
 
 // The same for a copy of another file (backup and restore).
 Status copyFileAtomically(const QString& from, const QString& to);
@@ -45,8 +48,10 @@ bool isOutputLeftover(const QString& name);
 // folder or pipe is never deleted or followed. folderPath names the folder
 // in failure reports of the test hook.
 void removeOwnLeftovers(int folderFd, bool (*isLeftover)(const QString& name), const QString& folderPath);
-// The same for the output leftovers of a folder named by its path; a folder
-// that is a link is left alone.
+// The same for a folder named by its path; a folder that is a link is left
+// alone.
+void removeLeftoversIn(const QString& folder, bool (*isLeftover)(const QString& name));
+// removeLeftoversIn for the output leftovers.
 void removeLeftoverOutputFiles(const QString& folder);
 
 } // namespace dv

@@ -31,7 +31,8 @@ bool copyVerified(const QString& from, const QString& to) {
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return false;
-    if (!writeFileAtomically(to, bytes))
+    // A move keeps the file's bits, as a rename would.
+    if (!writeFileAtomically(to, bytes, from))
         return false;
     QFile copy(to);
     return copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes;

@@ -120,7 +120,8 @@ FileContent readWhole(OpenedFile& file);
 bool staysInFolder(const QString& path, const QString& folder);
 
 // Creates an empty file when nothing of that name exists; never through a
-// link, dangling or not, and never over anything already there.
+// link, dangling or not, and never over anything already there. Its mode is
+// any new file's: 0666 less the umask.
 bool createIfMissing(const QString& path);
 
 } // namespace dv

@@ -7,7 +7,8 @@ namespace dv {
 Status writeSaveTarget(const SaveTarget& target, const QByteArray& bytes) {
     if (target.via.isEmpty())
         return writeFileAtomically(target.file, bytes);
-    // A failure names the file the save is for, never the one on its way.
+    // A failure names the file the save is for, never the one on its way,
+    // and the file renamed over the original takes the original's bits.
     Status done = writeFileAtomically(target.via, bytes, target.file);
     if (done)
         done = replaceFile(target.via, target.file);

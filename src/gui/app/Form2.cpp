@@ -61,6 +61,7 @@ void Form2::Timer2_Timer() {
 void Form2::loadLastTeam() {
     writeDefaultOutputFolder(m_context.settings, m_context.paths.programFolder());
     dv::sweepOutputFolders(m_context.settings, m_context.paths.programFolder());
+    dv::sweepSettingsFolders(m_context.paths);
     setVisible(true);
     const dv::StartupTeam team = dv::loadLastTeam(m_context);
     if (!team.problem.isEmpty())

@@ -1,7 +1,9 @@
 #include "core/common/Settings.h"
 #include "core/common/IniFile.h"
+#include "core/platform/AppPaths.h"
 #include "support/FailingFileCall.h"
 #include "support/FakePlatform.h"
+#include "support/FolderEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace dv;
 
@@ -121,6 +125,71 @@ TEST_F(SettingsFiles, TheSweepClearsTheOutputFolderAndTheProgramsOwn) {
     sweepOutputFolders(settings, program);
     EXPECT_TRUE(QFileInfo::exists(there));
     EXPECT_TRUE(QFileInfo(program + QStringLiteral("/Reports")).isSymLink());
+}
+
+// A write of Teams.ini or vanedug.ini cut off by a kill leaves its
+// temporary file in the program folder or the settings folder; the start
+// removes it there. Nothing else goes: not a link, folder, pipe or second
+// name of the writer's shape, not another file's leftover, not the lock
+// file, and nothing inside a team folder; a settings folder that is a link
+// is not swept at all.
+TEST_F(SettingsFiles, TheStartSweepsCutOffSettingsWritesAndNothingElse) {
+    using test::EntryKind;
+    const QString settingsFolder = dir.path() + QStringLiteral("/cfg");
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/Hawks")) && QDir().mkpath(settingsFolder));
+    const AppPaths paths(program, settingsFolder);
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(test::makeEntry(outsideFile, EntryKind::File, {}));
+
+    const QStringList gone = {test::leaveCutOffWrite(paths.teamsIni(), "[TEAMS]"),
+                              test::leaveCutOffWrite(settingsFolder + "/" + kVaneIni, "[dELTA]")};
+    for (const QString& path : gone)
+        ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    // In the team folder only the load sweeps, by the team folder's names.
+    const QString inTeamFolder = test::leaveCutOffWrite(program + "/Hawks/Teams.ini", "[TEAMS]");
+    ASSERT_TRUE(QFileInfo(inTeamFolder).isFile());
+
+    struct Kept {
+        QString path;
+        EntryKind kind;
+        QString outside = {};
+    };
+    std::vector<Kept> kept;
+    for (const QString& folder : {program, settingsFolder}) {
+        const QString own = QStringLiteral("/.%1.dugvane-").arg(folder == program ? kTeamsIni : kVaneIni);
+        kept.push_back({folder + own + "Lnk123", EntryKind::LinkToFile, outsideFile});
+        kept.push_back({folder + own + "Fold12", EntryKind::Folder});
+        kept.push_back({folder + own + "Pipe12", EntryKind::Fifo});
+        const QString twiceNamed = elsewhere.filePath(QFileInfo(folder).fileName() + ".txt");
+        ASSERT_TRUE(test::makeEntry(twiceNamed, EntryKind::File, {}));
+        kept.push_back({folder + own + "Twice1", EntryKind::SecondName, twiceNamed});
+        kept.push_back({folder + "/.notes.ini.dugvane-Ab12Cd", EntryKind::File});
+        kept.push_back({folder + "/.Teams.ini.Ab12Cd", EntryKind::File});
+    }
+    kept.push_back({program + "/.dugvane.lock", EntryKind::File});
+    // Each folder's sweep takes only its own settings file's leftovers.
+    kept.push_back({program + "/.vanedug.ini.dugvane-Ab12Cd", EntryKind::File});
+    kept.push_back({settingsFolder + "/.Teams.ini.dugvane-Ab12Cd", EntryKind::File});
+    for (const Kept& k : kept)
+        ASSERT_TRUE(test::makeEntry(k.path, k.kind, k.outside)) << k.path.toStdString();
+
+    sweepSettingsFolders(paths);
+    for (const QString& path : gone)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(inTeamFolder).isFile());
+    for (const Kept& k : kept)
+        EXPECT_TRUE(test::isEntry(k.path, k.kind, k.outside))
+            << k.path.toStdString() << " (" << test::kindName(k.kind) << ")";
+    EXPECT_TRUE(QFileInfo(outsideFile).isFile());
+
+    // A settings folder that is a link to a folder elsewhere.
+    const QString there = test::leaveCutOffWrite(elsewhere.filePath(kVaneIni), "[dELTA]");
+    ASSERT_TRUE(QFileInfo(there).isFile());
+    const QString linked = dir.path() + QStringLiteral("/cfg-link");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), linked));
+    sweepSettingsFolders(AppPaths(program, linked));
+    EXPECT_TRUE(QFileInfo(there).isFile());
 }
 
 // A cancelled viewer leaves ddir exactly as written: without a closing "/",

@@ -4,12 +4,14 @@
 #include "core/store/TeamFolders.h"
 #include "support/Builders.h"
 #include "support/TempTeam.h"
+#include "support/Umask.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace dv;
 using namespace dv::test;
@@ -186,6 +188,23 @@ TEST_F(Migration, MovesRecordFilesIntoTheTeamFolderAndLeavesOtherFiles) {
     moved.TeamFolder = hawks;
     ASSERT_TRUE(LoadTeam(moved, kJune10));
     EXPECT_EQ(moved.ScheduleCount(), 1);
+}
+
+// A move takes the files' bits along: a roster kept private in the old
+// layout is not left readable by everyone in its new folder.
+TEST_F(Migration, MovedFilesKeepTheirBits) {
+    const test::Umask mask(022);
+    writeLegacyAdmin(QStringLiteral("Hawks"));
+    writeLegacy(kRosterFile, aPlayer().named("Ann", "Lee").build().encode());
+    ASSERT_EQ(::chmod(QFile::encodeName(legacy + QLatin1Char('/') + kRosterFile).constData(), 0600), 0);
+    MigrateLegacyData(store, program.programFolder(), legacy);
+    const QString hawks = teamFolderPath(program.programFolder(), QStringLiteral("Hawks"));
+    const auto bits = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    EXPECT_EQ(bits(hawks + kRosterFile), 0600);
+    EXPECT_EQ(bits(hawks + kAdminFile), 0644);
 }
 
 TEST_F(Migration, EmptyAdminFileIsDeletedAndNothingMoves) {

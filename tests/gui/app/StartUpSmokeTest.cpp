@@ -24,6 +24,10 @@ TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
     ASSERT_TRUE(QDir().mkpath(reports));
     const QString leftover = test::leaveCutOffWrite(reports + QStringLiteral("HITS.jpg"), "cut off");
     ASSERT_TRUE(QFileInfo(leftover).isFile());
+    // And a write of each settings file.
+    const QString teamsLeftover = test::leaveCutOffWrite(context.paths.teamsIni(), "[TEAMS]");
+    const QString vaneLeftover = test::leaveCutOffWrite(context.settings.resolve(kVaneIni), "[dELTA]");
+    ASSERT_TRUE(QFileInfo(teamsLeftover).isFile() && QFileInfo(vaneLeftover).isFile());
 
     Form2& splash = forms->get<Form2>();
     EXPECT_TRUE(splash.isVisible());
@@ -49,6 +53,8 @@ TEST_F(StartUpSmoke, LastTeamRunsThroughBothTimersToItsCaption) {
     EXPECT_EQ(context.settings.ReadIni(kVaneIni, QStringLiteral("dELTA"), QStringLiteral("ddir")), reports);
     EXPECT_TRUE(QFileInfo(reports).isDir());
     EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_FALSE(QFile::exists(teamsLeftover));
+    EXPECT_FALSE(QFile::exists(vaneLeftover));
 }
 
 TEST_F(StartUpSmoke, TheTeamManagerClosingTheSplashEarlyStillLeavesTheMainWindowShown) {
