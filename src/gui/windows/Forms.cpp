@@ -1,9 +1,11 @@
 #include "gui/windows/Forms.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,32 +28,49 @@ private:
     QPointer<QMdiSubWindow> m_sub;
 };
 
-// Holds back the deletion of a closed window while a message or dialog of
-// ours is up: it is modal, so the handler that showed it is still running
-// below it, perhaps in this very window (a timer that fired under the
-// message closed it). The deletion comes once the last such window is gone,
-// after that handler has returned.
-class DeletionWaitsForAnswers : public QObject {
-public:
-    explicit DeletionWaitsForAnswers(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::DeferredDelete)
-            return false;
-        QWidget* asking = QApplication::activeModalWidget();
-        if (!asking || asking == watched)
-            return false;
-        // Asked again when it is gone: another message may still be up.
-        connect(asking, &QObject::destroyed, watched, [watched] { watched->deleteLater(); });
-        return true;
-    }
-};
-
 } // namespace
 
-void Forms::deleteOnlyOnceUnasked(QWidget& window) {
-    new DeletionWaitsForAnswers(window);
+void Forms::closedNow(QWidget& window) {
+    if (closed(window))
+        return;
+    window.setProperty(kClosed, true);
+    // A hosted window goes with its frame.
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    QWidget& going = frame ? *static_cast<QWidget*>(frame) : window;
+    // A modal window of ours is up: the handler that showed it is still
+    // running below it, perhaps in this very window (a timer that fired
+    // under the message closed it).
+    QWidget* asking = QApplication::activeModalWidget();
+    if (!asking || asking == &window) {
+        going.deleteLater();
+        return;
+    }
+    m_parked.emplace_back(&going);
+    deleteParkedWhenUnasked();
+}
+
+void Forms::deleteParkedWhenUnasked() {
+    QWidget* asking = QApplication::activeModalWidget();
+    if (asking) {
+        if (asking != m_parkedUnder) {
+            m_parkedUnder = asking;
+            // Looked at again once it has answered or is gone: another may
+            // still be up.
+            const auto again = [this] {
+                QMetaObject::invokeMethod(m_life.get(), [this] { deleteParkedWhenUnasked(); },
+                                          Qt::QueuedConnection);
+            };
+            QObject::connect(asking, &QObject::destroyed, m_life.get(), again);
+            if (auto* dialog = qobject_cast<QDialog*>(asking))
+                QObject::connect(dialog, &QDialog::finished, m_life.get(), again);
+        }
+        return;
+    }
+    m_parkedUnder = nullptr;
+    for (const QPointer<QWidget>& w : std::exchange(m_parked, {})) {
+        if (!w.isNull())
+            w->deleteLater();
+    }
 }
 
 void Forms::makeNewest(QWidget& window) {

@@ -6,17 +6,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QEvent>
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 // One program-wide instance per window. get<W>() creates and loads a window
 // on first use (its constructor is its load); ifLoaded<W>() never creates.
-// A window closed is deleted, and its next use loads it afresh; while a
-// message or dialog of ours is up, its deletion waits until that is gone
+// A window closed is no longer loaded and is deleted by the registry, and
+// its next use loads it afresh; while a message or dialog of ours is up, the
+// closed window is parked and deleted once the last such window is gone
 // (the handler that asked is still running, and goes on with the window).
 //
 // Every window class is constructed as W(dv::AppContext&, Forms&). A class
@@ -26,7 +29,7 @@
 // (frame style, size and place of the window).
 class Forms {
 public:
-    explicit Forms(dv::AppContext& context) : m_context(context) {}
+    explicit Forms(dv::AppContext& context) : m_context(context), m_life(std::make_unique<QObject>()) {}
     // Windows still loaded when the program ends go with the registry.
     ~Forms();
     Forms(const Forms&) = delete;
@@ -37,17 +40,14 @@ public:
     template <typename W> W& get() {
         if (W* w = ifLoaded<W>())
             return *w;
-        auto* window = new W(m_context, *this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setProperty(kLoadedHere, true);
+        W* window = new Registered<W>(*this, m_context, *this);
         if constexpr (requires { window->chosenAgain(); })
             window->setProperty(kManager, true);
-        deleteOnlyOnceUnasked(*window);
         if constexpr (requires { W::IsMdiChild; }) {
             if (W::IsMdiChild && m_area) {
                 QMdiSubWindow* sub = m_area->addSubWindow(window);
-                sub->setAttribute(Qt::WA_DeleteOnClose);
-                deleteOnlyOnceUnasked(*sub);
+                // The frame goes with the window, by the registry's hand.
+                sub->setAttribute(Qt::WA_DeleteOnClose, false);
                 if constexpr (requires { window->hostedIn(*sub); })
                     window->hostedIn(*sub);
             }
@@ -127,25 +127,49 @@ public:
     }
 
 private:
-    void makeNewest(QWidget& window);
-    // A window or frame that deletes itself on closing waits with its
-    // deletion while a message or dialog of ours is up.
-    static void deleteOnlyOnceUnasked(QWidget& window);
+    // A window of get()'s: it tells the registry when its close was accepted
+    // (its frame in the work area closes it too). The registry then deletes
+    // it, with its frame, at once or, while a message or dialog of ours is
+    // up, once the last of those has answered. Nothing of Qt's is eaten, and
+    // no window is asked twice for its deferred deletion.
+    template <typename W> class Registered : public W {
+    public:
+        template <typename... Args>
+        explicit Registered(Forms& forms, Args&&... args) : W(std::forward<Args>(args)...), m_forms(forms) {}
 
-    // Marks the windows that get() made, which delete themselves on closing.
-    static constexpr const char* kLoadedHere = "dvLoadedByForms";
+    protected:
+        bool event(QEvent* event) override {
+            const bool handled = W::event(event);
+            if (event->type() == QEvent::Close && event->isAccepted())
+                m_forms.closedNow(*this);
+            return handled;
+        }
+
+    private:
+        Forms& m_forms;
+    };
+
+    void makeNewest(QWidget& window);
+    void closedNow(QWidget& window);
+    void deleteParkedWhenUnasked();
+
     // Marks the managers: the windows the coach chooses again.
     static constexpr const char* kManager = "dvManager";
+    // Marks a window of get()'s that has closed.
+    static constexpr const char* kClosed = "dvClosed";
     // A window closed whose deletion is still to come (a manager closed and
     // chosen again by one menu command) is no longer loaded: its next use
     // loads it afresh instead of showing the window about to go.
-    static bool closed(const QWidget& window) {
-        return window.property(kLoadedHere).toBool() && !window.testAttribute(Qt::WA_DeleteOnClose);
-    }
+    static bool closed(const QWidget& window) { return window.property(kClosed).toBool(); }
 
     dv::AppContext& m_context;
     QPointer<QMdiArea> m_area;
     MainWindowServices* m_mainWindow = nullptr;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
     std::vector<QPointer<QWidget>> m_order;
+    // What the registry waits for goes with it.
+    std::unique_ptr<QObject> m_life;
+    // Closed while the coach was being asked something.
+    std::vector<QPointer<QWidget>> m_parked;
+    QPointer<QWidget> m_parkedUnder;
 };

@@ -573,6 +573,23 @@ TEST_F(MainWindow, WhileTheCoachIsAskedNoStepClosesAndNoClosedWindowIsDeleted) {
     settle();
     EXPECT_FALSE(schedule->Timer1->isActive());
     EXPECT_FALSE(schedule.isNull());
+
+    // A question answered but kept (a dialog finished, not deleted) lets the
+    // deletion go on too; a hosted window closed by itself takes its frame.
+    QDialog kept(&main);
+    kept.setModal(true);
+    kept.show();
+    QPointer<QWidget> frame = schedule->parentWidget();
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(frame.data()));
+    ASSERT_TRUE(schedule->close());
+    settle();
+    EXPECT_FALSE(schedule.isNull()) << "deleted while a question was up";
+    EXPECT_EQ(forms->ifLoaded<frmSchedule>(), nullptr);
+    kept.accept();
+    settle();
+    settle();
+    EXPECT_TRUE(schedule.isNull());
+    EXPECT_TRUE(frame.isNull()) << "an empty frame was left in the work area";
 }
 
 namespace {
