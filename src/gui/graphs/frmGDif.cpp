@@ -158,7 +158,7 @@ void frmGDif::buildControls() {
 }
 
 StatsManagerServices* frmGDif::stats() const {
-    return findOpenStatsManager(m_forms);
+    return m_forms.ifLoaded<StatsManagerServices>();
 }
 
 bool frmGDif::defensive() const {

@@ -295,7 +295,7 @@ void playergraph::buildSummaryPanel() {
 }
 
 StatsManagerServices* playergraph::stats() const {
-    return findOpenStatsManager(m_forms);
+    return m_forms.ifLoaded<StatsManagerServices>();
 }
 
 bool playergraph::defensive() const {

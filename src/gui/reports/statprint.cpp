@@ -131,7 +131,7 @@ bool statprint::event(QEvent* event) {
 }
 
 const dv::StatsView* statprint::statsView() const {
-    if (StatsManagerServices* stats = findOpenStatsManager(m_forms))
+    if (StatsManagerServices* stats = m_forms.ifLoaded<StatsManagerServices>())
         return &stats->view();
     return nullptr;
 }

@@ -181,24 +181,16 @@ void frmCal::pnlDay_Click(int Index) {
     case dv::CalendarPickAction::BirthDate: {
         const QString birth = dv::formatBirthDate(picked);
         const auto age = dv::ComputeAge(birth, m_context.clock().today());
-        for (QWidget* w : m_forms.loaded()) {
-            if (auto* target = dynamic_cast<BirthDateTarget*>(w)) {
-                target->calendarBirthDatePicked(birth, age ? QString::number(*age) : QString());
-                break;
-            }
-        }
+        if (auto* target = m_forms.ifLoaded<BirthDateTarget>())
+            target->calendarBirthDatePicked(birth, age ? QString::number(*age) : QString());
         break;
     }
     case dv::CalendarPickAction::FilterDate: {
         const int target = s.CalendarTarget;
         s.FilterDateChanged = target == 1 ? 5 : 10;
         s.CalendarTarget = 0;
-        for (QWidget* w : m_forms.loaded()) {
-            if (auto* filter = dynamic_cast<FilterDateTarget*>(w)) {
-                filter->calendarFilterDatePicked(target, dv::formatScheduleDate(picked));
-                break;
-            }
-        }
+        if (auto* filter = m_forms.ifLoaded<FilterDateTarget>())
+            filter->calendarFilterDatePicked(target, dv::formatScheduleDate(picked));
         break;
     }
     case dv::CalendarPickAction::CloseOnly:

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -75,22 +76,23 @@ public:
         return *w;
     }
 
+    // The loaded window of class W, or the loaded window that offers W when
+    // W is an interface windows implement (a window reaching another
+    // subsystem's window without knowing its class); null when there is
+    // none. Never loads one.
     template <typename W> W* ifLoaded() const {
-        const auto it = m_windows.find(std::type_index(typeid(W)));
-        if (it == m_windows.end() || it->second.isNull() || closed(*it->second))
+        if constexpr (std::is_base_of_v<QWidget, W>) {
+            const auto it = m_windows.find(std::type_index(typeid(W)));
+            if (it == m_windows.end() || it->second.isNull() || closed(*it->second))
+                return nullptr;
+            return static_cast<W*>(it->second.data());
+        } else {
+            for (QWidget* w : loaded()) {
+                if (auto* offered = dynamic_cast<W*>(w))
+                    return offered;
+            }
             return nullptr;
-        return static_cast<W*>(it->second.data());
-    }
-
-    // The loaded window that offers I, an interface windows implement, or
-    // null; never loads one. Lets a window reach another subsystem's window
-    // without knowing its class.
-    template <typename I> I* loadedAs() const {
-        for (QWidget* w : loaded()) {
-            if (auto* offered = dynamic_cast<I*>(w))
-                return offered;
         }
-        return nullptr;
     }
 
     // Shows a window; a hosted one comes up inside the work area.

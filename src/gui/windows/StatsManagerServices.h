@@ -1,15 +1,15 @@
 #pragma once
 
-class Forms;
-
 namespace dv {
 class StatsView;
 } // namespace dv
 
 // What the windows of the other subsystems beside the Stats Manager (the
 // graphs, the Print Stats dialog) may read of it and ask of it, so none of
-// them includes the manager or touches its widgets. They reach it by
-// findOpenStatsManager alone. Every request has run when the call returns.
+// them includes the manager or touches its widgets. They reach it only when
+// it is open (Forms::ifLoaded<StatsManagerServices>()), never loading one:
+// a manager loaded for them would show nothing chosen and, on its timer,
+// close the windows around it. Every request has run when the call returns.
 class StatsManagerServices {
 public:
     virtual ~StatsManagerServices() = default;
@@ -25,9 +25,3 @@ public:
     // The other mode, as its mode switch does, saving first if asked to.
     virtual void switchMode() = 0;
 };
-
-// The Stats Manager when it is open, else null; it never opens one. The
-// windows beside it only ever read or drive a manager the coach has open: a
-// manager loaded for them would show nothing chosen and, on its timer, close
-// the windows around it.
-StatsManagerServices* findOpenStatsManager(const Forms& forms);
