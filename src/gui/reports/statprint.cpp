@@ -16,13 +16,11 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
 constexpr int kFrameLeft = 330;
 constexpr int kFrameTop = 60;
-constexpr int kActivationReturnMs = 1000;
 
 // What the Stats Manager's grid holds, a game or the Game Filter totals,
 // and the filter's description. Not the game list: it reads "Game Filter"
@@ -72,9 +70,8 @@ statprint::statprint(dv::AppContext& context, Forms& forms)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Option1[2]);
 
-    CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] {
-        return m_printing || m_activationReturning;
-    });
+    m_closer = &CloseOnDeactivate::install(*this, forms);
+    m_closer->setKeepOpenWhile([this] { return m_printing; });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &statprint::Command2_Click);
     DialogKeys::install(*this).setDefault(Command1).setCancel(Command2);
@@ -113,21 +110,15 @@ std::optional<dv::PrintJob::Result> statprint::Command1_Click() {
     else if (Option1[2]->isChecked())
         result = dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::PrintStatsDialog);
     m_printing = false;
-    if (result && isVisible() && !isActiveWindow()) {
-        // Take the activation back from wherever the closing printer dialog
-        // left it; the rule rests until it is here, or for a moment at most.
-        m_activationReturning = true;
-        QTimer::singleShot(kActivationReturnMs, this, [this] { m_activationReturning = false; });
-        raise();
-        activateWindow();
+    if (result && isVisible()) {
+        // The closing printer dialog hands the activation to whatever the
+        // window manager likes, at once or a while later: as after any
+        // question of its own, the dialog takes it back until the coach acts.
+        m_closer->restUntilTheUserActs();
+        if (!isActiveWindow())
+            Forms::show(*this);
     }
     return result;
-}
-
-bool statprint::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        m_activationReturning = false;
-    return QWidget::event(event);
 }
 
 const dv::StatsView* statprint::statsView() const {

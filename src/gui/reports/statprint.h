@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class CloseOnDeactivate;
 class Forms;
 namespace dv {
 class StatsView;
@@ -37,7 +38,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void Form_Load();
@@ -52,5 +52,5 @@ private:
     // it, the window manager may hand the activation to another window before
     // it comes back here.
     bool m_printing = false;
-    bool m_activationReturning = false;
+    CloseOnDeactivate* m_closer = nullptr;
 };

@@ -358,6 +358,13 @@ TEST_F(PrintStatsDialog, StaysThroughItsPrinterDialogButClosesWhenAnotherWindowI
     EXPECT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
     EXPECT_FALSE(dialogClosed());
 
+    // The window manager's late hand-over, before the coach acts, is taken
+    // back; once he has pressed something, turning away closes the dialog.
+    QApplication::setActiveWindow(&d);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(stats);
+    EXPECT_FALSE(dialogClosed()) << "closed by the window manager's hand-over after the printout";
+    test::pressKey(*stats, Qt::Key_Shift);
     QApplication::setActiveWindow(&d);
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(stats);
