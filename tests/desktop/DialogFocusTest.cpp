@@ -124,7 +124,8 @@ TEST_P(PrintGraphDialog, ClosedGivesTheFocusBackToTheGraph) {
         QPointer<QWidget> graph = d.window(c.graph);
         ASSERT_FALSE(graph.isNull());
         d.clickMainWindowAwayFrom(graph);
-        EXPECT_TRUE(waitFor([&graph] { return graph.isNull(); })) << "the graph stayed up behind the main window";
+        EXPECT_TRUE(waitFor([&graph] { return graph.isNull(); }))
+            << "the graph stayed up behind the main window";
     }
 }
 

@@ -16,8 +16,7 @@ QString teamGraphCaption(const TeamGraphCaptionParts& parts) {
 }
 
 QString filterAppliedCaption(bool defensive, const QString& description) {
-    return (!defensive ? QStringLiteral("Batting - ") : QStringLiteral("Defensive - ")) +
-           description;
+    return (!defensive ? QStringLiteral("Batting - ") : QStringLiteral("Defensive - ")) + description;
 }
 
 } // namespace dv

@@ -23,7 +23,8 @@ namespace dv {
 // file it replaces, or of `original` when given; a file made new, or one
 // that replaces anything but a regular file, gets what any program's new
 // file gets (0666 less the umask).
-Status writeFileAtomically(const QString& path, const QByteArray& content, const QString& original = QString());
+Status writeFileAtomically(const QString& path, const QByteArray& content,
+                           const QString& original = QString());
 
 // The same for a copy of another file (backup and restore).
 Status copyFileAtomically(const QString& from, const QString& to);

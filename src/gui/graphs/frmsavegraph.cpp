@@ -96,7 +96,8 @@ void frmsavegraph::closeEvent(QCloseEvent* event) {
     // Still active, or the activation not yet moved on: the close was the
     // dialog's own. Another window active is the coach's turn to it.
     const QWidget* active = QApplication::activeWindow();
-    const bool own = !active || active == this || !active->isVisible() || active == dynamic_cast<QWidget*>(owner());
+    const bool own =
+        !active || active == this || !active->isVisible() || active == dynamic_cast<QWidget*>(owner());
     if (GraphDialogOwner* graph = owner())
         graph->dialogClosed(own);
     event->accept();

@@ -504,18 +504,20 @@ void playergraph::dialogSaveAsked() {
 }
 
 void playergraph::dialogClosed(bool byItsOwnDoing) {
-    CloseOnDeactivate* closer = m_closer;
     // Its own close hands the activation back here, and the window manager
     // may hand it on to the main window first: the graph takes it back
     // until the coach acts. Closed by the coach's turn to another window,
     // the dialog leaves the graph behind that window: it goes too.
     if (byItsOwnDoing)
-        closer->restUntilTheUserActs();
+        m_closer->restUntilTheUserActs();
     else if (QWidget* other = QApplication::activeWindow())
-        QMetaObject::invokeMethod(closer, [closer, other = QPointer<QWidget>(other)] {
-            if (other)
-                closer->otherWindowActivated(other);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_closer,
+            [closer = m_closer, other = QPointer<QWidget>(other)] {
+                if (other)
+                    closer->otherWindowActivated(other);
+            },
+            Qt::QueuedConnection);
 }
 
 void playergraph::changeEvent(QEvent* event) {

@@ -57,8 +57,8 @@ void Forms::deleteParkedWhenUnasked() {
             // Looked at again once it has answered or is gone: another may
             // still be up.
             const auto again = [this] {
-                QMetaObject::invokeMethod(m_life.get(), [this] { deleteParkedWhenUnasked(); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    m_life.get(), [this] { deleteParkedWhenUnasked(); }, Qt::QueuedConnection);
             };
             QObject::connect(asking, &QObject::destroyed, m_life.get(), again);
             if (auto* dialog = qobject_cast<QDialog*>(asking))
@@ -80,7 +80,8 @@ void Forms::makeNewest(QWidget& window) {
     // Everything opened after the manager and before the next manager (or
     // the main window, which no step closes) was opened from it.
     const auto ownsNext = [](const QPointer<QWidget>& w) {
-        return w.isNull() || (!w->property(kManager).toBool() && !dynamic_cast<MainWindowServices*>(w.data()));
+        return w.isNull() ||
+               (!w->property(kManager).toBool() && !dynamic_cast<MainWindowServices*>(w.data()));
     };
     auto last = std::find_if_not(first + 1, m_order.end(), ownsNext);
     std::rotate(first, last, m_order.end());

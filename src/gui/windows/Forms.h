@@ -3,10 +3,10 @@
 #include "core/session/AppContext.h"
 #include "gui/windows/MainWindowServices.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QEvent>
 #include <QVariant>
 #include <QWidget>
 
