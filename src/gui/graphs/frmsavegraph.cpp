@@ -3,10 +3,10 @@
 #include "core/graphs/GraphPage.h"
 #include "gui/graphs/frmGDif.h"
 #include "gui/graphs/playergraph.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
@@ -50,7 +50,7 @@ frmsavegraph::frmsavegraph(dv::AppContext& context, Forms& forms)
     placeTwips(cmdCancel, 1860, 990, 1125, 375);
 
     CloseOnDeactivate::install(*this, forms);
-    ReturnFocus::install(*this);
+    ActivationKeeper::returnOnClose(*this);
     connect(Option1[0], &QRadioButton::clicked, this, [this] { Option1_Click(0); });
     connect(Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
     connect(cmdPrint, &QPushButton::clicked, this, &frmsavegraph::cmdPrint_Click);

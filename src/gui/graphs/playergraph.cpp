@@ -11,9 +11,9 @@
 #include "gui/graphs/frmsavegraph.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/StatsManagerServices.h"
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
@@ -132,7 +132,7 @@ playergraph::playergraph(dv::AppContext& context, Forms& forms)
     m_closer->setKeepOpenWhile([this] {
         return (m_context.session.GraphSource == 1 && m_forms.ifLoaded<frmsavegraph>()) || !m_wasActive;
     });
-    ReturnFocus::install(*this);
+    ActivationKeeper::returnOnClose(*this);
     if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty())
         move(available.center() - rect().center());
     Form_Load();
@@ -504,13 +504,12 @@ void playergraph::dialogSaveAsked() {
 }
 
 void playergraph::dialogClosed(bool byItsOwnDoing) {
-    // Its own close hands the activation back here, and the window manager
-    // may hand it on to the main window first: the graph takes it back
-    // until the coach acts. Closed by the coach's turn to another window,
-    // the dialog leaves the graph behind that window: it goes too.
+    // Closed by the coach's turn to another window, the dialog would leave
+    // the graph behind that window: it goes too. Its own close gives the
+    // activation back here.
     if (byItsOwnDoing)
-        m_closer->restUntilTheUserActs();
-    else if (QWidget* other = QApplication::activeWindow())
+        return;
+    if (QWidget* other = QApplication::activeWindow())
         QMetaObject::invokeMethod(
             m_closer,
             [closer = m_closer, other = QPointer<QWidget>(other)] {

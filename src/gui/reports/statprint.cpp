@@ -4,6 +4,7 @@
 #include "core/reports/StatDefinitionsPrintout.h"
 #include "core/reports/StatsSheetPrintout.h"
 #include "core/stats/StatsView.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
@@ -70,8 +71,7 @@ statprint::statprint(dv::AppContext& context, Forms& forms)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Option1[2]);
 
-    m_closer = &CloseOnDeactivate::install(*this, forms);
-    m_closer->setKeepOpenWhile([this] { return m_printing; });
+    CloseOnDeactivate::install(*this, forms).setKeepOpenWhile([this] { return m_printing; });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &statprint::Command2_Click);
     DialogKeys::install(*this).setDefault(Command1).setCancel(Command2);
@@ -110,14 +110,10 @@ std::optional<dv::PrintJob::Result> statprint::Command1_Click() {
     else if (Option1[2]->isChecked())
         result = dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::PrintStatsDialog);
     m_printing = false;
-    if (result && isVisible()) {
-        // The closing printer dialog hands the activation to whatever the
-        // window manager likes, at once or a while later: as after any
-        // question of its own, the dialog takes it back until the coach acts.
-        m_closer->restUntilTheUserActs();
-        if (!isActiveWindow())
-            Forms::show(*this);
-    }
+    // The dialog stays for another printout, though its printer dialog
+    // handed the activation elsewhere.
+    if (result && isVisible())
+        ActivationKeeper::hold(*this);
     return result;
 }
 

@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-class CloseOnDeactivate;
 class Forms;
 namespace dv {
 class StatsView;
@@ -52,5 +51,4 @@ private:
     // it, the window manager may hand the activation to another window before
     // it comes back here.
     bool m_printing = false;
-    CloseOnDeactivate* m_closer = nullptr;
 };

@@ -3,13 +3,12 @@
 #include "core/schedule/ScheduleDates.h"
 #include "core/store/LoadTeam.h"
 #include "gui/schedule/frmSchedule.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/BirthDateTarget.h"
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/FilterDateTarget.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/TwipsLayout.h"
-#include "gui/windows/UntilTheUserActs.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
 
@@ -38,8 +37,7 @@ void place(QWidget* w, const char* name, int left, int top, int width, int heigh
 
 } // namespace
 
-frmCal::frmCal(dv::AppContext& context, Forms& forms)
-    : m_context(context), m_forms(forms), m_afterPrintout(new UntilTheUserActs(*this)) {
+frmCal::frmCal(dv::AppContext& context, Forms& forms) : m_context(context), m_forms(forms) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
@@ -86,7 +84,7 @@ frmCal::frmCal(dv::AppContext& context, Forms& forms)
 
     Form_Load();
     // Not in the task bar: behind the main window, nobody would find it.
-    ReturnFocus::install(*this);
+    ActivationKeeper::returnOnClose(*this);
     keepInFrontOfMainWindow(*this, m_forms);
 }
 
@@ -218,25 +216,10 @@ dv::PrintJob::Result frmCal::cmdPrint_Click() {
     const dv::PrintJob::Result result = dv::PrintMonthCalendar(
         m_context.platform, shownSheet(), m_context.team.AdminRecs, m_context.team.ScheduleRecs);
     m_printing = false;
-    // The closing printer dialog hands the activation to whatever the window
-    // manager likes, often the main window, at once or a while later: until
-    // the coach presses something, the calendar takes it back.
-    m_afterPrintout->start();
-    if (isVisible() && !isActiveWindow())
-        takeBackActivation();
+    // The calendar is there to print months: back in front after each.
+    if (isVisible())
+        ActivationKeeper::hold(*this);
     return result;
-}
-
-void frmCal::takeBackActivation() {
-    if (!isVisible() || isActiveWindow() || QApplication::activeModalWidget())
-        return;
-    // The coach pressed something since: the other window is his choice.
-    if (!m_afterPrintout->running()) {
-        close();
-        return;
-    }
-    raise();
-    activateWindow();
 }
 
 void frmCal::Command3D1_Click() {
@@ -263,10 +246,7 @@ void frmCal::changeEvent(QEvent* event) {
         if (isActiveWindow()) {
             m_wasActive = true;
         } else if (m_wasActive && isVisible() && !m_printing) {
-            if (m_afterPrintout->running())
-                QMetaObject::invokeMethod(this, &frmCal::takeBackActivation, Qt::QueuedConnection);
-            else
-                close();
+            ActivationKeeper::handedAway(*this, [this] { close(); });
         }
     }
     QWidget::changeEvent(event);

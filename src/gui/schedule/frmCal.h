@@ -14,7 +14,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class UntilTheUserActs;
 
 // The date picker of every manager: one month of day cells, moved month by
 // month with the scroll bar. A click on a day hands the date to whoever
@@ -59,9 +58,6 @@ private:
     void Form_Load();
     void Form_Unload();
     void setBackground(int cell, const QColor& colour);
-    // Back in front after the printer dialog, unless the coach chose
-    // another window since.
-    void takeBackActivation();
 
     dv::AppContext& m_context;
     Forms& m_forms;
@@ -69,6 +65,4 @@ private:
     std::array<QColor, dv::kCalendarCells> m_background{};
     bool m_wasActive = false;
     bool m_printing = false;
-    // After a printout, until the coach presses something.
-    UntilTheUserActs* m_afterPrintout;
 };

@@ -5,11 +5,11 @@
 #include "gui/stats/frmBatStats.h"
 #include "gui/widgets/LengthValidator.h"
 #include "gui/widgets/ShowStart.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/GameFilterFollower.h"
 #include "gui/windows/MainWindowServices.h"
-#include "gui/windows/ReturnFocus.h"
 #include "gui/windows/TwipsLayout.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -102,7 +102,7 @@ frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
     } else if (const QRect available = m_context.screen().availableGeometry(); !available.isEmpty()) {
         move(available.center() - rect().center());
     }
-    ReturnFocus::install(*this);
+    ActivationKeeper::returnOnClose(*this);
     keepInFrontOfMainWindow(*this, m_forms);
 }
 

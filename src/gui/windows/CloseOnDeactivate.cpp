@@ -1,7 +1,7 @@
 #include "gui/windows/CloseOnDeactivate.h"
 
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/UntilTheUserActs.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,8 +13,7 @@ CloseOnDeactivate& CloseOnDeactivate::install(QWidget& window, Forms& forms) {
     return *new CloseOnDeactivate(window, forms);
 }
 
-CloseOnDeactivate::CloseOnDeactivate(QWidget& window, Forms& forms)
-    : QObject(&window), m_window(&window), m_afterQuestion(new UntilTheUserActs(*this)) {
+CloseOnDeactivate::CloseOnDeactivate(QWidget& window, Forms& forms) : QObject(&window), m_window(&window) {
     if (QMdiArea* area = forms.workArea())
         connect(area, &QMdiArea::subWindowActivated, this, &CloseOnDeactivate::subWindowActivated);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &CloseOnDeactivate::focusWindowChanged);
@@ -64,20 +63,8 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
     }
 }
 
-bool CloseOnDeactivate::inFront() const {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frameOf(m_window.data()))) {
-        if (QMdiArea* area = sub->mdiArea(); !area || area->activeSubWindow() != sub)
-            return false;
-    }
-    return m_window->window()->isActiveWindow();
-}
-
 void CloseOnDeactivate::becameActive() {
     m_hasBeenActive = true;
-}
-
-void CloseOnDeactivate::restUntilTheUserActs() {
-    m_afterQuestion->start();
 }
 
 void CloseOnDeactivate::otherWindowActivated(QWidget* other) {
@@ -95,30 +82,7 @@ void CloseOnDeactivate::otherWindowActivated(QWidget* other) {
         if (!c.isNull() && (other == frameOf(c.data()) || other == c.data()))
             return;
     }
-    if (QApplication::activeModalWidget()) {
-        m_afterQuestion->start();
-        return;
-    }
-    if (m_afterQuestion->running()) {
-        QMetaObject::invokeMethod(this, &CloseOnDeactivate::afterOwnQuestion, Qt::QueuedConnection);
-        return;
-    }
-    closeLater();
-}
-
-void CloseOnDeactivate::afterOwnQuestion() {
-    if (m_window.isNull() || !m_window->isVisible() || QApplication::activeModalWidget() || inFront())
-        return;
-    // When the dialog's own question or file dialog closes, some window
-    // managers hand the focus to another window of the program instead of
-    // back to the dialog, at once or only after the dialog had it back: that
-    // is no choice of the user's, and the dialog takes the focus back.
-    if (m_afterQuestion->running()) {
-        Forms::show(*m_window);
-        return;
-    }
-    // The user pressed something since: the other window is his choice.
-    closeLater();
+    ActivationKeeper::handedAway(*m_window, [this] { closeLater(); });
 }
 
 void CloseOnDeactivate::closeLater() {

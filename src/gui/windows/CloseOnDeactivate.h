@@ -10,16 +10,14 @@
 class Forms;
 class QMdiSubWindow;
 class QWindow;
-class UntilTheUserActs;
 
 // A dialog that closes itself (unloads, not hides) as soon as another window
 // of the program becomes the active one. Losing the focus within the program
 // always comes with such an activation here, so it needs no rule of its own.
 //
-// While a modal window is up (the dialog's own message box, file or printer
-// dialog), and after it until the user presses a key or a mouse button, the
-// rule rests, so a dialog never closes because it asked something. Install
-// it in the window's load:
+// A dialog never closes because it asked something, nor for a hand-over of
+// the window manager's while it holds the activation (see ActivationKeeper).
+// Install it in the window's load:
 //     CloseOnDeactivate::install(*this, forms);
 class CloseOnDeactivate : public QObject {
     Q_OBJECT
@@ -31,13 +29,9 @@ public:
     // While this holds, the dialog stays (a graph dialog's own states).
     void setKeepOpenWhile(std::function<bool()> keepOpen) { m_keepOpen = std::move(keepOpen); }
 
-    // A window the dialog opened has closed by its own doing: the rule rests
-    // as after a question of the dialog's own, until the user acts.
-    void restUntilTheUserActs();
-
-    // Another window became active: closes the dialog unless the rule rests
-    // or the dialog has not yet been the active window itself.
-    // The close happens once the activation is through.
+    // Another window became active: closes the dialog unless the turn is
+    // none of the coach's or the dialog has not yet been the active window
+    // itself. The close happens once the activation is through.
     void otherWindowActivated(QWidget* other);
 
 private:
@@ -45,10 +39,6 @@ private:
     void subWindowActivated(QMdiSubWindow* sub);
     void focusWindowChanged(QWindow* focus);
     void becameActive();
-    // The dialog is the window the user's keys go to.
-    bool inFront() const;
-    // Queued after another window was activated while the rule rested.
-    void afterOwnQuestion();
     void closeLater();
     // The frame that stands for the window among its siblings.
     static QWidget* frameOf(QWidget* w);
@@ -57,7 +47,4 @@ private:
     std::vector<QPointer<QWidget>> m_companions;
     std::function<bool()> m_keepOpen;
     bool m_hasBeenActive = false;
-    // A modal window came up over the dialog; the rule rests until the
-    // user acts again.
-    UntilTheUserActs* m_afterQuestion;
 };

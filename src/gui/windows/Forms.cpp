@@ -1,5 +1,7 @@
 #include "gui/windows/Forms.h"
 
+#include "gui/windows/ActivationKeeper.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -29,6 +31,10 @@ private:
 };
 
 } // namespace
+
+Forms::Forms(dv::AppContext& context) : m_context(context), m_life(std::make_unique<QObject>()) {
+    ActivationKeeper::start();
+}
 
 void Forms::closedNow(QWidget& window) {
     if (closed(window))

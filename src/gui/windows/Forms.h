@@ -30,7 +30,7 @@
 // (frame style, size and place of the window).
 class Forms {
 public:
-    explicit Forms(dv::AppContext& context) : m_context(context), m_life(std::make_unique<QObject>()) {}
+    explicit Forms(dv::AppContext& context);
     // Windows still loaded when the program ends go with the registry.
     ~Forms();
     Forms(const Forms&) = delete;

@@ -1,8 +1,8 @@
 #include "gui/windows/WindowHelpers.h"
 
 #include "core/platform/Screen.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/Forms.h"
-#include "gui/windows/UntilTheUserActs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,7 +80,7 @@ namespace {
 class MainWindowStaysShown : public QObject {
 public:
     MainWindowStaysShown(QWidget& window, QWidget& main)
-        : QObject(&window), m_window(&window), m_main(&main), m_backInFront(new UntilTheUserActs(*this)) {
+        : QObject(&window), m_window(&window), m_main(&main) {
         window.installEventFilter(this);
         main.installEventFilter(this);
     }
@@ -91,13 +91,8 @@ protected:
             return false;
         // A window manager that minimized the window alone hands the
         // activation on: the main window was not taken along.
-        if (event->type() == QEvent::ActivationChange && watched == m_main && m_main->isActiveWindow()) {
+        if (event->type() == QEvent::ActivationChange && watched == m_main && m_main->isActiveWindow())
             m_bringBack = false;
-            // The window manager may activate the main window it restored
-            // only after the window took up where it was.
-            if (m_backInFront->running())
-                QMetaObject::invokeMethod(this, &MainWindowStaysShown::takeUpAgain, Qt::QueuedConnection);
-        }
         if (event->type() != QEvent::WindowStateChange)
             return false;
         // The window is still the active one here: losing the activation
@@ -109,25 +104,15 @@ protected:
             m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
             // Back with it, the window takes up where it was: it has no
             // minimizing of its own.
-            m_window->activateWindow();
-            m_backInFront->start();
+            ActivationKeeper::hold(*m_window);
         }
         return false;
     }
 
 private:
-    void takeUpAgain() {
-        if (m_window.isNull() || m_main.isNull() || !m_backInFront->running() || !m_window->isVisible() ||
-            !m_main->isActiveWindow() || QApplication::activeModalWidget())
-            return;
-        m_window->raise();
-        m_window->activateWindow();
-    }
-
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_main;
     bool m_bringBack = false;
-    UntilTheUserActs* m_backInFront;
 };
 
 } // namespace

@@ -1,0 +1,177 @@
+#include "gui/windows/ActivationKeeper.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Marks a window that returns on close, and names the window it came from.
+constexpr const char* kOpener = "dvOpener";
+
+// A menu or a tip is part of the window it belongs to.
+bool windowOfOurs(const QWidget* w) {
+    return w && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
+// The window the coach's keys go to, down to the child of the work area.
+bool inFront(const QWidget& w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
+        if (QMdiArea* area = sub->mdiArea(); !area || area->activeSubWindow() != sub)
+            return false;
+    }
+    return w.window()->isActiveWindow();
+}
+
+void bringToFront(QWidget& w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+    w.window()->raise();
+    w.window()->activateWindow();
+}
+
+class Keeper : public QObject {
+public:
+    static Keeper& instance() {
+        static QPointer<Keeper> keeper;
+        if (keeper.isNull())
+            keeper = new Keeper;
+        return *keeper;
+    }
+
+    void hold(QWidget& window) {
+        m_held = &window;
+        takeBackLater();
+    }
+
+    bool holds(const QWidget& window) const {
+        return !m_held.isNull() && (m_held == &window || m_held->isAncestorOf(&window));
+    }
+
+    // Once the events at hand are through: the window manager's change is
+    // still under way, and a press of the coach's may be right behind it.
+    void takeBackLater() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWidget* held = m_held.data();
+                if (held && held->isVisible() && !QApplication::activeModalWidget() && !inFront(*held))
+                    bringToFront(*held);
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::KeyPress:
+            if (!QApplication::activeModalWidget())
+                m_held = nullptr;
+            break;
+        case QEvent::ActivationChange:
+            if (auto* w = qobject_cast<QWidget*>(watched);
+                m_held && windowOfOurs(w) && w->isActiveWindow() && w != m_held->window())
+                takeBackLater();
+            break;
+        case QEvent::Show:
+            // Minimized and restored is no opening.
+            if (auto* w = qobject_cast<QWidget*>(watched); !event->spontaneous() && windowOfOurs(w))
+                opened(*w);
+            break;
+        case QEvent::Hide:
+            if (auto* w = qobject_cast<QWidget*>(watched); !event->spontaneous() && windowOfOurs(w))
+                closed(*w);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    Keeper() : QObject(qApp) { qApp->installEventFilter(this); }
+
+    void opened(QWidget& w) {
+        // A question rests the hold: the window has the activation back once
+        // it is answered.
+        if (w.isModal())
+            return;
+        if (w.property(kOpener).isValid()) {
+            QWidget* active = QApplication::activeWindow();
+            w.setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(active != &w ? active : nullptr)));
+        }
+        if (m_held && m_held->window() != &w)
+            m_held = nullptr;
+    }
+
+    void closed(QWidget& w) {
+        if (m_held && (m_held == &w || w.isAncestorOf(m_held)))
+            m_held = nullptr;
+        if (w.isModal()) {
+            if (QWidget* asker = w.parentWidget(); asker && asker->isVisible())
+                hold(*asker);
+            return;
+        }
+        if (!w.property(kOpener).isValid())
+            return;
+        QWidget* opener = w.property(kOpener).value<QPointer<QWidget>>().data();
+        // Still active, not yet moved on, or already back on its opener: the
+        // close was the window's own. Another window active is the coach's
+        // turn to it.
+        QWidget* active = QApplication::activeWindow();
+        if (opener && opener->isVisible() &&
+            (!active || active == &w || !active->isVisible() || active == opener->window()))
+            hold(*opener);
+    }
+
+    QPointer<QWidget> m_held;
+};
+
+} // namespace
+
+void ActivationKeeper::start() {
+    Keeper::instance();
+}
+
+void ActivationKeeper::hold(QWidget& window) {
+    Keeper::instance().hold(window);
+}
+
+bool ActivationKeeper::holds(const QWidget& window) {
+    return Keeper::instance().holds(window);
+}
+
+void ActivationKeeper::returnOnClose(QWidget& window) {
+    start();
+    window.setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>()));
+}
+
+void ActivationKeeper::handedAway(QWidget& window, std::function<void()> turnedAway) {
+    Keeper& keeper = Keeper::instance();
+    if (QApplication::activeModalWidget()) {
+        keeper.hold(window);
+        return;
+    }
+    if (!keeper.holds(window)) {
+        turnedAway();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &keeper,
+        [&keeper, w = QPointer<QWidget>(&window), turnedAway = std::move(turnedAway)] {
+            if (w.isNull() || !w->isVisible() || inFront(*w) || QApplication::activeModalWidget())
+                return;
+            if (keeper.holds(*w))
+                keeper.takeBackLater();
+            else
+                turnedAway();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Where the activation goes when a window of ours closes, and for how long a
+// window keeps it: the one rule, kept in one place.
+//
+// A window manager hands the activation about on its own when a window
+// closes, maps or comes back from minimized, at once or a while later, and
+// never to a tool window: the coach's next keys would go to a window he did
+// not choose. So the window the program gives the activation holds it until
+// the coach next presses a key or a mouse button in the program, and until
+// then takes back an activation of another window of ours. A press that
+// answers a question of ours is no choice; a window the program shows is its
+// choice, and ends the hold. One window holds it at a time.
+//
+// The activation is given
+// - to the window that asked, when a message or dialog of ours closes (the
+//   window it stands over);
+// - to the window it was opened from, when a window that returns on close
+//   closes by its own doing (Escape, Cancel, a command of its own) before the
+//   coach turned to another window;
+// - to a window that takes up again by the program's hand (hold): after its
+//   printout, or brought back with the main window.
+class ActivationKeeper {
+public:
+    // Starts keeping the activation, once for the program: the registry of
+    // windows does so as it comes up, before any window can ask something.
+    static void start();
+    // The window takes the activation, and keeps it until the coach acts.
+    static void hold(QWidget& window);
+    // A turn of the activation from this window (or the window it is in) to
+    // another is, for now, the window manager's and not the coach's.
+    static bool holds(const QWidget& window);
+    // Closed by its own doing, the window gives the activation back to the
+    // window that was active when it came up. Install it in the window's load.
+    static void returnOnClose(QWidget& window);
+    // Another window took the activation from this one, which goes when the
+    // coach turns away from it. Under a question of ours, or while the window
+    // holds the activation, the turn is none of his and the window has it
+    // back; otherwise, or once he pressed something in the same breath,
+    // `turnedAway` runs.
+    static void handedAway(QWidget& window, std::function<void()> turnedAway);
+};
