@@ -35,21 +35,9 @@ private:
     std::vector<QPointer<QWidget>> m_recent;
 };
 
-// Runs a modal dialog (its parent is its owner) and gives the owner the
-// activation back when it closes: the window manager may hand it to another
-// window of ours (it never picks a tool window), and the user's next keys
-// would go there. While the dialog is up and minimized (a window manager may
-// offer that for any window), activating any window of the program brings it
-// back in front: every other window waits for it. The dialog may be deleted
-// while it runs (its owner closed); the result is then a rejection.
+// Runs a modal dialog over its parent, the window that asked. The dialog may
+// be deleted while it runs (its owner closed); the result is then a
+// rejection.
 int runModal(QDialog& dialog);
-
-// Hands the activation to a window of ours that is still shown.
-void giveActivationTo(QWidget* window);
-
-// A window of ours (`closed`) has just closed over `owner`, its opener, by
-// the user's own doing: the owner has the activation back, unless it is
-// already there.
-void returnActivationTo(QWidget* owner, QWindow* closed);
 
 } // namespace dv

@@ -1,11 +1,16 @@
 #include "gui/windows/ActivationKeeper.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +40,17 @@ void bringToFront(QWidget& w) {
     w.window()->activateWindow();
 }
 
-class Keeper : public QObject {
+// X events by their protocol codes (the first byte of every xcb event, its
+// top bit marking an event another client sent).
+constexpr quint8 kXKeyPress = 2;
+constexpr quint8 kXButtonPress = 4;
+constexpr quint8 kXFocusIn = 9;
+
+bool shown(const QWidget* w) {
+    return windowOfOurs(w) && w->isVisible() && !w->isMinimized();
+}
+
+class Keeper : public QObject, public QAbstractNativeEventFilter {
 public:
     static Keeper& instance() {
         static QPointer<Keeper> keeper;
@@ -66,6 +81,15 @@ public:
             Qt::QueuedConnection);
     }
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+        if (eventType != "xcb_generic_event_t" || !message)
+            return false;
+        const quint8 code = *static_cast<const quint8*>(message) & 0x7f;
+        if (code == kXKeyPress || code == kXButtonPress || code == kXFocusIn)
+            bringQuestionBack();
+        return false;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -76,18 +100,12 @@ protected:
                 m_held = nullptr;
             break;
         case QEvent::ActivationChange:
-            if (auto* w = qobject_cast<QWidget*>(watched);
-                m_held && windowOfOurs(w) && w->isActiveWindow() && w != m_held->window())
-                takeBackLater();
-            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowStateChange:
         case QEvent::Show:
-            // Minimized and restored is no opening.
-            if (auto* w = qobject_cast<QWidget*>(watched); !event->spontaneous() && windowOfOurs(w))
-                opened(*w);
-            break;
         case QEvent::Hide:
-            if (auto* w = qobject_cast<QWidget*>(watched); !event->spontaneous() && windowOfOurs(w))
-                closed(*w);
+            if (auto* w = qobject_cast<QWidget*>(watched); windowOfOurs(w))
+                windowEvent(*w, *event);
             break;
         default:
             break;
@@ -96,7 +114,82 @@ protected:
     }
 
 private:
-    Keeper() : QObject(qApp) { qApp->installEventFilter(this); }
+    Keeper() : QObject(qApp) {
+        qApp->installEventFilter(this);
+        // A window a question blocks takes no event, so the program never
+        // hears of a click on it, nor of the window manager activating it
+        // (the activation is passed on to the question, which a window
+        // manager may not restore): the X events themselves are seen here.
+        qApp->installNativeEventFilter(this);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (focus)
+                bringQuestionBack();
+        });
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                bringQuestionBack();
+        });
+    }
+
+    void windowEvent(QWidget& w, const QEvent& event) {
+        switch (event.type()) {
+        case QEvent::ActivationChange:
+            if (m_held && w.isActiveWindow() && &w != m_held->window())
+                takeBackLater();
+            break;
+        case QEvent::Show:
+            questionMinimized(w);
+            // Minimized and restored is no opening.
+            if (!event.spontaneous())
+                opened(w);
+            break;
+        case QEvent::Hide:
+            if (!event.spontaneous())
+                closed(w);
+            break;
+        default:
+            questionMinimized(w);
+            break;
+        }
+    }
+
+    void questionMinimized(QWidget& w) {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question)
+            return;
+        if (&w != question) {
+            // The window manager restored another window of ours (its task
+            // bar entry, a click): that window cannot be used meanwhile.
+            if (shown(&w))
+                bringQuestionBack();
+            return;
+        }
+        // Minimized alone, with a window of ours left on the screen: that
+        // window takes no click, and a window manager that minimizes the
+        // whole program takes the question's owners first.
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        if (question->isMinimized() && std::any_of(tops.begin(), tops.end(), [question](QWidget* t) {
+                return t != question && shown(t);
+            }))
+            bringQuestionBack();
+    }
+
+    void bringQuestionBack() {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question || !question->isMinimized())
+            return;
+        // Not inside the window manager's own change: it is still under way.
+        QMetaObject::invokeMethod(
+            this,
+            [question = QPointer<QWidget>(question)] {
+                if (question.isNull() || !question->isVisible() || !question->isMinimized())
+                    return;
+                question->setWindowState(question->windowState() & ~Qt::WindowMinimized);
+                question->raise();
+                question->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
 
     void opened(QWidget& w) {
         // A question rests the hold: the window has the activation back once

@@ -23,7 +23,10 @@ class QWidget;
 //   closes by its own doing (Escape, Cancel, a command of its own) before the
 //   coach turned to another window;
 // - to a window that takes up again by the program's hand (hold): after its
-//   printout, or brought back with the main window.
+//   printout, or brought back with the main window;
+// - to a question of ours that was minimized (a window manager may offer
+//   that for any window), as soon as the coach turns to the program: every
+//   other window waits for it.
 class ActivationKeeper {
 public:
     // Starts keeping the activation, once for the program: the registry of
