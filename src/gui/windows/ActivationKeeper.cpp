@@ -16,6 +16,12 @@ namespace {
 
 // Marks a window that returns on close, and names the window it came from.
 constexpr const char* kOpener = "dvOpener";
+// Marks a window kept in front of the main window, and names that window.
+constexpr const char* kKeptBefore = "dvKeptBefore";
+
+QWidget* named(const QWidget& w, const char* property) {
+    return w.property(property).value<QPointer<QWidget>>().data();
+}
 
 // A menu or a tip is part of the window it belongs to.
 bool windowOfOurs(const QWidget* w) {
@@ -136,6 +142,14 @@ private:
         case QEvent::ActivationChange:
             if (m_held && w.isActiveWindow() && &w != m_held->window())
                 takeBackLater();
+            // A window manager that minimized the kept window alone hands
+            // the activation on: the main window was not taken along.
+            if (m_minimizedAlone && w.isActiveWindow() && &w == named(*m_minimizedAlone, kKeptBefore))
+                m_minimizedAlone = nullptr;
+            break;
+        case QEvent::WindowStateChange:
+            questionMinimized(w);
+            keptWindowMinimized(w);
             break;
         case QEvent::Show:
             questionMinimized(w);
@@ -150,6 +164,19 @@ private:
         default:
             questionMinimized(w);
             break;
+        }
+    }
+
+    void keptWindowMinimized(QWidget& w) {
+        // Still the active one here: losing the activation reaches the
+        // program only after the window manager's state change.
+        if (w.property(kKeptBefore).isValid() && w.isMinimized() && w.isActiveWindow())
+            m_minimizedAlone = &w;
+        QWidget* main = m_minimizedAlone ? named(*m_minimizedAlone, kKeptBefore) : nullptr;
+        if (main && main->isMinimized()) {
+            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+            hold(*m_minimizedAlone);
+            m_minimizedAlone = nullptr;
         }
     }
 
@@ -214,7 +241,7 @@ private:
         }
         if (!w.property(kOpener).isValid())
             return;
-        QWidget* opener = w.property(kOpener).value<QPointer<QWidget>>().data();
+        QWidget* opener = named(w, kOpener);
         // Still active, not yet moved on, or already back on its opener: the
         // close was the window's own. Another window active is the coach's
         // turn to it.
@@ -225,6 +252,7 @@ private:
     }
 
     QPointer<QWidget> m_held;
+    QPointer<QWidget> m_minimizedAlone;
 };
 
 } // namespace
@@ -244,6 +272,11 @@ bool ActivationKeeper::holds(const QWidget& window) {
 void ActivationKeeper::returnOnClose(QWidget& window) {
     start();
     window.setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>()));
+}
+
+void ActivationKeeper::keptInFrontOf(QWidget& window, QWidget& main) {
+    start();
+    window.setProperty(kKeptBefore, QVariant::fromValue(QPointer<QWidget>(&main)));
 }
 
 void ActivationKeeper::handedAway(QWidget& window, std::function<void()> turnedAway) {

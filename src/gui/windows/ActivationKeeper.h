@@ -40,6 +40,14 @@ public:
     // Closed by its own doing, the window gives the activation back to the
     // window that was active when it came up. Install it in the window's load.
     static void returnOnClose(QWidget& window);
+    // A window kept in front of the main window asks for no minimize button,
+    // yet a window manager may offer to minimize it all the same, and as its
+    // transient take the main window along: the whole program would vanish
+    // from a desktop without a task bar. Minimized while it was the active
+    // window (the coach's doing, not the main window's own minimizing), it
+    // brings the main window back, which such a window manager restores
+    // together with it, and takes up where it was.
+    static void keptInFrontOf(QWidget& window, QWidget& main);
     // Another window took the activation from this one, which goes when the
     // coach turns away from it. Under a question of ours, or while the window
     // holds the activation, the turn is none of his and the window has it

@@ -5,9 +5,8 @@
 #include "gui/windows/Forms.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -69,54 +68,6 @@ QWidget* mainWindowOf(Forms& forms) {
     return nullptr;
 }
 
-namespace {
-
-// A window kept in front of the main window asks for no minimize button,
-// yet a window manager may offer to minimize it all the same, and as its
-// transient take the main window along: the whole program would vanish from
-// a desktop without a task bar. Minimized while it was the active window
-// (the user's doing, not the main window's own minimizing), it brings the
-// main window back, which such a window manager restores together with it.
-class MainWindowStaysShown : public QObject {
-public:
-    MainWindowStaysShown(QWidget& window, QWidget& main)
-        : QObject(&window), m_window(&window), m_main(&main) {
-        window.installEventFilter(this);
-        main.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_window.isNull() || m_main.isNull())
-            return false;
-        // A window manager that minimized the window alone hands the
-        // activation on: the main window was not taken along.
-        if (event->type() == QEvent::ActivationChange && watched == m_main && m_main->isActiveWindow())
-            m_bringBack = false;
-        if (event->type() != QEvent::WindowStateChange)
-            return false;
-        // The window is still the active one here: losing the activation
-        // reaches the program only after the window manager's state change.
-        if (watched == m_window && m_window->isMinimized() && m_window->isActiveWindow())
-            m_bringBack = true;
-        if (m_bringBack && m_main->isMinimized()) {
-            m_bringBack = false;
-            m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
-            // Back with it, the window takes up where it was: it has no
-            // minimizing of its own.
-            ActivationKeeper::hold(*m_window);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_main;
-    bool m_bringBack = false;
-};
-
-} // namespace
-
 void keepInFrontOfMainWindow(QWidget& window, Forms& forms) {
     QWidget* main = mainWindowOf(forms);
     if (!main || !window.isWindow())
@@ -125,7 +76,7 @@ void keepInFrontOfMainWindow(QWidget& window, Forms& forms) {
     (void)window.winId();
     if (QWindow* handle = window.windowHandle())
         handle->setTransientParent(main->windowHandle());
-    new MainWindowStaysShown(window, *main);
+    ActivationKeeper::keptInFrontOf(window, *main);
 }
 
 void returnToMainWindow(Forms& forms) {
