@@ -40,8 +40,8 @@ void Settings::WriteIni(const QString& section, const QString& key, const QStrin
                         const QString& file) const {
     IniFile ini(resolve(file));
     const Status written = ini.setValue(section, key, value);
-    // A setting is written on the way of many commands and by none of them
-    // in particular: the message stands over whatever window is in front.
+    // Settings are written deep inside many commands, none of which hands
+    // its window down this far: the message stands over the window in front.
     if (!written && m_prompts)
         m_prompts->tell(Asker{}, Prompts::Icon::Warning, QString(),
                         QStringLiteral("The setting %1 could not be saved, and will not be remembered.\n%2")

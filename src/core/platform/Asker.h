@@ -8,8 +8,9 @@ namespace dv {
 // The window that asks the user something: its message box, file dialog or
 // printer dialog stands over it. Core code only hands it on; a window names
 // itself (dv::Asker(this)). An empty asker, for a message with no window
-// behind it, leaves the choice of a window to the desktop side. A window
-// that is gone by the time it asks leaves an empty asker too.
+// behind it, leaves the choice of a window to the desktop side. An asker
+// kept for later (a failure told after a hand-over) empties itself when its
+// window is deleted.
 class Asker {
 public:
     Asker() = default;
