@@ -43,7 +43,7 @@ private:
 class ScriptedAnswers : public dv::Prompts {
 public:
     explicit ScriptedAnswers(Script& script) : m_script(script) {}
-    Answer ask(Icon, const QString&, const QString&, Buttons buttons) override {
+    Answer ask(const dv::Asker&, Icon, const QString&, const QString&, Buttons buttons) override {
         const bool yes = (m_script.next() & 1) != 0;
         if (buttons == Buttons::OkCancel)
             return yes ? Answer::Ok : Answer::Cancel;
@@ -208,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
     }
 
-    dv::LineupBoard board(context);
+    dv::LineupBoard board(context, dv::Asker{});
     board.Form_Load();
     for (int k = 0; k < int(board.Combo1().size()) && k < kGamesShown; ++k) {
         if (!board.Combo1_Click(k))

@@ -48,7 +48,7 @@ bool same(const QString& a, const QString& b) {
 
 class RecordingPrompts : public dv::Prompts {
 public:
-    Answer ask(Icon, const QString&, const QString& text, Buttons) override {
+    Answer ask(const dv::Asker&, Icon, const QString&, const QString& text, Buttons) override {
         told << text;
         return Answer::Ok;
     }

@@ -36,7 +36,7 @@ const char* const kImageNames[] = {"graph.jpg", "graph.bmp", "graph.gif", "graph
 // Every message box answered as its first button would be.
 class SilentPrompts : public dv::Prompts {
 public:
-    Answer ask(Icon, const QString&, const QString&, Buttons buttons) override {
+    Answer ask(const dv::Asker&, Icon, const QString&, const QString&, Buttons buttons) override {
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
     }
     void beep() override {}
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     SilentPrompts prompts;
-    dv::GameFilterState filter(session, prompts);
+    dv::GameFilterState filter(session, prompts, dv::Asker{});
     filter.load(2004);
     if (pick & 1)
         filter.chooseGameType(qint16(2 + (pick >> 1) % 3));

@@ -12,11 +12,12 @@
 
 namespace {
 
-// Before the program's windows exist: the message goes to the terminal too,
-// for a start from a script or a desktop that shows no box.
+// Before the program's windows exist, so no window asks: the message goes
+// to the terminal too, for a start from a script or a desktop that shows no
+// box.
 int cannotStart(const QString& why) {
     std::fprintf(stderr, "dugvane: %s\n", qPrintable(why));
-    dv::QtPrompts().tell(dv::Prompts::Icon::Stop, QString(), why);
+    dv::QtPrompts().tell(dv::Asker{}, dv::Prompts::Icon::Stop, QString(), why);
     return 1;
 }
 

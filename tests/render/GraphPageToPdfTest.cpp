@@ -17,7 +17,7 @@ namespace {
 class PdfPrinter : public Printer {
 public:
     explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
-    PrinterChoice choosePrinter() override {
+    PrinterChoice choosePrinter(const Asker&) override {
         auto writer = std::make_unique<QPdfWriter>(m_path);
         writer->setResolution(1200);
         writer->setPageSize(QPageSize(QPageSize::Letter));
@@ -44,7 +44,7 @@ TEST(GraphPageToPdf, TeamGraphPrintsOnOnePage) {
     graph.setGraphPointLabelAt(1, "Ann  Lee");
     graph.setGraphCurrentPoint(1);
     graph.setGraphPointValue(3.0);
-    EXPECT_EQ(PrintGraphPage(platform, graph, nullptr), PrintJob::Result::Printed);
+    EXPECT_EQ(PrintGraphPage(platform, Asker{}, graph, nullptr), PrintJob::Result::Printed);
     EXPECT_EQ(test::pdfPageCount(path), 1);
     EXPECT_GT(QFileInfo(path).size(), 1000);
     EXPECT_TRUE(fake.prompts->shown.empty());

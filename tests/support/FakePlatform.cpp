@@ -20,8 +20,9 @@ FakePrompts& FakePrompts::expect(Icon icon, const QString& title, const QString&
     return *this;
 }
 
-Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
-    shown.push_back({icon, title, text, buttons});
+Prompts::Answer FakePrompts::ask(const Asker& asker, Icon icon, const QString& title, const QString& text,
+                                 Buttons buttons) {
+    shown.push_back({icon, title, text, buttons, asker.window()});
     if (whileShown)
         whileShown(shown.back());
     if (m_script.empty()) {
@@ -38,8 +39,9 @@ Prompts::Answer FakePrompts::ask(Icon icon, const QString& title, const QString&
     return e.answer;
 }
 
-std::optional<QString> FakeFileDialogs::next(const FileDialogRequest& request) {
+std::optional<QString> FakeFileDialogs::next(const Asker& asker, const FileDialogRequest& request) {
     requests.push_back(request);
+    askers.push_back(asker.window());
     if (whileShown)
         whileShown();
     if (answers.empty())
@@ -49,9 +51,15 @@ std::optional<QString> FakeFileDialogs::next(const FileDialogRequest& request) {
     return a;
 }
 
-std::optional<QString> FakeFileDialogs::openFile(const FileDialogRequest& request) { return next(request); }
-std::optional<QString> FakeFileDialogs::saveFile(const FileDialogRequest& request) { return next(request); }
-std::optional<QString> FakeFileDialogs::chooseFolder(const FileDialogRequest& request) { return next(request); }
+std::optional<QString> FakeFileDialogs::openFile(const Asker& asker, const FileDialogRequest& request) {
+    return next(asker, request);
+}
+std::optional<QString> FakeFileDialogs::saveFile(const Asker& asker, const FileDialogRequest& request) {
+    return next(asker, request);
+}
+std::optional<QString> FakeFileDialogs::chooseFolder(const Asker& asker, const FileDialogRequest& request) {
+    return next(asker, request);
+}
 
 FakePlatform::FakePlatform(QDateTime now) {
     auto p = std::make_unique<FakePrompts>();

@@ -30,6 +30,9 @@ public:
         QString title;
         QString text;
         Buttons buttons;
+        // The window that asked, null for none; compared, never used, as
+        // it may be gone.
+        QObject* asker = nullptr;
     };
 
     ~FakePrompts() override;
@@ -37,7 +40,8 @@ public:
     FakePrompts& expect(const QString& title, const QString& text, Answer answer = Answer::Ok);
     FakePrompts& expect(Icon icon, const QString& title, const QString& text, Answer answer = Answer::Ok);
 
-    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
+    Answer ask(const Asker& asker, Icon icon, const QString& title, const QString& text,
+               Buttons buttons) override;
     void beep() override { ++beeps; }
 
     bool allShown() const { return m_script.empty(); }
@@ -56,17 +60,19 @@ private:
 // Queued answers of the file dialogs; nothing queued means cancel.
 class FakeFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> openFile(const FileDialogRequest& request) override;
-    std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+    std::optional<QString> openFile(const Asker& asker, const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const Asker& asker, const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const Asker& asker, const FileDialogRequest& request) override;
 
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> requests;
+    // The window that asked for each request, as FakePrompts::Shown::asker.
+    std::vector<QObject*> askers;
     // Run while a dialog is "up", as FakePrompts::whileShown.
     std::function<void()> whileShown;
 
 private:
-    std::optional<QString> next(const FileDialogRequest& request);
+    std::optional<QString> next(const Asker& asker, const FileDialogRequest& request);
 };
 
 // Records each target. A hand-over fails with `cause` when succeed is false:
@@ -110,7 +116,7 @@ public:
 
 class FakeHelp : public Help {
 public:
-    void showTopic(int topic) override { topics.push_back(topic); }
+    void showTopic(const Asker&, int topic) override { topics.push_back(topic); }
     std::vector<int> topics;
 };
 

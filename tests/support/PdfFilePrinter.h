@@ -15,7 +15,7 @@ namespace dv::test {
 class PdfFilePrinter : public Printer {
 public:
     explicit PdfFilePrinter(QString path) : m_path(std::move(path)) {}
-    PrinterChoice choosePrinter() override {
+    PrinterChoice choosePrinter(const Asker&) override {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(m_path);

@@ -103,8 +103,9 @@ bool RecordingPageSurface::drawGraphBox(const GraphModel& graph, double left, do
     return true;
 }
 
-PrinterChoice FakePrinter::choosePrinter() {
+PrinterChoice FakePrinter::choosePrinter(const Asker& asker) {
     ++dialogsShown;
+    askers.push_back(asker.window());
     if (whileDialogShows)
         whileDialogShows();
     PrinterChoice choice;

@@ -122,7 +122,7 @@ class FakePrinter : public Printer {
 public:
     enum class Answer { Ok, Cancel, Fail };
 
-    PrinterChoice choosePrinter() override;
+    PrinterChoice choosePrinter(const Asker& asker) override;
     void setBusy(bool on) override {
         busy = on;
         busyChanges.push_back(on);
@@ -138,6 +138,8 @@ public:
     bool failGraphs = false;
     double lineTwipsPerPoint = 20;
     int dialogsShown = 0;
+    // The window that asked for each dialog, null for none (compared, never used).
+    std::vector<QObject*> askers;
     // Runs while the dialog is up, before it answers (another window may
     // take the activation then).
     std::function<void()> whileDialogShows;

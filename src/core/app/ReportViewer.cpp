@@ -12,7 +12,7 @@ QString scheduleReportFile(const AppContext& context) {
            QStringLiteral("-Schedule.htm");
 }
 
-void runReportViewer(AppContext& context, const QString& filter,
+void runReportViewer(AppContext& context, const Asker& asker, const QString& filter,
                      const std::function<bool(const QString& path)>& showImage) {
     const QString initial = storedOutputFolder(context.settings, context.paths.programFolder());
     context.session.ReportFile = scheduleReportFile(context);
@@ -21,7 +21,7 @@ void runReportViewer(AppContext& context, const QString& filter,
     request.title = kViewerTitle;
     request.initialFolder = usableOutputFolder(initial, context.paths.programFolder());
     request.filter = filter;
-    const std::optional<QString> chosen = context.files().openFile(request);
+    const std::optional<QString> chosen = context.files().openFile(asker, request);
     if (!chosen || chosen->isEmpty()) {
         restoreOutputFolderAfterCancel(context.settings, initial);
         return;
@@ -29,7 +29,7 @@ void runReportViewer(AppContext& context, const QString& filter,
     RememberOutputFolder(context.settings, *chosen);
 
     if (!isGraphImageName(*chosen)) {
-        showOnDesktop(context.shell(), context.prompts(), QStringLiteral("The file"), *chosen);
+        showOnDesktop(context.shell(), context.prompts(), asker, QStringLiteral("The file"), *chosen);
         return;
     }
     if (!showImage(trimBlanks(*chosen)))

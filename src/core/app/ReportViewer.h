@@ -7,6 +7,7 @@
 namespace dv {
 
 class AppContext;
+class Asker;
 
 inline const QString kViewerTitle = QStringLiteral("View htm");
 inline const QString kReportsAndGraphsFilter =
@@ -25,7 +26,7 @@ QString scheduleReportFile(const AppContext& context);
 // desktop's program. The chosen folder becomes the next initial folder; a
 // cancel or a picture that fails to load puts the output folder back by the
 // viewers' rule. Only a file the desktop fails to show is told.
-void runReportViewer(AppContext& context, const QString& filter,
+void runReportViewer(AppContext& context, const Asker& asker, const QString& filter,
                      const std::function<bool(const QString& path)>& showImage);
 
 } // namespace dv

@@ -114,7 +114,8 @@ TeamCopy restoreTeamFolder(const QString& source, const QString& target, QString
     return TeamCopy::Copied;
 }
 
-bool runBackup(AppContext& context, const TransferRequest& request, TransferProgress& progress) {
+bool runBackup(AppContext& context, const Asker& asker, const TransferRequest& request,
+               TransferProgress& progress) {
     const int count = int(request.items.size());
     for (int i = 0; i < count; ++i) {
         progress.advance(i, count);
@@ -134,13 +135,13 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
             break;
         case TeamCopy::SameFolder:
             context.prompts().tell(
-                Prompts::Icon::Information, QString(),
+                asker, Prompts::Icon::Information, QString(),
                 QStringLiteral("%1 was not backed up: the destination is the team's own folder.").arg(item));
             break;
         case TeamCopy::Failed:
             context.prompts().beep();
             context.prompts().tell(
-                Prompts::Icon::Question, kDiskFullTitle,
+                asker, Prompts::Icon::Question, kDiskFullTitle,
                 kDiskFullText + QStringLiteral("\n\nThe backup stopped at the team %1.\n%2").arg(item, why));
             return false;
         }
@@ -159,11 +160,12 @@ bool isLoadedTeamFolder(const TeamStore& team, const QString& folder) {
 
 } // namespace
 
-void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress) {
+void runRestore(AppContext& context, const Asker& asker, const TransferRequest& request,
+                TransferProgress& progress) {
     const int count = int(request.items.size());
     if (count == 0) {
         context.prompts().beep();
-        context.prompts().tell(Prompts::Icon::Question, QString(), kNoDataFound);
+        context.prompts().tell(asker, Prompts::Icon::Question, QString(), kNoDataFound);
     }
     for (int i = 0; i < count; ++i) {
         progress.advance(i, count);
@@ -187,12 +189,12 @@ void runRestore(AppContext& context, const TransferRequest& request, TransferPro
                 context.team.unload();
         }
         if (result == TeamCopy::Failed)
-            context.prompts().tell(Prompts::Icon::None, QString(),
+            context.prompts().tell(asker, Prompts::Icon::None, QString(),
                                    why.isEmpty() ? kOperationFailed
                                                  : kOperationFailed + QStringLiteral("\n\n") + why);
         else if (result == TeamCopy::SameFolder)
             context.prompts().tell(
-                Prompts::Icon::Information, QString(),
+                asker, Prompts::Icon::Information, QString(),
                 QStringLiteral("%1 was not restored: its source is the team's own folder.").arg(team));
     }
     context.team.NoTeam = 1;

@@ -11,6 +11,7 @@
 namespace dv {
 
 class AppContext;
+class Asker;
 
 // Texts of the backup and restore dialogs.
 inline const QString kDiskFullTitle = QStringLiteral("Disk Full ");
@@ -78,7 +79,8 @@ struct TransferRequest {
 // folder is skipped with a message; a failed copy ends the run with the
 // Disk Full box naming the team and the cause (false). Files copied before
 // stay whole.
-bool runBackup(AppContext& context, const TransferRequest& request, TransferProgress& progress);
+bool runBackup(AppContext& context, const Asker& asker, const TransferRequest& request,
+               TransferProgress& progress);
 
 // Restores the selected teams into the program folder; every failed team
 // shows "Operation Failed", with the cause below it, and the run goes on. An
@@ -86,7 +88,8 @@ bool runBackup(AppContext& context, const TransferRequest& request, TransferProg
 // and when a team's files went into the folder of the loaded team, that team
 // is forgotten (TeamStore::unload) so that no manager can write the old
 // tables back over the restored files.
-void runRestore(AppContext& context, const TransferRequest& request, TransferProgress& progress);
+void runRestore(AppContext& context, const Asker& asker, const TransferRequest& request,
+                TransferProgress& progress);
 
 // The folder both dialogs open on next (LASE of Teams.ini); empty when not
 // set.

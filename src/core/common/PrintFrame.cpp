@@ -74,7 +74,7 @@ QString printFailureMessage() {
                           "or choose to print to a PDF file.");
 }
 
-PrintJob::PrintJob(Platform& platform) : m_platform(platform) {}
+PrintJob::PrintJob(Platform& platform, const Asker& asker) : m_platform(platform), m_asker(asker) {}
 
 PrintJob::~PrintJob() {
     // A job left without its end still gives the pointer back.
@@ -83,7 +83,7 @@ PrintJob::~PrintJob() {
 }
 
 bool PrintJob::BeginPrintout(PageSurface::Orientation orientation) {
-    PrinterChoice choice = m_platform.printer->choosePrinter();
+    PrinterChoice choice = m_platform.printer->choosePrinter(m_asker);
     if (choice.outcome == PrinterChoice::Outcome::Cancelled) {
         m_state = State::Cancelled;
         return false;
@@ -136,11 +136,11 @@ PrintJob::Result PrintJob::EndPrintout() {
     } else if (m_state == State::Printing && m_page->status().ok()) {
         m_page->endDoc();
         if (!m_page->status().ok()) {
-            m_platform.prompts->tell(Prompts::Icon::None, QString(), printFailureMessage());
+            m_platform.prompts->tell(m_asker, Prompts::Icon::None, QString(), printFailureMessage());
             result = Result::Failed;
         }
     } else {
-        m_platform.prompts->tell(Prompts::Icon::None, QString(), printFailureMessage());
+        m_platform.prompts->tell(m_asker, Prompts::Icon::None, QString(), printFailureMessage());
         result = Result::Failed;
     }
     if (m_busy) {

@@ -52,7 +52,8 @@ class PrintJob {
 public:
     enum class Result { Printed, Cancelled, Failed };
 
-    explicit PrintJob(Platform& platform);
+    // The printer dialog and a failure's message stand over the asker.
+    PrintJob(Platform& platform, const Asker& asker);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -78,6 +79,7 @@ private:
     enum class State { Idle, Printing, Cancelled, Failed, Ended };
 
     Platform& m_platform;
+    Asker m_asker;
     std::unique_ptr<PageSurface> m_page;
     State m_state = State::Idle;
     bool m_busy = false;

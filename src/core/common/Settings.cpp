@@ -40,8 +40,10 @@ void Settings::WriteIni(const QString& section, const QString& key, const QStrin
                         const QString& file) const {
     IniFile ini(resolve(file));
     const Status written = ini.setValue(section, key, value);
+    // Settings are written deep inside many commands, none of which hands
+    // its window down this far: the message stands over the window in front.
     if (!written && m_prompts)
-        m_prompts->tell(Prompts::Icon::Warning, QString(),
+        m_prompts->tell(Asker{}, Prompts::Icon::Warning, QString(),
                         QStringLiteral("The setting %1 could not be saved, and will not be remembered.\n%2")
                             .arg(key, written.error()));
 }

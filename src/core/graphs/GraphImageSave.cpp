@@ -35,18 +35,18 @@ std::optional<QString> askImageFile(const GraphSaveServices& services, const QSt
     // A name typed without an extension is saved as a JPEG, so the dialog
     // asks about replacing that file.
     request.defaultSuffix = QStringLiteral("jpg");
-    return services.files.saveFile(request);
+    return services.files.saveFile(services.asker, request);
 }
 
 // The write itself, with the extension rule. A name without an extension
 // becomes a JPEG; any other extension is refused with a message, so nobody
 // believes a graph saved that was not.
-GraphSaveResult writeImage(GraphComponent& graph, Prompts& prompts, QString chosen) {
+GraphSaveResult writeImage(GraphComponent& graph, Prompts& prompts, const Asker& asker, QString chosen) {
     if (!hasExtension(chosen))
         chosen += QStringLiteral(".jpg");
     const GraphImageKind kind = graphImageKind(chosen);
     if (kind == GraphImageKind::None) {
-        prompts.tell(Prompts::Icon::Warning, QString(),
+        prompts.tell(asker, Prompts::Icon::Warning, QString(),
                      QStringLiteral("The graph was not saved as %1.\n"
                                     "A graph can be saved only as a .jpg, .gif, .bmp or .wmf file.")
                          .arg(fileNameOf(chosen)));
@@ -56,7 +56,7 @@ GraphSaveResult writeImage(GraphComponent& graph, Prompts& prompts, QString chos
     (void)graph.setGraphAction(kind == GraphImageKind::Wmf ? kGraphActionMetafile : kGraphActionDraw);
     const Status written = graph.setGraphAction(kGraphActionWrite);
     if (!written.ok()) {
-        prompts.tell(Prompts::Icon::Stop, QString(),
+        prompts.tell(asker, Prompts::Icon::Stop, QString(),
                      QStringLiteral("The graph could not be saved as %1.\n%2").arg(chosen, written.error()));
         return GraphSaveResult::Failed;
     }
@@ -113,7 +113,7 @@ GraphSaveResult SaveGraphImage(GraphComponent& graph, const GraphSaveServices& s
 
     const std::optional<QString> chosen = askImageFile(services, folder, proposed);
     const GraphSaveResult result =
-        chosen ? writeImage(graph, services.prompts, *chosen) : GraphSaveResult::Cancelled;
+        chosen ? writeImage(graph, services.prompts, services.asker, *chosen) : GraphSaveResult::Cancelled;
     graph.setGraphTitle(keptTitle);
     if (result == GraphSaveResult::Cancelled || result == GraphSaveResult::Refused) {
         graph.setGraphSaveSetting(keptSetting);
@@ -139,7 +139,7 @@ GraphSaveResult savePlayerGraphImage(GraphComponent& graph, const GraphSaveServi
     const QString folder = ReadOutputFolder(services.settings, services.programFolder);
     const std::optional<QString> chosen =
         askImageFile(services, folder, proposedPlayerGraphFileName(graph.GraphTitle()));
-    return chosen ? writeImage(graph, services.prompts, *chosen) : GraphSaveResult::Cancelled;
+    return chosen ? writeImage(graph, services.prompts, services.asker, *chosen) : GraphSaveResult::Cancelled;
 }
 
 } // namespace dv

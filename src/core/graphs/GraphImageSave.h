@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/graphs/GraphComponent.h"
+#include "core/platform/Asker.h"
 
 #include <QString>
 
@@ -33,10 +34,11 @@ QString temporaryGraphTitle(const QString& caption, const QString& keptTitle);
 // What one save came to.
 enum class GraphSaveResult { Cancelled, Refused, Written, Failed };
 
-// Where a save asks and writes.
+// Where a save asks and writes, and the graph window that asks.
 struct GraphSaveServices {
     FileDialogs& files;
     Prompts& prompts;
+    Asker asker;
     const Settings& settings;
     QString programFolder;
 };

@@ -85,8 +85,8 @@ GraphBox graphBoxOnPage(long long left, long long right, double pageHeight) {
     return {double(left), pageHeight / 2.7, 0.9 * double(right - left), pageHeight * 0.5};
 }
 
-void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, Printer& printer,
-                   long long left, long long right) {
+void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, const Asker& asker,
+                   Printer& printer, long long left, long long right) {
     const double width = page.pixelWidth();
     const double height = page.pixelHeight();
     const GraphBox box = graphBoxOnPage(left, right, height);
@@ -108,15 +108,16 @@ void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, P
         error = graph.setDrawMode(kDrawModePrint);
     if (error) {
         prompts.tell(
-            Prompts::Icon::None, QString(),
+            asker, Prompts::Icon::None, QString(),
             QStringLiteral("Function PrintMetafile has failed with error number %1 - recheck your parameters")
                 .arg(error));
         printer.setBusy(false);
     }
 }
 
-PrintJob::Result PrintGraphPage(Platform& platform, GraphComponent& graph, const PlayerGraphSummary* player) {
-    PrintJob job(platform);
+PrintJob::Result PrintGraphPage(Platform& platform, const Asker& asker, GraphComponent& graph,
+                                const PlayerGraphSummary* player) {
+    PrintJob job(platform, asker);
     const FrameParameters& frame = frameParameters(PrintoutKind::GraphPage);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
@@ -125,7 +126,7 @@ PrintJob::Result PrintGraphPage(Platform& platform, GraphComponent& graph, const
             printPlayerBlock(page, *player);
         const long long width = (long long)roundHalfEven(page.pixelWidth());
         const long long left = (long long)roundHalfEven(double(width) / 30);
-        PrintMetafile(graph, page, *platform.prompts, *platform.printer, left, width);
+        PrintMetafile(graph, page, *platform.prompts, asker, *platform.printer, left, width);
     }
     return job.EndPrintout();
 }

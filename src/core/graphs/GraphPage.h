@@ -34,12 +34,13 @@ GraphBox graphBoxOnPage(long long left, long long right, double pageHeight);
 
 // Hands the page and the box to the graph and has it print itself there.
 // A refusal is reported with the component's error number; the page goes on.
-void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, Printer& printer,
-                   long long left, long long right);
+void PrintMetafile(GraphComponent& graph, PageSurface& page, Prompts& prompts, const Asker& asker,
+                   Printer& printer, long long left, long long right);
 
 // The printed graph page: the header, then for the player graph its
 // summary block, then the graph across the page. player is null for the
 // team graph.
-PrintJob::Result PrintGraphPage(Platform& platform, GraphComponent& graph, const PlayerGraphSummary* player);
+PrintJob::Result PrintGraphPage(Platform& platform, const Asker& asker, GraphComponent& graph,
+                                const PlayerGraphSummary* player);
 
 } // namespace dv

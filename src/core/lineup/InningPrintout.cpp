@@ -125,9 +125,9 @@ void printInningBody(PageSurface& page, const InningSheet& sheet) {
     drawField(page);
 }
 
-PrintJob::Result PrintInning(Platform& platform, const InningSheet& sheet) {
+PrintJob::Result PrintInning(Platform& platform, const Asker& asker, const InningSheet& sheet) {
     const FrameParameters& frame = frameParameters(PrintoutKind::Inning);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         printInningBody(job.page(), sheet);

@@ -32,7 +32,7 @@ struct InningSheet {
 
 // The inning inside the print frame, from the printer dialog to the end of
 // the document.
-PrintJob::Result PrintInning(Platform& platform, const InningSheet& sheet);
+PrintJob::Result PrintInning(Platform& platform, const Asker& asker, const InningSheet& sheet);
 
 // The title, the positions set out like the field, the batting order and
 // the drawing of the field, below the header line.

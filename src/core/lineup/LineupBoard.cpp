@@ -41,7 +41,7 @@ QString asStored(const QString& name) {
 
 } // namespace
 
-LineupBoard::LineupBoard(AppContext& context) : m_ctx(context) {
+LineupBoard::LineupBoard(AppContext& context, const Asker& asker) : m_ctx(context), m_asker(asker) {
     for (int k = 0; k < kPositionCount; ++k) {
         m_lbl1[std::size_t(k)] = positionName(k);
         m_lbl1Size[std::size_t(k)] = kNameFont;
@@ -77,7 +77,7 @@ void LineupBoard::changed() {
 
 void LineupBoard::report(const QString& title, const QString& text) {
     changed();
-    m_ctx.prompts().tell(Prompts::Icon::Stop, title, text);
+    m_ctx.prompts().tell(m_asker, Prompts::Icon::Stop, title, text);
 }
 
 // --- load and close ---------------------------------------------------------
@@ -534,7 +534,8 @@ std::optional<bool> LineupBoard::saveShownInning(bool field) {
         m_ctx.prompts().beep();
         const QString question =
             field ? QStringLiteral("Fielding Positions") : QStringLiteral("the Batting Order");
-        forward = m_ctx.prompts().ask(Prompts::Icon::Question, kSaveGameTitle, rangeQuestion(question, k, n),
+        forward = m_ctx.prompts().ask(m_asker, Prompts::Icon::Question, kSaveGameTitle,
+                                      rangeQuestion(question, k, n),
                                       Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
     }
     int shown = k;
@@ -593,7 +594,7 @@ bool LineupBoard::askSave() {
                            : ChangesPending() == 1 ? QStringLiteral(" to Fielding Positions ")
                                                    : QStringLiteral(" to Batting Order");
     // The Lineup Manager asks without a beep.
-    return m_ctx.prompts().ask(Prompts::Icon::Question, kSaveWarningTitle,
+    return m_ctx.prompts().ask(m_asker, Prompts::Icon::Question, kSaveWarningTitle,
                                QStringLiteral("Changes have been made") + middle +
                                    QStringLiteral("...Do you want to save Changes?"),
                                Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
@@ -688,7 +689,7 @@ void LineupBoard::Cgamcopy_Click() {
         return;
     const QString from = m_copies[std::size_t(m_copyIndex)].text;
     const auto answer =
-        m_ctx.prompts().ask(Prompts::Icon::Question, kCopyTitle,
+        m_ctx.prompts().ask(m_asker, Prompts::Icon::Question, kCopyTitle,
                             QStringLiteral("Are you sure you want to copy all the game data from ") + from +
                                 QStringLiteral(" to ") + Combo1Text() + QStringLiteral("?"),
                             Prompts::Buttons::OkCancel);
@@ -736,7 +737,7 @@ void LineupBoard::Command3_Click() {
     changed();
     m_ctx.prompts().beep();
     const auto answer =
-        m_ctx.prompts().ask(Prompts::Icon::Stop, kResetTitle,
+        m_ctx.prompts().ask(m_asker, Prompts::Icon::Stop, kResetTitle,
                             QStringLiteral("Are you sure you want to Delete all the information for ") +
                                 Combo1Text() + QStringLiteral("?"),
                             Prompts::Buttons::OkCancel);

@@ -3,6 +3,7 @@
 #include "core/base/Status.h"
 #include "core/lineup/FieldingGrid.h"
 #include "core/lineup/Positions.h"
+#include "core/platform/Asker.h"
 #include "core/store/LineupRecord.h"
 
 #include <QString>
@@ -49,7 +50,8 @@ public:
     // Roster rows beyond this are not shown.
     static constexpr int kMaxRows = 25;
 
-    explicit LineupBoard(AppContext& context);
+    // Its questions stand over the window that shows it (asker).
+    LineupBoard(AppContext& context, const Asker& asker);
 
     LineupBoard(const LineupBoard&) = delete;
     LineupBoard& operator=(const LineupBoard&) = delete;
@@ -220,6 +222,7 @@ private:
     std::optional<bool> saveShownInning(bool field);
 
     AppContext& m_ctx;
+    Asker m_asker;
     int m_playerCount = 0;
     int m_innings = 9;
 

@@ -151,10 +151,10 @@ void printBattingOrderBody(PageSurface& page, const QString& game, const QString
     at(page, 1200, kBattingHeading);
 }
 
-PrintJob::Result PrintLineup(Platform& platform, const QString& game, const QString& dateLine,
-                             const LineupSummary& summary) {
+PrintJob::Result PrintLineup(Platform& platform, const Asker& asker, const QString& game,
+                             const QString& dateLine, const LineupSummary& summary) {
     const FrameParameters& frame = frameParameters(PrintoutKind::Lineup);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         printLineupBody(job.page(), game, dateLine, summary);
@@ -162,10 +162,10 @@ PrintJob::Result PrintLineup(Platform& platform, const QString& game, const QStr
     return job.EndPrintout();
 }
 
-PrintJob::Result PrintBattingOrder(Platform& platform, const QString& game, const QString& dateLine,
-                                   const LineupSummary& summary) {
+PrintJob::Result PrintBattingOrder(Platform& platform, const Asker& asker, const QString& game,
+                                   const QString& dateLine, const LineupSummary& summary) {
     const FrameParameters& frame = frameParameters(PrintoutKind::BattingOrder);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         printBattingOrderBody(job.page(), game, dateLine, summary);

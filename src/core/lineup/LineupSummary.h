@@ -46,10 +46,10 @@ LineupSummary BuildLineupSummary(const SummaryInput& input);
 
 // The two printouts of the summary, from the printer dialog to the end of
 // the document; `game` and `dateLine` are the summary's two title labels.
-PrintJob::Result PrintLineup(Platform& platform, const QString& game, const QString& dateLine,
-                             const LineupSummary& summary);
-PrintJob::Result PrintBattingOrder(Platform& platform, const QString& game, const QString& dateLine,
-                                   const LineupSummary& summary);
+PrintJob::Result PrintLineup(Platform& platform, const Asker& asker, const QString& game,
+                             const QString& dateLine, const LineupSummary& summary);
+PrintJob::Result PrintBattingOrder(Platform& platform, const Asker& asker, const QString& game,
+                                   const QString& dateLine, const LineupSummary& summary);
 
 void printLineupBody(PageSurface& page, const QString& game, const QString& dateLine,
                      const LineupSummary& summary);

@@ -22,7 +22,7 @@ QString CleanFileName(const QString& text) {
     return out;
 }
 
-std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& settings,
+std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Asker& asker, const Settings& settings,
                                          const QString& programFolder, const QString& dialogTitle,
                                          const QString& proposedName, bool confirmOverwrite) {
     FileDialogRequest request;
@@ -32,7 +32,7 @@ std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& s
     request.filter = QStringLiteral(" Files (*.htm)");
     request.defaultSuffix = QStringLiteral("htm");
     request.confirmOverwrite = confirmOverwrite;
-    return dialogs.saveFile(request);
+    return dialogs.saveFile(asker, request);
 }
 
 QString htmPageFileName(const QString& chosen) {
@@ -107,16 +107,17 @@ Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& sessio
     return written;
 }
 
-void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path) {
+void OfferToViewReport(Session& session, Prompts& prompts, const Asker& asker, Shell& shell,
+                       const QString& path) {
     if (session.EmailAfterSave != 0) {
         session.EmailAfterSave = 0;
         return;
     }
-    const auto answer = prompts.ask(Prompts::Icon::Question, QStringLiteral("View"),
+    const auto answer = prompts.ask(asker, Prompts::Icon::Question, QStringLiteral("View"),
                                     QStringLiteral("Would you like to view ") + path + QStringLiteral("?"),
                                     Prompts::Buttons::YesNo);
     if (answer == Prompts::Answer::Yes)
-        showOnDesktop(shell, prompts, QStringLiteral("The page"), path);
+        showOnDesktop(shell, prompts, asker, QStringLiteral("The page"), path);
 }
 
 } // namespace dv

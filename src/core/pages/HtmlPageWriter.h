@@ -37,7 +37,7 @@ QString CleanFileName(const QString& text);
 // question is about the file that will be written. Nothing when cancelled.
 // confirmOverwrite false leaves the overwrite question to the caller, for a
 // page whose file name is settled only after the dialog.
-std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Settings& settings,
+std::optional<QString> AskReportFileName(FileDialogs& dialogs, const Asker& asker, const Settings& settings,
                                          const QString& programFolder, const QString& dialogTitle,
                                          const QString& proposedName, bool confirmOverwrite = true);
 
@@ -64,6 +64,7 @@ Status WriteHtmlPageEnd(HtmlPageFile& file, const QString& path, Session& sessio
 
 // After a page is written: the offer to open it, unless the page was saved
 // to be e-mailed, in which case only that request is cleared.
-void OfferToViewReport(Session& session, Prompts& prompts, Shell& shell, const QString& path);
+void OfferToViewReport(Session& session, Prompts& prompts, const Asker& asker, Shell& shell,
+                       const QString& path);
 
 } // namespace dv

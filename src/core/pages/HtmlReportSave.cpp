@@ -14,12 +14,13 @@ constexpr qint16 kScheduleManager = 2;
 constexpr qint16 kStatsManager = 4;
 } // namespace
 
-HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& request,
+HtmlSaveOutcome saveHtmlReport(AppContext& context, const Asker& asker, const HtmlReportRequest& request,
                                const HtmlPageBody& body) {
     Session& session = context.session;
     const bool statistics = request.variant == HtmlPageVariant::Statistics;
-    const auto chosen = AskReportFileName(context.files(), context.settings, context.paths.programFolder(),
-                                          request.dialogTitle, request.proposedName, !statistics);
+    const auto chosen =
+        AskReportFileName(context.files(), asker, context.settings, context.paths.programFolder(),
+                          request.dialogTitle, request.proposedName, !statistics);
     if (!chosen) {
         session.ReportFile.clear();
         return HtmlSaveOutcome::Cancelled;
@@ -29,7 +30,7 @@ HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& req
         // The question is about the file that will be written, ".htm" and all.
         path = htmPageFileName(path);
         if (QFileInfo::exists(path) &&
-            context.prompts().ask(Prompts::Icon::Warning, request.dialogTitle,
+            context.prompts().ask(asker, Prompts::Icon::Warning, request.dialogTitle,
                                   QDir::toNativeSeparators(path) +
                                       QStringLiteral(" already exists.\nDo you want to replace it?"),
                                   Prompts::Buttons::YesNoDefaultNo) != Prompts::Answer::Yes) {
@@ -42,15 +43,15 @@ HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& req
     if (Status written = WriteHtmlPageEnd(file, path, session); !written) {
         // The writer's text names the file and the system's cause
         // ("Read-only file system", "No space left on device").
-        context.prompts().tell(Prompts::Icon::Stop, QString(),
+        context.prompts().tell(asker, Prompts::Icon::Stop, QString(),
                                QStringLiteral("The page was not saved.\n") + written.error());
         return HtmlSaveOutcome::Failed;
     }
     if (statistics) {
         RememberOutputFolder(context.settings, session.ReportFile);
-        OfferToViewReport(session, context.prompts(), context.shell(), session.ReportFile);
+        OfferToViewReport(session, context.prompts(), asker, context.shell(), session.ReportFile);
     } else {
-        OfferToViewReport(session, context.prompts(), context.shell(), session.ReportFile);
+        OfferToViewReport(session, context.prompts(), asker, context.shell(), session.ReportFile);
         RememberOutputFolder(context.settings, session.ReportFile);
     }
     return HtmlSaveOutcome::Written;
@@ -65,12 +66,12 @@ bool emailHandOff(Session& session, qint16 manager) {
     return true;
 }
 
-HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts,
+HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts, const Asker& asker,
                                    const std::function<int()>& scheduleRows) {
     switch (session.ActiveManager) {
     case kScheduleManager:
         if (scheduleRows() == 0) {
-            prompts.tell(Prompts::Icon::None, QString(), kNoSchedule);
+            prompts.tell(asker, Prompts::Icon::None, QString(), kNoSchedule);
             return HtmlPageTarget::None;
         }
         return HtmlPageTarget::Schedule;
@@ -81,19 +82,20 @@ HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts,
     }
 }
 
-HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, const std::function<int()>& scheduleRows,
+HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, const Asker& asker,
+                                const std::function<int()>& scheduleRows,
                                 const std::function<bool()>& statsGameChosen) {
     HtmlPageTarget target = HtmlPageTarget::None;
     switch (session.ActiveManager) {
     case kScheduleManager:
         if (scheduleRows() == 0)
-            prompts.tell(Prompts::Icon::None, QString(), kNoSchedule);
+            prompts.tell(asker, Prompts::Icon::None, QString(), kNoSchedule);
         else
             target = HtmlPageTarget::Schedule;
         break;
     case kStatsManager:
         if (!statsGameChosen())
-            prompts.tell(Prompts::Icon::None, QString(), kNoStats);
+            prompts.tell(asker, Prompts::Icon::None, QString(), kNoStats);
         else
             target = HtmlPageTarget::Stats;
         break;

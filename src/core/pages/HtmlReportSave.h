@@ -33,7 +33,7 @@ using HtmlPageBody = std::function<void(HtmlPageFile& file, const QDateTime& now
 // leaves ReportFile empty and the output folder as it was. A page that cannot
 // be written is reported with its file name and then ends the same way as a
 // cancel: nothing is offered and the folder is not remembered.
-HtmlSaveOutcome saveHtmlReport(AppContext& context, const HtmlReportRequest& request,
+HtmlSaveOutcome saveHtmlReport(AppContext& context, const Asker& asker, const HtmlReportRequest& request,
                                const HtmlPageBody& body);
 
 // After a page save that the e-mail command asked for: true when the e-mail
@@ -49,9 +49,10 @@ bool emailHandOff(Session& session, qint16 manager);
 // the page as one to be e-mailed. The rows and the chosen game are asked for
 // only when the manager in front is theirs: asking opens the manager's window.
 enum class HtmlPageTarget { None, Schedule, Stats };
-HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts,
+HtmlPageTarget saveViewPageCommand(const Session& session, Prompts& prompts, const Asker& asker,
                                    const std::function<int()>& scheduleRows);
-HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, const std::function<int()>& scheduleRows,
+HtmlPageTarget emailPageCommand(Session& session, Prompts& prompts, const Asker& asker,
+                                const std::function<int()>& scheduleRows,
                                 const std::function<bool()>& statsGameChosen);
 
 } // namespace dv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Asker.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,10 +23,10 @@ struct FileDialogRequest {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> openFile(const Asker& asker, const FileDialogRequest& request) = 0;
     // Asks before it overwrites an existing file, unless the request says not.
-    virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> chooseFolder(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFile(const Asker& asker, const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> chooseFolder(const Asker& asker, const FileDialogRequest& request) = 0;
 };
 
 } // namespace dv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/Asker.h"
 #include "core/platform/PageSurface.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    // Shows the printer dialog over the active window.
-    virtual PrinterChoice choosePrinter() = 0;
+    // Shows the printer dialog over the window that asks.
+    virtual PrinterChoice choosePrinter(const Asker& asker) = 0;
     // The pointer as the hourglass while a printout runs.
     virtual void setBusy(bool busy) = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Asker.h"
+
 #include <QString>
 
 namespace dv {
@@ -17,11 +19,14 @@ public:
     virtual ~Prompts() = default;
 
     // An empty title shows the application's own title.
-    virtual Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) = 0;
+    virtual Answer ask(const Asker& asker, Icon icon, const QString& title, const QString& text,
+                       Buttons buttons) = 0;
     virtual void beep() = 0;
 
     // Shorthand for an OK box.
-    void tell(Icon icon, const QString& title, const QString& text) { ask(icon, title, text, Buttons::Ok); }
+    void tell(const Asker& asker, Icon icon, const QString& title, const QString& text) {
+        ask(asker, icon, title, text, Buttons::Ok);
+    }
 };
 
 // The title a message box bears when it has none of its own.

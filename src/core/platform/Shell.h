@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Asker.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,7 +27,9 @@ public:
 };
 
 // The usual hand-over of a page or file the program names: a failure is told
-// as "<what> could not be shown: <cause>." and where the file is.
-void showOnDesktop(Shell& shell, Prompts& prompts, const QString& what, const QString& path);
+// as "<what> could not be shown: <cause>." and where the file is, over the
+// asker while it is still there (the failure may come later).
+void showOnDesktop(Shell& shell, Prompts& prompts, const Asker& asker, const QString& what,
+                   const QString& path);
 
 } // namespace dv

@@ -120,11 +120,11 @@ void printBlankWorksheetBody(PageSurface& page, const StatsGrid& grid, const Sta
     drawRuling(page, defensive, w, int(players.size()));
 }
 
-PrintJob::Result PrintBlankWorksheet(Platform& platform, const StatsGrid& grid,
+PrintJob::Result PrintBlankWorksheet(Platform& platform, const Asker& asker, const StatsGrid& grid,
                                      const StatsPrintHeading& heading,
                                      const std::vector<PlayerRecord>& players) {
     const FrameParameters& frame = frameParameters(PrintoutKind::BlankWorksheet);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.page().setOnePage(true);
         job.PrintPageHeader(frame);

@@ -17,7 +17,7 @@ int worksheetColumnWidth(bool defensive);
 
 // A blank scoring worksheet of the game the Stats Manager shows, in its mode,
 // for the roster, inside the print frame. One page, whatever the roster.
-PrintJob::Result PrintBlankWorksheet(Platform& platform, const StatsGrid& grid,
+PrintJob::Result PrintBlankWorksheet(Platform& platform, const Asker& asker, const StatsGrid& grid,
                                      const StatsPrintHeading& heading,
                                      const std::vector<PlayerRecord>& players);
 

@@ -119,9 +119,9 @@ void printStatDefinitionsBody(PageSurface& page, DefinitionsVariant variant) {
     }
 }
 
-PrintJob::Result PrintStatDefinitions(Platform& platform, DefinitionsVariant variant) {
+PrintJob::Result PrintStatDefinitions(Platform& platform, const Asker& asker, DefinitionsVariant variant) {
     const FrameParameters& frame = frameParameters(kindOf(variant));
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.page().setOnePage(true);
         job.PrintPageHeader(frame);

@@ -14,7 +14,7 @@ enum class DefinitionsVariant { FileMenu, PrintStatsDialog };
 
 // The definitions page inside the print frame, from the printer dialog to the
 // end of the document.
-PrintJob::Result PrintStatDefinitions(Platform& platform, DefinitionsVariant variant);
+PrintJob::Result PrintStatDefinitions(Platform& platform, const Asker& asker, DefinitionsVariant variant);
 
 // The centred title and the body lines, below the page header.
 void printStatDefinitionsBody(PageSurface& page, DefinitionsVariant variant);

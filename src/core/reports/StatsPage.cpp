@@ -245,14 +245,15 @@ void writeStatsPage(HtmlPageFile& file, const StatsPage& page, const QDateTime& 
     }
 }
 
-StatsPageOutcome SaveStatsHtml(AppContext& context, const std::optional<StatsPage>& page) {
+StatsPageOutcome SaveStatsHtml(AppContext& context, const Asker& asker,
+                               const std::optional<StatsPage>& page) {
     if (!page) {
-        context.prompts().tell(Prompts::Icon::None, QString(), kNoStatsSelected);
+        context.prompts().tell(asker, Prompts::Icon::None, QString(), kNoStatsSelected);
         return StatsPageOutcome::NothingChosen;
     }
     const HtmlReportRequest request{QStringLiteral("Save Stats As"), statsProposedName(*page),
                                     HtmlPageVariant::Statistics};
-    switch (saveHtmlReport(context, request, [&](HtmlPageFile& file, const QDateTime& now) {
+    switch (saveHtmlReport(context, asker, request, [&](HtmlPageFile& file, const QDateTime& now) {
         writeStatsPage(file, *page, now);
     })) {
     case HtmlSaveOutcome::Written:
@@ -265,8 +266,8 @@ StatsPageOutcome SaveStatsHtml(AppContext& context, const std::optional<StatsPag
     return StatsPageOutcome::Failed;
 }
 
-bool EmailStatsPage(AppContext& context, const std::optional<StatsPage>& page) {
-    const StatsPageOutcome outcome = SaveStatsHtml(context, page);
+bool EmailStatsPage(AppContext& context, const Asker& asker, const std::optional<StatsPage>& page) {
+    const StatsPageOutcome outcome = SaveStatsHtml(context, asker, page);
     if (outcome == StatsPageOutcome::NothingChosen) {
         context.session.EmailAfterSave = 0;
         return false;
@@ -274,7 +275,7 @@ bool EmailStatsPage(AppContext& context, const std::optional<StatsPage>& page) {
     if (emailHandOff(context.session, kStatsManager))
         return true;
     if (outcome == StatsPageOutcome::Cancelled)
-        context.prompts().tell(Prompts::Icon::None, QString(), kNoStatsSelected);
+        context.prompts().tell(asker, Prompts::Icon::None, QString(), kNoStatsSelected);
     return false;
 }
 

@@ -60,12 +60,12 @@ enum class StatsPageOutcome { NothingChosen, Written, Cancelled, Failed };
 // game and no filter is chosen, which is told. A written page is remembered
 // as ReportFile and its folder as the output folder, then offered for
 // viewing unless it was asked for by the e-mail command.
-StatsPageOutcome SaveStatsHtml(AppContext& context, const std::optional<StatsPage>& page);
+StatsPageOutcome SaveStatsHtml(AppContext& context, const Asker& asker, const std::optional<StatsPage>& page);
 
 // The e-mail command's request: saves the page, then true when the e-mail
 // dialog is to be shown with it (ActiveManager is then 4). A dialog
 // cancelled is told as "No Stats Selected"; a page that could not be written
 // was told already. Either way the request is over.
-bool EmailStatsPage(AppContext& context, const std::optional<StatsPage>& page);
+bool EmailStatsPage(AppContext& context, const Asker& asker, const std::optional<StatsPage>& page);
 
 } // namespace dv

@@ -166,10 +166,10 @@ void printStatsSheetBody(PageSurface& page, const StatsGrid& grid, const StatsPr
     WrapNotesForPrint(page, grid.notes(), kNotesLines, NotesPlacement::TabbedFromX1200);
 }
 
-PrintJob::Result PrintStatsSheet(Platform& platform, const StatsGrid& grid,
+PrintJob::Result PrintStatsSheet(Platform& platform, const Asker& asker, const StatsGrid& grid,
                                  const StatsPrintHeading& heading) {
     const FrameParameters& frame = frameParameters(PrintoutKind::StatisticsSheet);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         printStatsSheetBody(job.page(), grid, heading);

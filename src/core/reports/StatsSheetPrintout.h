@@ -32,7 +32,8 @@ QString sheetBattingAverage(const QString& cell);
 
 // The statistics sheet of what the Stats Manager shows (one game or the Game
 // Filter totals, in the grid's mode) inside the print frame.
-PrintJob::Result PrintStatsSheet(Platform& platform, const StatsGrid& grid, const StatsPrintHeading& heading);
+PrintJob::Result PrintStatsSheet(Platform& platform, const Asker& asker, const StatsGrid& grid,
+                                 const StatsPrintHeading& heading);
 
 // The title, the scorecard of a batting sheet, the rows between the heads and
 // the game notes, below the page header. Lines past the bottom of the page

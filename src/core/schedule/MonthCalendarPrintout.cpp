@@ -173,10 +173,10 @@ void printMonthBody(PageSurface& page, const CalendarSheet& sheet, const AdminRe
     }
 }
 
-PrintJob::Result PrintMonthCalendar(Platform& platform, const CalendarSheet& sheet, const AdminRecord& admin,
-                                    const std::vector<ScheduleRecord>& schedule) {
+PrintJob::Result PrintMonthCalendar(Platform& platform, const Asker& asker, const CalendarSheet& sheet,
+                                    const AdminRecord& admin, const std::vector<ScheduleRecord>& schedule) {
     const FrameParameters& frame = frameParameters(PrintoutKind::MonthCalendar);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         printMonthBody(job.page(), sheet, admin, schedule);

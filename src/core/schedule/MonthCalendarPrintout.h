@@ -35,8 +35,8 @@ struct MonthGrid {
 };
 
 // The month on one landscape page inside the print frame.
-PrintJob::Result PrintMonthCalendar(Platform& platform, const CalendarSheet& sheet, const AdminRecord& admin,
-                                    const std::vector<ScheduleRecord>& schedule);
+PrintJob::Result PrintMonthCalendar(Platform& platform, const Asker& asker, const CalendarSheet& sheet,
+                                    const AdminRecord& admin, const std::vector<ScheduleRecord>& schedule);
 
 // The title, the coach line, the weekdays, the days with their first entry
 // and the grid's rules, below the header.

@@ -69,15 +69,15 @@ void writeSchedulePage(HtmlPageFile& file, const SchedulePage& page, const QDate
     file.line(QStringLiteral("</table></center>"));
 }
 
-bool SaveScheduleHtml(AppContext& context, const SchedulePage& page) {
+bool SaveScheduleHtml(AppContext& context, const Asker& asker, const SchedulePage& page) {
     const HtmlReportRequest request{QStringLiteral("Save Schedule As"), scheduleProposedName(page.TeamName)};
-    return saveHtmlReport(context, request, [&](HtmlPageFile& file, const QDateTime& now) {
+    return saveHtmlReport(context, asker, request, [&](HtmlPageFile& file, const QDateTime& now) {
                writeSchedulePage(file, page, now);
            }) == HtmlSaveOutcome::Written;
 }
 
-bool EmailReport(AppContext& context, const SchedulePage& page) {
-    (void)SaveScheduleHtml(context, page);
+bool EmailReport(AppContext& context, const Asker& asker, const SchedulePage& page) {
+    (void)SaveScheduleHtml(context, asker, page);
     return emailHandOff(context.session, kScheduleManager);
 }
 

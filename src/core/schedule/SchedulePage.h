@@ -48,10 +48,10 @@ void writeSchedulePage(HtmlPageFile& file, const SchedulePage& page, const QDate
 
 // Saves the page through the Save dialog, offers to view it, remembers its
 // folder. True when it was written; ReportFile names it, or is empty.
-bool SaveScheduleHtml(AppContext& context, const SchedulePage& page);
+bool SaveScheduleHtml(AppContext& context, const Asker& asker, const SchedulePage& page);
 
 // The e-mail request: saves the page without the view offer; true when the
 // e-mail dialog is to be shown (ActiveManager is then 2).
-bool EmailReport(AppContext& context, const SchedulePage& page);
+bool EmailReport(AppContext& context, const Asker& asker, const SchedulePage& page);
 
 } // namespace dv

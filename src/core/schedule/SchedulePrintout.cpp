@@ -44,9 +44,9 @@ void printScheduleBody(PageSurface& page, const ScheduleSheet& sheet) {
     }
 }
 
-PrintJob::Result PrintSchedule(Platform& platform, const ScheduleSheet& sheet) {
+PrintJob::Result PrintSchedule(Platform& platform, const Asker& asker, const ScheduleSheet& sheet) {
     const FrameParameters& frame = frameParameters(PrintoutKind::Schedule);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         printScheduleBody(job.page(), sheet);

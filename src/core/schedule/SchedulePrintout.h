@@ -25,7 +25,7 @@ QString scheduleRecordLine(const ScheduleSheet& sheet);
 
 // The schedule inside the print frame, from the printer dialog to the end of
 // the document.
-PrintJob::Result PrintSchedule(Platform& platform, const ScheduleSheet& sheet);
+PrintJob::Result PrintSchedule(Platform& platform, const Asker& asker, const ScheduleSheet& sheet);
 
 // The title, the record line and the double-spaced rows, below the header.
 // Rows that pass the bottom of a page go on at the top of the next one.

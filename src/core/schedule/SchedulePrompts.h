@@ -17,8 +17,8 @@ inline const QString kDeleteEntryText = QStringLiteral("Are you sure you want to
 // The Schedule Manager's own copies of the managers' questions. The list
 // click asks without a beep, Add New and closing with one; the add-another
 // question never beeps here.
-bool askSaveScheduleChanges(Prompts& prompts, bool withBeep);
-bool askAddAnotherEntry(Prompts& prompts);
-bool confirmDeleteEntry(Prompts& prompts);
+bool askSaveScheduleChanges(Prompts& prompts, const Asker& asker, bool withBeep);
+bool askAddAnotherEntry(Prompts& prompts, const Asker& asker);
+bool confirmDeleteEntry(Prompts& prompts, const Asker& asker);
 
 } // namespace dv

@@ -45,15 +45,15 @@ inline const QString kSaveWarningTitle = QStringLiteral("Dugvane....Save Warning
 inline const QString kSaveChangesText = QStringLiteral("Changes have been made...Do you want to save Changes?");
 
 // The save prompt of every manager: asked only while ChangesPending is 1.
-SavePromptResult AskSaveChanges(Prompts& prompts, qint16& ChangesPending, const SavePromptVariant& variant,
-                                const EntrySaves& saves);
+SavePromptResult AskSaveChanges(Prompts& prompts, const Asker& asker, qint16& ChangesPending,
+                                const SavePromptVariant& variant, const EntrySaves& saves);
 
 enum class AddAnotherResult { NotAsked, Yes, No };
 
 // After a new entry was saved: asks whether to add another ("player",
 // "game/practice"), unless the save came from a save prompt, in which case
 // the flag is cleared and nothing is asked.
-AddAnotherResult AskAddAnother(Prompts& prompts, bool& SaveFromPrompt, const QString& entryName,
-                               bool beep = true);
+AddAnotherResult AskAddAnother(Prompts& prompts, const Asker& asker, bool& SaveFromPrompt,
+                               const QString& entryName, bool beep = true);
 
 } // namespace dv

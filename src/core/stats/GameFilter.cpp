@@ -154,8 +154,8 @@ QString noGamesMessage() {
 
 // ---- the dialog's state ---------------------------------------------------
 
-GameFilterState::GameFilterState(Session& session, Prompts& prompts)
-    : m_session(session), m_prompts(prompts) {}
+GameFilterState::GameFilterState(Session& session, Prompts& prompts, const Asker& asker)
+    : m_session(session), m_prompts(prompts), m_asker(asker) {}
 
 void GameFilterState::load(int currentYear) {
     txtyear = QString::number(currentYear);
@@ -253,12 +253,12 @@ void GameFilterState::recount(bool rebuildList) {
             pnlfrom = pnlto;
             if (dateCorrected)
                 dateCorrected();
-            m_prompts.tell(Prompts::Icon::Warning, kDateChangeTitle, kFromLaterMessage);
+            m_prompts.tell(m_asker, Prompts::Icon::Warning, kDateChangeTitle, kFromLaterMessage);
         } else if (m_session.FilterDateChanged == 10) {
             pnlto = pnlfrom;
             if (dateCorrected)
                 dateCorrected();
-            m_prompts.tell(Prompts::Icon::Warning, kDateChangeTitle, kToEarlierMessage);
+            m_prompts.tell(m_asker, Prompts::Icon::Warning, kDateChangeTitle, kToEarlierMessage);
         } else {
             return;
         }
@@ -269,7 +269,7 @@ void GameFilterState::recount(bool rebuildList) {
 
 std::optional<FilterHandOver> GameFilterState::apply() {
     if (CellValue(pnltotround) < 1) {
-        m_prompts.tell(Prompts::Icon::Information, kNoGamesTitle, noGamesMessage());
+        m_prompts.tell(m_asker, Prompts::Icon::Information, kNoGamesTitle, noGamesMessage());
         return std::nullopt;
     }
     m_session.FilterRecountPending = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/Asker.h"
 #include "core/stats/GamesList.h"
 
 #include <QDate>
@@ -90,7 +91,8 @@ struct FilterHandOver {
 // pick) live in the session, as they outlive the dialog.
 class GameFilterState {
 public:
-    GameFilterState(Session& session, Prompts& prompts);
+    // Its messages stand over the Game Filter window (asker).
+    GameFilterState(Session& session, Prompts& prompts, const Asker& asker);
 
     // The dialog's load: the year entry holds the current year, then the
     // whole range of the games list is chosen.
@@ -142,6 +144,7 @@ public:
 private:
     Session& m_session;
     Prompts& m_prompts;
+    Asker m_asker;
 };
 
 } // namespace dv

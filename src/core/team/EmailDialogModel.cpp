@@ -100,7 +100,7 @@ QString EmailDialogModel::mailtoText() const {
     return QStringLiteral("mailto:") + encoded.join(QLatin1Char(','));
 }
 
-bool composeEmail(const EmailDialogModel& model, AppContext& context) {
+bool composeEmail(const EmailDialogModel& model, AppContext& context, const Asker& asker) {
     const QStringList addresses = model.chosenAddresses();
     if (addresses.isEmpty())
         return false;
@@ -108,8 +108,10 @@ bool composeEmail(const EmailDialogModel& model, AppContext& context) {
     session.EmailRecipients = model.recipientsText();
     if (model.caller() == kTeamManager) {
         Prompts& prompts = context.prompts();
-        context.shell().open(model.mailtoText(), [&prompts](const QString& cause) {
-            prompts.tell(Prompts::Icon::Warning, QString(),
+        // The failure may come after the dialog has closed; its asker is
+        // then empty.
+        context.shell().open(model.mailtoText(), [&prompts, asker](const QString& cause) {
+            prompts.tell(asker, Prompts::Icon::Warning, QString(),
                          QStringLiteral("No mail program could be started for these addresses: %1. "
                                         "Please set up a mail program on your desktop.")
                              .arg(cause));
@@ -118,7 +120,7 @@ bool composeEmail(const EmailDialogModel& model, AppContext& context) {
     }
     const MailMessage message{addresses, QString(), session.ReportFile};
     if (Status sent = context.mail().compose(message); !sent)
-        context.prompts().tell(Prompts::Icon::Warning, QString(),
+        context.prompts().tell(asker, Prompts::Icon::Warning, QString(),
                                sent.error() +
                                    QStringLiteral(" Please write the message in your mail program and "
                                                   "attach ") +

@@ -64,6 +64,6 @@ private:
 // page (ReportFile) attached. EmailRecipients keeps the list. A hand-off
 // that fails is reported. False when no address was chosen, and the dialog
 // then stays open.
-bool composeEmail(const EmailDialogModel& model, AppContext& context);
+bool composeEmail(const EmailDialogModel& model, AppContext& context, const Asker& asker);
 
 } // namespace dv

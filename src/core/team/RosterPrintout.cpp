@@ -135,10 +135,10 @@ void printPlayerInformation(PageSurface& page, const RosterHeading& heading,
     }
 }
 
-PrintJob::Result PrintRoster(Platform& platform, RosterPrintoutChoice choice, const RosterHeading& heading,
-                             const std::vector<PlayerRecord>& players) {
+PrintJob::Result PrintRoster(Platform& platform, const Asker& asker, RosterPrintoutChoice choice,
+                             const RosterHeading& heading, const std::vector<PlayerRecord>& players) {
     const FrameParameters& frame = frameParameters(PrintoutKind::Roster);
-    PrintJob job(platform);
+    PrintJob job(platform, asker);
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         if (choice == RosterPrintoutChoice::ContactList)

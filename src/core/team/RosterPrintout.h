@@ -26,8 +26,8 @@ enum class RosterPrintoutChoice { ContactList, PlayerInformation };
 
 // The chosen roster printout inside the print frame, from the printer dialog
 // to the end of the document.
-PrintJob::Result PrintRoster(Platform& platform, RosterPrintoutChoice choice, const RosterHeading& heading,
-                             const std::vector<PlayerRecord>& players);
+PrintJob::Result PrintRoster(Platform& platform, const Asker& asker, RosterPrintoutChoice choice,
+                             const RosterHeading& heading, const std::vector<PlayerRecord>& players);
 
 // The title and body of each printout, drawn below the page header.
 void printContactList(PageSurface& page, const RosterHeading& heading,

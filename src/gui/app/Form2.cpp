@@ -41,7 +41,7 @@ void Form2::Form_Load() {
     const QRect screen = m_context.screen().geometry();
     if (!screen.isEmpty()) {
         if (const auto warning = dv::screenSizeWarning(screen.width()))
-            m_context.prompts().tell(dv::Prompts::Icon::None, QString(), *warning);
+            m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::None, QString(), *warning);
         move(screen.center() - rect().center());
     }
     Timer2->start();
@@ -65,7 +65,7 @@ void Form2::loadLastTeam() {
     setVisible(true);
     const dv::StartupTeam team = dv::loadLastTeam(m_context);
     if (!team.problem.isEmpty())
-        m_context.prompts().tell(dv::Prompts::Icon::Warning, QString(), team.problem);
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Warning, QString(), team.problem);
     if (!team.loaded)
         return;
     resize(Image1->size() + QSize(twipsToPixels(7), twipsToPixels(7)));

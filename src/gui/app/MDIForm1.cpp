@@ -216,12 +216,12 @@ void MDIForm1::wireCommandWindows() {
         Forms::show(m_forms.get<frmCal>());
     };
     m_commands.printStatDefinitions = [this] {
-        dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::FileMenu);
+        dv::PrintStatDefinitions(m_context.platform, dv::Asker(this), dv::DefinitionsVariant::FileMenu);
     };
     m_commands.backup = [this] { Forms::show(m_forms.get<copydat>()); };
     m_commands.restore = [this] { Forms::show(m_forms.get<::restore>()); };
     m_commands.about = [this] { Forms::show(m_forms.get<Orvel>()); };
-    m_commands.viewReports = [this] { ViewReports(m_context, m_forms); };
+    m_commands.viewReports = [this] { ViewReports(m_context, dv::Asker(this), m_forms); };
     // The page commands read the Schedule Manager's list: a manager closed
     // since its command comes back, as a child window does when referred to.
     m_commands.scheduleRows = [this] { return scheduleManager().listedRows(); };
@@ -238,7 +238,7 @@ void MDIForm1::wireCommandWindows() {
         if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
             stats->Label9_Change();
         else
-            dv::SaveStatsHtml(m_context, std::nullopt);
+            dv::SaveStatsHtml(m_context, dv::Asker(this), std::nullopt);
     };
     m_commands.statsEmailPage = [this] {
         if (frmBatStats* stats = m_forms.ifLoaded<frmBatStats>())
@@ -316,7 +316,7 @@ void MDIForm1::showTeamsDialog() {
 }
 
 void MDIForm1::ShowHelpTopic(int topic) {
-    m_context.help().showTopic(topic);
+    m_context.help().showTopic(dv::Asker(this), topic);
 }
 
 void MDIForm1::ResetWindowMenu() {
@@ -383,7 +383,7 @@ void MDIForm1::managerCommand(ManagerItem item, QAction* check, const std::funct
     }
     if (const auto refusal = dv::managerRefusal(item, m_context.team)) {
         m_context.prompts().beep();
-        m_context.prompts().tell(dv::Prompts::Icon::Stop, dv::kPrerequisiteTitle, *refusal);
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Stop, dv::kPrerequisiteTitle, *refusal);
         return;
     }
     ResetWindowMenu();
@@ -527,7 +527,8 @@ std::function<int()> MDIForm1::scheduleRowsAsked() const {
 void MDIForm1::mnusshtm_Click() {
     if (openTeamsDialogForWantOfTeam())
         return;
-    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked())) {
+    switch (dv::saveViewPageCommand(m_context.session, m_context.prompts(), dv::Asker(this),
+                                    scheduleRowsAsked())) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleSavePage)
             m_commands.scheduleSavePage();
@@ -547,7 +548,8 @@ void MDIForm1::mnuemailsch_Click() {
     const auto gameChosen = [this] {
         return m_commands.statsNoGameChosen && !m_commands.statsNoGameChosen();
     };
-    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), scheduleRowsAsked(), gameChosen)) {
+    switch (dv::emailPageCommand(m_context.session, m_context.prompts(), dv::Asker(this), scheduleRowsAsked(),
+                                 gameChosen)) {
     case dv::HtmlPageTarget::Schedule:
         if (m_commands.scheduleEmailPage)
             m_commands.scheduleEmailPage();

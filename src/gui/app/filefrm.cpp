@@ -194,7 +194,8 @@ void filefrm::Command4_Click() {
         // The team that was loaded is gone from memory: the caption must not
         // name it.
         setMainCaption(dv::deletedCaption());
-        m_context.prompts().tell(dv::Prompts::Icon::Stop, dv::kTeamsDialogTitle, loaded.error());
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Stop, dv::kTeamsDialogTitle,
+                                 loaded.error());
         RefreshTeamList();
         return;
     }
@@ -211,7 +212,8 @@ void filefrm::Command1_Click() {
         return;
     const dv::Status made = dv::addTeamFolder(m_context.paths.programFolder(), name);
     if (!made) {
-        m_context.prompts().tell(dv::Prompts::Icon::Stop, dv::kTeamsDialogTitle, made.error());
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Stop, dv::kTeamsDialogTitle,
+                                 made.error());
         return;
     }
     RefreshTeamList();
@@ -230,9 +232,9 @@ void filefrm::Command3_Click() {
     if (name.isNull())
         return;
     m_context.prompts().beep();
-    const auto answer = m_context.prompts().ask(dv::Prompts::Icon::Question, QStringLiteral("Delete Team"),
-                                                QStringLiteral("Are you sure you want to delete  ") + name,
-                                                dv::Prompts::Buttons::OkCancel);
+    const auto answer = m_context.prompts().ask(
+        dv::Asker(this), dv::Prompts::Icon::Question, QStringLiteral("Delete Team"),
+        QStringLiteral("Are you sure you want to delete  ") + name, dv::Prompts::Buttons::OkCancel);
     if (answer != dv::Prompts::Answer::Ok)
         return;
     dv::deleteTeam(m_context, name);

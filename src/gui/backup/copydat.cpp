@@ -109,7 +109,7 @@ void copydat::Command1_Click() {
         TransferBar bar(*l11, *filelist, *l13);
         dv::TransferRequest request = transferRequest(Dir2->path(), *filelist);
         request.items = ListedTeamNames;
-        (void)dv::runBackup(m_context, request, bar);
+        (void)dv::runBackup(m_context, dv::Asker(this), request, bar);
     }
     close();
     returnToMainWindow(m_forms);

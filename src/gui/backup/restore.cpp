@@ -107,9 +107,9 @@ void restore::Command2_Click() {
     {
         BusyCursor busy;
         const QString source = Dir1->path();
-        const auto answer = m_context.prompts().ask(dv::Prompts::Icon::Stop, dv::kRestoreTitle,
-                                                    dv::kRestoreQuestion + source,
-                                                    dv::Prompts::Buttons::YesNoDefaultNo);
+        const auto answer =
+            m_context.prompts().ask(dv::Asker(this), dv::Prompts::Icon::Stop, dv::kRestoreTitle,
+                                    dv::kRestoreQuestion + source, dv::Prompts::Buttons::YesNoDefaultNo);
         if (answer != dv::Prompts::Answer::Yes) {
             close();
             return;
@@ -122,7 +122,7 @@ void restore::Command2_Click() {
         if (request.items.isEmpty())
             close();
         TransferBar bar(*l11, *filelist, *l13);
-        dv::runRestore(m_context, request, bar);
+        dv::runRestore(m_context, dv::Asker(this), request, bar);
     }
     close();
     returnToMainWindow(m_forms);

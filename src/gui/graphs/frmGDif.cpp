@@ -334,8 +334,8 @@ void frmGDif::cmdPrint_Click() {
 }
 
 void frmGDif::Command5_Click() {
-    const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), m_context.settings,
-                                         m_context.paths.programFolder()};
+    const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), dv::Asker(this),
+                                         m_context.settings, m_context.paths.programFolder()};
     // The file is named after the game whose figures are drawn, as the
     // caption is, in this list's words (the title without its date).
     StatsManagerServices* sm = stats();

@@ -71,7 +71,8 @@ GraphDialogOwner* frmsavegraph::owner() const {
 dv::PrintJob::Result frmsavegraph::PrintGraph() {
     dv::PrintJob::Result result = dv::PrintJob::Result::Cancelled;
     if (GraphDialogOwner* graph = owner())
-        result = dv::PrintGraphPage(m_context.platform, graph->dialogGraph(), graph->dialogSummary());
+        result = dv::PrintGraphPage(m_context.platform, dv::Asker(this), graph->dialogGraph(),
+                                    graph->dialogSummary());
     close();
     return result;
 }

@@ -434,8 +434,8 @@ void playergraph::Command1_Click() {
 }
 
 void playergraph::Command2_Click() {
-    const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), m_context.settings,
-                                         m_context.paths.programFolder()};
+    const dv::GraphSaveServices services{m_context.files(), m_context.prompts(), dv::Asker(this),
+                                         m_context.settings, m_context.paths.programFolder()};
     // The save's messages are modal: under them the graph may be closed (a
     // click on another window of ours) and deleted once they are answered.
     const QPointer<playergraph> alive(this);

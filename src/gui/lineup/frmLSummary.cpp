@@ -194,11 +194,11 @@ void frmLSummary::Timer1_Timer() {
 }
 
 void frmLSummary::Command1_Click() {
-    dv::PrintLineup(m_context.platform, l2->text(), l3->text(), m_summary);
+    dv::PrintLineup(m_context.platform, dv::Asker(this), l2->text(), l3->text(), m_summary);
 }
 
 void frmLSummary::Command3_Click() {
-    dv::PrintBattingOrder(m_context.platform, l2->text(), l3->text(), m_summary);
+    dv::PrintBattingOrder(m_context.platform, dv::Asker(this), l2->text(), l3->text(), m_summary);
 }
 
 void frmLSummary::Command2_Click() {

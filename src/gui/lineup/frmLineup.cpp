@@ -118,7 +118,7 @@ void listShowsEntriesWhole(QComboBox* box) {
 } // namespace
 
 frmLineup::frmLineup(dv::AppContext& context, Forms& forms)
-    : m_context(context), m_forms(forms), m_board(context), m_grain(grainTile()) {
+    : m_context(context), m_forms(forms), m_board(context, dv::Asker(this)), m_grain(grainTile()) {
     setObjectName(QStringLiteral("frmLineup"));
     setWindowTitle(QStringLiteral("Lineup Manager"));
     resize(twipsToPixels(11400), twipsToPixels(8310));
@@ -469,7 +469,7 @@ void frmLineup::Command3_Click() {
 }
 
 void frmLineup::Command1_Click() {
-    m_context.help().showTopic(HelpTopic);
+    m_context.help().showTopic(dv::Asker(this), HelpTopic);
 }
 
 void frmLineup::Command4_Click() {
@@ -488,7 +488,7 @@ void frmLineup::setInning(int inning) {
 void frmLineup::cmdPrint_Click() {
     if (m_board.cmdPrint_Prepare()) {
         sync();
-        dv::PrintInning(m_context.platform, dv::InningSheet::fromBoard(m_board));
+        dv::PrintInning(m_context.platform, dv::Asker(this), dv::InningSheet::fromBoard(m_board));
     }
     sync();
 }

@@ -2,28 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QWindow>
-
-#include <algorithm>
-#include <memory>
 
 namespace dv {
 
 namespace {
-
-// Enough to reach past the windows that have closed since.
-constexpr std::size_t kRecentKept = 16;
-
-QWidget* topLevelOf(const QWindow* window) {
-    if (!window)
-        return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowHandle() == window)
-            return w;
-    }
-    return nullptr;
-}
 
 bool shown(const QWidget* w) {
     return w && w->isVisible() && !w->isMinimized();
@@ -31,30 +13,17 @@ bool shown(const QWidget* w) {
 
 } // namespace
 
-DialogOwner::DialogOwner() : m_watch(std::make_unique<QObject>()) {
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, m_watch.get(), [this](QWindow* focus) {
-        QWidget* w = topLevelOf(focus);
-        if (!w || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
-            return;
-        std::erase_if(m_recent, [w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
-        m_recent.emplace_back(w);
-        if (m_recent.size() > kRecentKept)
-            m_recent.erase(m_recent.begin());
-    });
-}
-
-DialogOwner::~DialogOwner() = default;
-
-QWidget* DialogOwner::pick() const {
+QWidget* dialogParent(const Asker& asker) {
+    // Under a modal window the asker takes no click: a box over it would
+    // stand behind the modal one, and each would wait for the other.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         return modal;
+    // A minimized asker would take its box out of sight with it.
+    const auto* widget = qobject_cast<const QWidget*>(asker.window());
+    if (QWidget* window = widget ? widget->window() : nullptr; shown(window))
+        return window;
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
-    for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it) {
-        if (shown(it->data()))
-            return it->data();
-    }
-    // Nothing of ours was active yet: the program's plain window.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (shown(w) && w->windowType() == Qt::Window)
             return w;

@@ -30,14 +30,10 @@ void widenForTitle(QMessageBox& box) {
                   1, grid->columnCount());
 }
 
-QtPrompts::QtPrompts(std::shared_ptr<DialogOwner> owner)
-    : m_owner(owner ? std::move(owner) : std::make_shared<DialogOwner>()) {}
-
-QtPrompts::~QtPrompts() = default;
-
-Prompts::Answer QtPrompts::ask(Icon icon, const QString& title, const QString& text, Buttons buttons) {
+Prompts::Answer QtPrompts::ask(const Asker& asker, Icon icon, const QString& title, const QString& text,
+                               Buttons buttons) {
     // On the heap: a window closing under its box takes the box along.
-    QPointer<QMessageBox> box = new QMessageBox(m_owner->pick());
+    QPointer<QMessageBox> box = new QMessageBox(dialogParent(asker));
     dressMessageBox(*box, icon, title, text, buttons);
     const int answer = runModal(*box);
     delete box.data();
@@ -107,11 +103,6 @@ void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title,
 
 void QtPrompts::beep() { QApplication::beep(); }
 
-QtFileDialogs::QtFileDialogs(std::shared_ptr<DialogOwner> owner)
-    : m_owner(owner ? std::move(owner) : std::make_shared<DialogOwner>()) {}
-
-QtFileDialogs::~QtFileDialogs() = default;
-
 std::optional<QString> QtFileDialogs::run(QFileDialog& dialog) {
     QPointer<QFileDialog> alive(&dialog);
     const bool accepted = runModal(dialog) == QDialog::Accepted;
@@ -121,18 +112,18 @@ std::optional<QString> QtFileDialogs::run(QFileDialog& dialog) {
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
-std::optional<QString> QtFileDialogs::openFile(const FileDialogRequest& request) {
+std::optional<QString> QtFileDialogs::openFile(const Asker& asker, const FileDialogRequest& request) {
     QPointer<QFileDialog> dialog =
-        new QFileDialog(m_owner->pick(), request.title, request.initialFolder, request.filter);
+        new QFileDialog(dialogParent(asker), request.title, request.initialFolder, request.filter);
     dialog->setFileMode(QFileDialog::ExistingFile);
     const std::optional<QString> path = run(*dialog);
     delete dialog.data();
     return path;
 }
 
-std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest& request) {
+std::optional<QString> QtFileDialogs::saveFile(const Asker& asker, const FileDialogRequest& request) {
     QPointer<QFileDialog> dialog =
-        new QFileDialog(m_owner->pick(), request.title, request.initialFolder, request.filter);
+        new QFileDialog(dialogParent(asker), request.title, request.initialFolder, request.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!request.defaultSuffix.isEmpty())
@@ -146,8 +137,8 @@ std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest& request)
     return path;
 }
 
-std::optional<QString> QtFileDialogs::chooseFolder(const FileDialogRequest& request) {
-    QPointer<QFileDialog> dialog = new QFileDialog(m_owner->pick(), request.title, request.initialFolder);
+std::optional<QString> QtFileDialogs::chooseFolder(const Asker& asker, const FileDialogRequest& request) {
+    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent(asker), request.title, request.initialFolder);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     const std::optional<QString> path = run(*dialog);
@@ -249,8 +240,8 @@ QString HtmlHelp::pageOf(int topic) const {
     return QDir(m_folder).filePath(QStringLiteral("topic-%1.html").arg(topic));
 }
 
-void HtmlHelp::showTopic(int topic) {
-    showOnDesktop(m_shell, m_prompts, QStringLiteral("The help page"), pageOf(topic));
+void HtmlHelp::showTopic(const Asker& asker, int topic) {
+    showOnDesktop(m_shell, m_prompts, asker, QStringLiteral("The help page"), pageOf(topic));
 }
 
 QString defaultHelpFolder() {
@@ -272,16 +263,14 @@ QRect QtScreen::availableGeometry() const {
 
 Platform makeQtPlatform(const QString& helpFolder) {
     Platform p;
-    // One account of the activation for every dialog of the platform.
-    auto owner = std::make_shared<DialogOwner>();
-    p.prompts = std::make_unique<QtPrompts>(owner);
-    p.files = std::make_unique<QtFileDialogs>(owner);
+    p.prompts = std::make_unique<QtPrompts>();
+    p.files = std::make_unique<QtFileDialogs>();
     auto shell = std::make_unique<QtShell>();
     p.help = std::make_unique<HtmlHelp>(*shell, *p.prompts, helpFolder);
     p.shell = std::move(shell);
     p.mail = std::make_unique<XdgMail>();
     p.clock = std::make_unique<SystemClock>();
-    p.printer = std::make_unique<QtPrinter>(owner);
+    p.printer = std::make_unique<QtPrinter>();
     p.screen = std::make_unique<QtScreen>();
     return p;
 }

@@ -12,19 +12,13 @@ class QMessageBox;
 
 namespace dv {
 
-class DialogOwner;
-
 // Each box stands over the window that asked and gives it the activation
-// back when answered (see DialogOwner).
+// back when answered (see dialogParent).
 class QtPrompts : public Prompts {
 public:
-    explicit QtPrompts(std::shared_ptr<DialogOwner> owner = nullptr);
-    ~QtPrompts() override;
-    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
+    Answer ask(const Asker& asker, Icon icon, const QString& title, const QString& text,
+               Buttons buttons) override;
     void beep() override;
-
-private:
-    std::shared_ptr<DialogOwner> m_owner;
 };
 
 // A box for a short message is as narrow as its text, and the title bar
@@ -36,19 +30,16 @@ void widenForTitle(QMessageBox& box);
 void dressMessageBox(QMessageBox& box, Prompts::Icon icon, const QString& title, const QString& text,
                      Prompts::Buttons buttons);
 
+// Each dialog stands over the window that asked (see dialogParent).
 class QtFileDialogs : public FileDialogs {
 public:
-    explicit QtFileDialogs(std::shared_ptr<DialogOwner> owner = nullptr);
-    ~QtFileDialogs() override;
-    std::optional<QString> openFile(const FileDialogRequest& request) override;
-    std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    std::optional<QString> chooseFolder(const FileDialogRequest& request) override;
+    std::optional<QString> openFile(const Asker& asker, const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const Asker& asker, const FileDialogRequest& request) override;
+    std::optional<QString> chooseFolder(const Asker& asker, const FileDialogRequest& request) override;
 
 private:
     // The first selected file of the dialog once accepted.
     std::optional<QString> run(QFileDialog& dialog);
-
-    std::shared_ptr<DialogOwner> m_owner;
 };
 
 // Hands a target to the desktop through its opener (xdg-open), with an
@@ -83,7 +74,7 @@ class HtmlHelp : public Help {
 public:
     HtmlHelp(Shell& shell, Prompts& prompts, QString helpFolder);
     // A page that cannot be shown (no browser) is said so, with its place.
-    void showTopic(int topic) override;
+    void showTopic(const Asker& asker, int topic) override;
 
     // The page of a topic: <help folder>/topic-<n>.html.
     QString pageOf(int topic) const;

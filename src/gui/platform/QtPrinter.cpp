@@ -10,16 +10,11 @@
 
 namespace dv {
 
-QtPrinter::QtPrinter(std::shared_ptr<DialogOwner> owner)
-    : m_owner(owner ? std::move(owner) : std::make_shared<DialogOwner>()) {}
-
-QtPrinter::~QtPrinter() = default;
-
-PrinterChoice QtPrinter::choosePrinter() {
+PrinterChoice QtPrinter::choosePrinter(const Asker& asker) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The paper the printouts were laid out for, until the user picks another.
     printer->setPageSize(QPageSize(QPageSize::Letter));
-    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), m_owner->pick());
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), dialogParent(asker));
     dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = runModal(*dialog) == QDialog::Accepted;
     delete dialog.data();

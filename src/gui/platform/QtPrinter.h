@@ -8,16 +8,12 @@
 
 namespace dv {
 
-class DialogOwner;
-
 // The printer dialog on a high-resolution printer; "print to file" in the
 // dialog writes a PDF file.
 class QtPrinter : public Printer {
 public:
-    // The dialog stands over the window that asked (see DialogOwner).
-    explicit QtPrinter(std::shared_ptr<DialogOwner> owner = nullptr);
-    ~QtPrinter() override;
-    PrinterChoice choosePrinter() override;
+    // The dialog stands over the window that asked (see dialogParent).
+    PrinterChoice choosePrinter(const Asker& asker) override;
     void setBusy(bool busy) override;
 
     // A page surface on a printer that is set up already (the dialog's, or a
@@ -25,7 +21,6 @@ public:
     static PrinterChoice surfaceOn(std::unique_ptr<QPrinter> printer);
 
 private:
-    std::shared_ptr<DialogOwner> m_owner;
     bool m_busy = false;
 };
 

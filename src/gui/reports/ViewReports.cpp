@@ -5,8 +5,8 @@
 #include "gui/widgets/BusyCursor.h"
 #include "gui/reports/frmimage.h"
 
-void ViewReports(dv::AppContext& context, Forms& forms) {
+void ViewReports(dv::AppContext& context, const dv::Asker& asker, Forms& forms) {
     BusyCursor busy;
-    dv::runReportViewer(context, dv::kReportsAndGraphsFilter,
+    dv::runReportViewer(context, asker, dv::kReportsAndGraphsFilter,
                         [&forms](const QString& path) { return openGraphImage(forms, path); });
 }

@@ -51,7 +51,7 @@ void frmimage::Command1_Click() { close(); }
 
 void frmimage::Command2_Click() {
     BusyCursor busy;
-    dv::runReportViewer(m_context, dv::kGraphsFilter, [this](const QString& path) {
+    dv::runReportViewer(m_context, dv::Asker(this), dv::kGraphsFilter, [this](const QString& path) {
         QPixmap picture;
         if (!picture.load(path))
             return false;

@@ -108,7 +108,8 @@ std::optional<dv::PrintJob::Result> statprint::Command1_Click() {
     else if (Option1[1]->isChecked())
         result = PrintBlankWorksheet();
     else if (Option1[2]->isChecked())
-        result = dv::PrintStatDefinitions(m_context.platform, dv::DefinitionsVariant::PrintStatsDialog);
+        result = dv::PrintStatDefinitions(m_context.platform, dv::Asker(this),
+                                          dv::DefinitionsVariant::PrintStatsDialog);
     m_printing = false;
     // The dialog stays for another printout, though its printer dialog
     // handed the activation elsewhere.
@@ -127,14 +128,14 @@ dv::PrintJob::Result statprint::PrintStatsSheet() {
     const dv::StatsView* stats = statsView();
     if (!stats)
         return dv::PrintJob::Result::Cancelled;
-    return dv::PrintStatsSheet(m_context.platform, stats->grid(), headingOf(*stats));
+    return dv::PrintStatsSheet(m_context.platform, dv::Asker(this), stats->grid(), headingOf(*stats));
 }
 
 dv::PrintJob::Result statprint::PrintBlankWorksheet() {
     const dv::StatsView* stats = statsView();
     if (!stats)
         return dv::PrintJob::Result::Cancelled;
-    return dv::PrintBlankWorksheet(m_context.platform, stats->grid(), headingOf(*stats),
+    return dv::PrintBlankWorksheet(m_context.platform, dv::Asker(this), stats->grid(), headingOf(*stats),
                                    m_context.team.Players);
 }
 

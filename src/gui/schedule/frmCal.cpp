@@ -213,8 +213,9 @@ dv::CalendarSheet frmCal::shownSheet() const {
 dv::PrintJob::Result frmCal::cmdPrint_Click() {
     // The printer dialog takes the activation; the calendar stays open for it.
     m_printing = true;
-    const dv::PrintJob::Result result = dv::PrintMonthCalendar(
-        m_context.platform, shownSheet(), m_context.team.AdminRecs, m_context.team.ScheduleRecs);
+    const dv::PrintJob::Result result =
+        dv::PrintMonthCalendar(m_context.platform, dv::Asker(this), shownSheet(), m_context.team.AdminRecs,
+                               m_context.team.ScheduleRecs);
     m_printing = false;
     // The calendar is there to print months: back in front after each.
     if (isVisible())
@@ -256,7 +257,7 @@ void frmCal::keyPressEvent(QKeyEvent* event) {
     // A window of its own: the main window's F1 does not reach it, so it
     // opens the main window's topic itself.
     if (event->key() == Qt::Key_F1) {
-        m_context.help().showTopic(405);
+        m_context.help().showTopic(dv::Asker(this), 405);
         return;
     }
     QWidget::keyPressEvent(event);

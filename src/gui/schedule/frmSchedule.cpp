@@ -415,7 +415,7 @@ void frmSchedule::lstSchedule_Click() {
     Cmdadd->show();
     if (s.ChangesPending == 1) {
         const int remembered = lstSchedule->currentRow();
-        if (dv::askSaveScheduleChanges(m_context.prompts(), false)) {
+        if (dv::askSaveScheduleChanges(m_context.prompts(), dv::Asker(this), false)) {
             if (m_addMode) {
                 Command1_Click();
             } else {
@@ -476,7 +476,7 @@ void frmSchedule::showEntry(int index) {
 
 void frmSchedule::showStoreMessage(const QString& title, const dv::Status& status, dv::Prompts::Icon icon) {
     m_context.prompts().beep();
-    m_context.prompts().tell(icon, title, status.error());
+    m_context.prompts().tell(dv::Asker(this), icon, title, status.error());
 }
 
 void frmSchedule::enterAddMode() {
@@ -503,7 +503,7 @@ void frmSchedule::leaveAddMode() {
 
 void frmSchedule::Cmdadd_Click() {
     dv::Session& s = m_context.session;
-    if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
+    if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), dv::Asker(this), true))
         saveAfterPrompt();
     s.ChangesPending = 0;
     clean();
@@ -558,7 +558,7 @@ void frmSchedule::Command1_Click() {
 
     if (fromPrompt)
         return;
-    if (dv::askAddAnotherEntry(m_context.prompts())) {
+    if (dv::askAddAnotherEntry(m_context.prompts(), dv::Asker(this))) {
         enterAddMode();
         clean();
     }
@@ -598,12 +598,13 @@ void frmSchedule::Command4_Click() {
     const int row = lstSchedule->currentRow();
     if (row < 0)
         return;
-    if (!dv::confirmDeleteEntry(m_context.prompts()))
+    if (!dv::confirmDeleteEntry(m_context.prompts(), dv::Asker(this)))
         return;
     dv::ScheduleStore store(m_context.team);
     const dv::Status deleted = store.deleteEntry(row, m_context.session);
     if (!deleted.ok()) {
-        m_context.prompts().tell(dv::Prompts::Icon::Warning, dv::kDeleteEntryTitle, deleted.error());
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Warning, dv::kDeleteEntryTitle,
+                                 deleted.error());
         if (m_context.team.ScheduleCount() == int(m_fill.ScheduleRows.size()))
             return; // nothing was removed
     }
@@ -660,11 +661,11 @@ dv::PrintJob::Result frmSchedule::PrintSchedule() {
     sheet.ties = Ltie->caption();
     sheet.winPercent = lwinper->text();
     sheet.ScheduleRows = m_fill.ScheduleRows;
-    return dv::PrintSchedule(m_context.platform, sheet);
+    return dv::PrintSchedule(m_context.platform, dv::Asker(this), sheet);
 }
 
 void frmSchedule::Command3_Click() {
-    m_context.help().showTopic(415);
+    m_context.help().showTopic(dv::Asker(this), 415);
 }
 
 void frmSchedule::homeopt_Click() {
@@ -701,7 +702,7 @@ void frmSchedule::chosenAgain() {
 
 void frmSchedule::Form_Unload() {
     dv::Session& s = m_context.session;
-    if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), true))
+    if (s.ChangesPending == 1 && dv::askSaveScheduleChanges(m_context.prompts(), dv::Asker(this), true))
         saveAfterPrompt();
     s.ChangesPending = 0;
     if (MainWindowServices* main = m_forms.mainWindow())
@@ -720,7 +721,7 @@ dv::SchedulePage frmSchedule::schedulePage() const {
 }
 
 void frmSchedule::Label14_Change() {
-    dv::SaveScheduleHtml(m_context, schedulePage());
+    dv::SaveScheduleHtml(m_context, dv::Asker(this), schedulePage());
 }
 
 void frmSchedule::Label12_Change() {
@@ -728,6 +729,6 @@ void frmSchedule::Label12_Change() {
 }
 
 void frmSchedule::Command8_Click() {
-    if (dv::EmailReport(m_context, schedulePage()))
+    if (dv::EmailReport(m_context, dv::Asker(this), schedulePage()))
         email2::showFresh(m_forms);
 }

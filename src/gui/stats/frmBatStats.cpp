@@ -587,7 +587,7 @@ void frmBatStats::showGameList() {
 
 void frmBatStats::tellSaveFailure(const dv::Status& status) {
     m_context.prompts().beep();
-    m_context.prompts().tell(dv::Prompts::Icon::Stop, QString(), status.error());
+    m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Stop, QString(), status.error());
 }
 
 bool frmBatStats::askToSave() {
@@ -597,7 +597,8 @@ bool frmBatStats::askToSave() {
     saves.saveExisting = [this, &saved] { saved = Command4_Click(); };
     saves.saveNew = [this, &saved] { saved = Command1_Click(); };
     dv::Session& s = m_context.session;
-    dv::AskSaveChanges(m_context.prompts(), s.ChangesPending, dv::SavePromptVariants::Unload, saves);
+    dv::AskSaveChanges(m_context.prompts(), dv::Asker(this), s.ChangesPending, dv::SavePromptVariants::Unload,
+                       saves);
     if (!saved)
         s.ChangesPending = 1; // what was typed is still on screen, and still unsaved
     return saved;
@@ -699,7 +700,8 @@ bool frmBatStats::Command1_Click() {
     if (team.StatsRecordCount() == before) {
         // An empty grid stores nothing; typed notes stay on screen, unsaved,
         // rather than being dropped by the game change that asked.
-        m_context.prompts().tell(dv::Prompts::Icon::Information, QString(), dv::emptyGridNotSavedText(m_grid));
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Information, QString(),
+                                 dv::emptyGridNotSavedText(m_grid));
         return dv::trimBlanks(m_grid.notes()).isEmpty();
     }
     m_context.session.ChangesPending = 0;
@@ -720,7 +722,7 @@ bool frmBatStats::Command4_Click() {
 }
 
 void frmBatStats::Command2_Click() {
-    m_context.help().showTopic(HelpTopic);
+    m_context.help().showTopic(dv::Asker(this), HelpTopic);
 }
 
 void frmBatStats::Command5_Click() {
@@ -1026,10 +1028,10 @@ std::optional<dv::StatsPage> frmBatStats::shownPage() const {
 }
 
 void frmBatStats::Label9_Change() {
-    dv::SaveStatsHtml(m_context, shownPage());
+    dv::SaveStatsHtml(m_context, dv::Asker(this), shownPage());
 }
 
 void frmBatStats::Label10_Change() {
-    if (dv::EmailStatsPage(m_context, shownPage()))
+    if (dv::EmailStatsPage(m_context, dv::Asker(this), shownPage()))
         email2::showFresh(m_forms);
 }

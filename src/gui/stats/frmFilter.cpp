@@ -77,7 +77,7 @@ void setBold(QPushButton* b, bool bold) {
 } // namespace
 
 frmFilter::frmFilter(dv::AppContext& context, Forms& forms)
-    : m_context(context), m_forms(forms), m_state(context.session, context.prompts()) {
+    : m_context(context), m_forms(forms), m_state(context.session, context.prompts(), dv::Asker(this)) {
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(QStringLiteral("Game Filter"));
     // A fixed tool window without control box, minimise or maximise buttons.

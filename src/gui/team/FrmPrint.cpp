@@ -86,7 +86,7 @@ void FrmPrint::cmdcancel_Click() {
 
 dv::PrintJob::Result FrmPrint::PrintRoster() {
     const dv::PrintJob::Result result =
-        dv::PrintRoster(m_context.platform, choice(), m_heading, m_context.team.Players);
+        dv::PrintRoster(m_context.platform, dv::Asker(this), choice(), m_heading, m_context.team.Players);
     close();
     return result;
 }

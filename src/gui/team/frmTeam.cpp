@@ -339,7 +339,7 @@ void frmTeam::firstPlayerMode() {
 }
 
 void frmTeam::tellFailure(const dv::Status& status) {
-    m_context.prompts().tell(dv::Prompts::Icon::Stop, QString(), status.error());
+    m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::Stop, QString(), status.error());
 }
 
 bool frmTeam::saveAdmin() {
@@ -440,7 +440,8 @@ dv::SavePromptResult frmTeam::askSaveChanges(const dv::SavePromptVariant& varian
     saves.saveExisting = [this] { savePlayerRow(ShownRow); };
     saves.saveNew = [this] { cmdsavenew_Click(); };
     saves.SaveFromPrompt = &SaveFromPrompt;
-    return dv::AskSaveChanges(m_context.prompts(), m_context.session.ChangesPending, variant, saves);
+    return dv::AskSaveChanges(m_context.prompts(), dv::Asker(this), m_context.session.ChangesPending, variant,
+                              saves);
 }
 
 void frmTeam::lstTeam_Click() {
@@ -467,7 +468,7 @@ void frmTeam::Command2_Click() {
     askSaveChanges(dv::SavePromptVariants::AddButton);
     if (m_context.team.PlayerCount() >= MaxPlayers) {
         m_context.prompts().beep();
-        m_context.prompts().tell(dv::Prompts::Icon::None, QStringLiteral("Player Limit"),
+        m_context.prompts().tell(dv::Asker(this), dv::Prompts::Icon::None, QStringLiteral("Player Limit"),
                                  QStringLiteral("Only 25 players allowed."));
         return;
     }
@@ -506,7 +507,7 @@ void frmTeam::cmdsavenew_Click() {
     saveAdmin();
     if (Textnamelast->text().isEmpty() || Textnamefirst->text().isEmpty()) {
         prompts.beep();
-        prompts.tell(dv::Prompts::Icon::Question, dv::kSaveWarningTitle,
+        prompts.tell(dv::Asker(this), dv::Prompts::Icon::Question, dv::kSaveWarningTitle,
                      QStringLiteral("You must enter both a first and last name to save a player."));
         // The prompt's save did not happen; a later save of the user's own
         // must still offer to add another.
@@ -526,7 +527,7 @@ void frmTeam::cmdsavenew_Click() {
     Command4->setEnabled(true);
     Command6->setEnabled(true);
 
-    switch (dv::AskAddAnother(prompts, SaveFromPrompt, QStringLiteral("player"))) {
+    switch (dv::AskAddAnother(prompts, dv::Asker(this), SaveFromPrompt, QStringLiteral("player"))) {
     case dv::AddAnotherResult::Yes:
         Command2->setEnabled(true);
         Command2_Click();
@@ -572,10 +573,9 @@ void frmTeam::Command4_Click() {
     const int row = lstTeam->currentRow() + 1;
     if (row < 1)
         return;
-    const dv::Prompts::Answer answer =
-        m_context.prompts().ask(dv::Prompts::Icon::Question, QStringLiteral("Dugvane...Delete a Player"),
-                                QStringLiteral("Are you sure you want to Delete this player?"),
-                                dv::Prompts::Buttons::OkCancel);
+    const dv::Prompts::Answer answer = m_context.prompts().ask(
+        dv::Asker(this), dv::Prompts::Icon::Question, QStringLiteral("Dugvane...Delete a Player"),
+        QStringLiteral("Are you sure you want to Delete this player?"), dv::Prompts::Buttons::OkCancel);
     if (answer != dv::Prompts::Answer::Ok)
         return;
 
@@ -626,7 +626,9 @@ void frmTeam::Command3_Click() {
 
 void frmTeam::Command5_Click() { saveAdmin(); }
 
-void frmTeam::Command7_Click() { m_context.help().showTopic(HelpTopic); }
+void frmTeam::Command7_Click() {
+    m_context.help().showTopic(dv::Asker(this), HelpTopic);
+}
 
 void frmTeam::Txtinnings_KeyPress(QChar typed) {
     Txtinnings->clear();

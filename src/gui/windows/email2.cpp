@@ -127,7 +127,7 @@ void email2::cmdPrint_Click() {
         // close under the running Compose, only after it.
         const QScopedValueRollback<bool> composing(m_composing, true);
         Hourglass busy;
-        composed = dv::composeEmail(m_model, m_context);
+        composed = dv::composeEmail(m_model, m_context, dv::Asker(this));
     }
     if (composed)
         close();
@@ -135,7 +135,7 @@ void email2::cmdPrint_Click() {
 
 void email2::Command3_Click() {
     Hourglass busy;
-    dv::showOnDesktop(m_context.shell(), m_context.prompts(), QStringLiteral("The page"),
+    dv::showOnDesktop(m_context.shell(), m_context.prompts(), dv::Asker(this), QStringLiteral("The page"),
                       m_context.session.ReportFile);
 }
 

@@ -23,7 +23,7 @@ protected:
     void setDdir(const QString& v) { context.settings.WriteIni("dELTA", "ddir", v, kVaneIni); }
     // Runs the viewer; the picture loads when loadOk.
     void view(bool loadOk = true) {
-        runReportViewer(context, kReportsAndGraphsFilter, [&](const QString& path) {
+        runReportViewer(context, Asker{}, kReportsAndGraphsFilter, [&](const QString& path) {
             shown << path;
             return loadOk;
         });
@@ -107,7 +107,7 @@ TEST_F(Viewer, APageTheDesktopCannotShowIsSaidWithItsName) {
     context.session.EmailAfterSave = 0;
     fakes.prompts->expect(Prompts::Icon::Question, "View", "Would you like to view /x/p.htm?",
                           Prompts::Answer::Yes);
-    OfferToViewReport(context.session, context.prompts(), context.shell(), "/x/p.htm");
+    OfferToViewReport(context.session, context.prompts(), Asker{}, context.shell(), "/x/p.htm");
     fakes.prompts->expect(Prompts::Icon::Warning, QString(),
                           "The page could not be shown: no program on this desktop is set up to open it.\n"
                           "It is /x/p.htm");

@@ -112,7 +112,7 @@ TEST_F(Transfer, BackupCopiesVisibleFilesOnlyAndReplacesExistingOnes) {
     put(dest() + "/Eagles/schedule.dax", "old schedule");
     put(dest() + "/Eagles/extra.dax", "kept");
 
-    EXPECT_TRUE(runBackup(context, request(dest(), {"Eagles"}, {true}), progress));
+    EXPECT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
 
     EXPECT_EQ(filesIn(dest() + "/Eagles"),
               (QStringList{" 3.dax", "admin.dax", "extra.dax", "notes.txt", "schedule.dax"}));
@@ -124,7 +124,8 @@ TEST_F(Transfer, BackupCopiesVisibleFilesOnlyAndReplacesExistingOnes) {
 TEST_F(Transfer, BackupSkipsUnselectedTeamsAndBackupFolderButAdvancesForEveryItem) {
     team("Bears");
     team("Owls");
-    EXPECT_TRUE(runBackup(context, request(dest(), {"Bears", "BACKUP", "Owls"}, {false, true, true}), progress));
+    EXPECT_TRUE(runBackup(context, Asker{}, request(dest(), {"Bears", "BACKUP", "Owls"}, {false, true, true}),
+                          progress));
 
     EXPECT_FALSE(QFileInfo::exists(dest() + "/Bears"));
     EXPECT_FALSE(QFileInfo::exists(dest() + "/BACKUP"));
@@ -135,7 +136,7 @@ TEST_F(Transfer, BackupSkipsUnselectedTeamsAndBackupFolderButAdvancesForEveryIte
 
 TEST_F(Transfer, BackupWithNothingSelectedCopiesNothingAndSaysNothing) {
     team("Bears");
-    EXPECT_TRUE(runBackup(context, request(dest(), {"Bears"}, {false}), progress));
+    EXPECT_TRUE(runBackup(context, Asker{}, request(dest(), {"Bears"}, {false}), progress));
     EXPECT_TRUE(filesIn(dest()).isEmpty());
     EXPECT_TRUE(context.session.LastBackupFolder.isEmpty());
     EXPECT_TRUE(fakes.prompts->shown.empty());
@@ -151,7 +152,8 @@ TEST_F(Transfer, BackupIntoTheProgramFolderIsRefusedPerTeam) {
     fakes.prompts->expect(Prompts::Icon::Information, "",
                           "Hawks was not backed up: the destination is the team's own folder.");
 
-    EXPECT_TRUE(runBackup(context, request(root.path() + "/link", {"Eagles", "Hawks"}, {true, true}), progress));
+    EXPECT_TRUE(runBackup(context, Asker{}, request(root.path() + "/link", {"Eagles", "Hawks"}, {true, true}),
+                          progress));
     EXPECT_EQ(bytesOf(program() + "/Eagles/schedule.dax"), "sched-Eagles");
     EXPECT_EQ(filesIn(program() + "/Eagles"), (QStringList{"admin.dax", "schedule.dax"}));
 }
@@ -166,7 +168,8 @@ TEST_F(Transfer, BackupFailureStopsWithDiskFullNamingTheTeamAndKeepsEarlierTeams
                           "\n\nThe backup stopped at the team Hawks.\nCannot write " +
                               dest() + "/Hawks/admin.dax: Not a directory");
 
-    EXPECT_FALSE(runBackup(context, request(dest(), {"Bears", "Hawks", "Owls"}, {true, true, true}), progress));
+    EXPECT_FALSE(runBackup(context, Asker{}, request(dest(), {"Bears", "Hawks", "Owls"}, {true, true, true}),
+                           progress));
     EXPECT_EQ(bytesOf(dest() + "/Bears/schedule.dax"), "sched-Bears");
     EXPECT_FALSE(QFileInfo::exists(dest() + "/Owls"));
     EXPECT_EQ(fakes.prompts->beeps, 1);
@@ -200,7 +203,7 @@ TEST_F(Transfer, RestoreCopiesOnlyRecordFilesIntoACreatedFolderAndKeepsExtraFile
     put(program() + "/Eagles/schedule.dax", "old schedule");
     context.team.NoTeam = 0;
 
-    runRestore(context, request(dest(), {"Eagles", "Hawks", "Owls"}, {true, true, false}), progress);
+    runRestore(context, Asker{}, request(dest(), {"Eagles", "Hawks", "Owls"}, {true, true, false}), progress);
 
     EXPECT_EQ(filesIn(program() + "/Eagles"), (QStringList{" 4.dax", "admin.dax", "schedule.dax", "stats.dax"}));
     EXPECT_EQ(bytesOf(program() + "/Eagles/admin.dax"), "upper admin");
@@ -221,7 +224,7 @@ TEST_F(Transfer, RestoreReportsEveryFailedTeamAndGoesOn) {
     fakes.prompts->expect(Prompts::Icon::None, "", "Operation Failed\n\nThe folder " + dest() + "/Gone is not there.");
 
     // Gone is a team whose source vanished after it was listed.
-    runRestore(context, request(dest(), {"Bears", "Gone", "Owls"}, {true, true, true}), progress);
+    runRestore(context, Asker{}, request(dest(), {"Bears", "Gone", "Owls"}, {true, true, true}), progress);
 
     EXPECT_EQ(bytesOf(program() + "/Owls/admin.dax"), "owls");
     EXPECT_EQ(context.team.NoTeam, 1);
@@ -231,14 +234,14 @@ TEST_F(Transfer, RestoreFromTheProgramFolderIsRefusedPerTeam) {
     team("Eagles");
     fakes.prompts->expect(Prompts::Icon::Information, "",
                           "Eagles was not restored: its source is the team's own folder.");
-    runRestore(context, request(program(), {"Eagles"}, {true}), progress);
+    runRestore(context, Asker{}, request(program(), {"Eagles"}, {true}), progress);
     EXPECT_EQ(bytesOf(program() + "/Eagles/schedule.dax"), "sched-Eagles");
     EXPECT_EQ(context.team.NoTeam, 1);
 }
 
 TEST_F(Transfer, RestoreOfAnEmptyListSaysNoDataFound) {
     fakes.prompts->expect(Prompts::Icon::Question, "", "No Data Found..");
-    runRestore(context, request(dest(), {}, {}), progress);
+    runRestore(context, Asker{}, request(dest(), {}, {}), progress);
     EXPECT_EQ(fakes.prompts->beeps, 1);
     EXPECT_EQ(context.team.NoTeam, 1);
 }
@@ -307,8 +310,8 @@ TEST_F(Transfer, RestoreIntoTheLoadedTeamsFolderForgetsItsTables) {
         context.team.AdminRecs.Team = QStringLiteral("Eagles");
         context.team.TeamName = QStringLiteral("Eagles");
 
-        runRestore(context, request(dest(), c.restored, std::vector<bool>(size_t(c.restored.size()), true)),
-                   progress);
+        runRestore(context, Asker{},
+                   request(dest(), c.restored, std::vector<bool>(size_t(c.restored.size()), true)), progress);
 
         EXPECT_EQ(context.team.NoTeam, 1);
         EXPECT_FALSE(context.team.loaded());

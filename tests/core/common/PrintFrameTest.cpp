@@ -17,7 +17,7 @@ namespace {
 // Runs the frame around a body of one line.
 PrintJob::Result printOneLine(dv::Platform& platform, PrintoutKind kind) {
     const dv::FrameParameters& frame = dv::frameParameters(kind);
-    PrintJob job(platform);
+    PrintJob job(platform, dv::Asker{});
     if (job.BeginPrintout(frame.orientation)) {
         job.PrintPageHeader(frame);
         job.page().print(QStringLiteral("Title"));

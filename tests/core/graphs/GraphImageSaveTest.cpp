@@ -69,7 +69,7 @@ TEST(GraphImageSave, KindComesFromTheFileNamesOwnExtension) {
 }
 
 struct TeamGraphSave : testing::Test {
-    TeamGraphSave() : settings(dir.path()), services{files, prompts, settings, dir.path()} {
+    TeamGraphSave() : settings(dir.path()), services{files, prompts, Asker{}, settings, dir.path()} {
         graph.model.setGraphTitle("HITS");
         graph.model.setGraphBottomText("Team Total = 7");
         graph.model.setGraphSaveSetting(5);

@@ -32,7 +32,7 @@ public:
 struct GraphPageTest : testing::Test {
     GraphPageTest() : platform(fake.platform()) {}
     PrintJob::Result print(const PlayerGraphSummary* player = nullptr) {
-        return PrintGraphPage(platform, graph, player);
+        return PrintGraphPage(platform, Asker{}, graph, player);
     }
     const PageRecording& page() const { return *fake.printer->recording; }
 

@@ -47,7 +47,7 @@ TEST(PrintInning, TitlePositionsAndBattingOrderInTheirPlacesAndFonts) {
         SCOPED_TRACE(withFloat);
         dv::test::FakePlatform fakes;
         dv::Platform platform = fakes.platform();
-        ASSERT_EQ(dv::PrintInning(platform, sheet(withFloat)), PrintJob::Result::Printed);
+        ASSERT_EQ(dv::PrintInning(platform, dv::Asker{}, sheet(withFloat)), PrintJob::Result::Printed);
         const PageRecording& rec = *fakes.printer->recording;
         EXPECT_EQ(rec.orientations.back(), dv::PageSurface::Orientation::Portrait);
 
@@ -114,7 +114,7 @@ TEST(PrintInning, ALongTitleWrapsAboveTheFieldWhoseTextsKeepTheirPlaces) {
         InningSheet s = sheet(false);
         s.game = game;
         s.time = QStringLiteral("6:00 PM");
-        EXPECT_EQ(dv::PrintInning(platform, s), PrintJob::Result::Printed);
+        EXPECT_EQ(dv::PrintInning(platform, dv::Asker{}, s), PrintJob::Result::Printed);
         return std::vector<PageRecording::Text>(fakes.printer->recording->texts.begin() + 2,
                                                 fakes.printer->recording->texts.end());
     };
@@ -138,7 +138,7 @@ TEST(PrintInning, ALongTitleWrapsAboveTheFieldWhoseTextsKeepTheirPlaces) {
 TEST(PrintInning, TheFieldIsOneArcAndTwentySixLinesInPointsThreePixelsWide) {
     dv::test::FakePlatform fakes;
     dv::Platform platform = fakes.platform();
-    ASSERT_EQ(dv::PrintInning(platform, sheet(false)), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintInning(platform, dv::Asker{}, sheet(false)), PrintJob::Result::Printed);
     const PageRecording& rec = *fakes.printer->recording;
     ASSERT_EQ(rec.arcs.size(), 1u);
     ASSERT_EQ(rec.lines.size(), 26u);
@@ -174,7 +174,7 @@ TEST(PrintInning, ACancelledDialogPrintsNothing) {
     dv::test::FakePlatform fakes;
     fakes.printer->answer = dv::test::FakePrinter::Answer::Cancel;
     dv::Platform platform = fakes.platform();
-    EXPECT_EQ(dv::PrintInning(platform, sheet(true)), PrintJob::Result::Cancelled);
+    EXPECT_EQ(dv::PrintInning(platform, dv::Asker{}, sheet(true)), PrintJob::Result::Cancelled);
     EXPECT_FALSE(fakes.printer->recording);
 }
 
@@ -188,7 +188,7 @@ TEST_F(LineupPrint, PendingFieldingChangesAreSavedFirstBattingChangesArePrintedU
     benchToSlot(2, 1);
     ASSERT_TRUE(b.cmdPrint_Prepare());
     fakes.printer->answer = dv::test::FakePrinter::Answer::Cancel;
-    dv::PrintInning(context.platform, InningSheet::fromBoard(b));
+    dv::PrintInning(context.platform, dv::Asker{}, InningSheet::fromBoard(b));
     EXPECT_EQ(onFile(1).at(8).PositionCode[1].trimmed(), QStringLiteral("Pi"));
     EXPECT_EQ(context.session.ChangesPending, 0);
     EXPECT_EQ(b.BattingChangesPending, 1);

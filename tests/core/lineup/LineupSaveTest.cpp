@@ -253,7 +253,7 @@ TEST_F(LineupSave, TheCopyForwardQuestionIsAnsweredBeforeTheSaveReadsTheFile) {
     public:
         std::function<void()> during;
         int asked = 0;
-        Answer ask(Icon, const QString&, const QString&, Buttons) override {
+        Answer ask(const dv::Asker&, Icon, const QString&, const QString&, Buttons) override {
             ++asked;
             during();
             return Answer::No;

@@ -164,8 +164,8 @@ const PageRecording& print(dv::Platform& platform, dv::test::FakePlatform& fakes
                            const LineupSummary& s) {
     const QString game = QStringLiteral("Eagles at Hawks  5/4/04");
     const QString date = QStringLiteral("May. 04, 2004 at 6 pm ");
-    EXPECT_EQ(lineup ? dv::PrintLineup(platform, game, date, s)
-                     : dv::PrintBattingOrder(platform, game, date, s),
+    EXPECT_EQ(lineup ? dv::PrintLineup(platform, dv::Asker{}, game, date, s)
+                     : dv::PrintBattingOrder(platform, dv::Asker{}, game, date, s),
               PrintJob::Result::Printed);
     return *fakes.printer->recording;
 }
@@ -255,8 +255,8 @@ TEST(LineupSummaryPrintouts, ACancelledPrinterDialogPrintsNothing) {
     fakes.printer->answer = dv::test::FakePrinter::Answer::Cancel;
     dv::Platform platform = fakes.platform();
     const LineupSummary s = dv::BuildLineupSummary(team(9, fullField(), inOrder(9)));
-    EXPECT_EQ(dv::PrintLineup(platform, "g", "d", s), PrintJob::Result::Cancelled);
-    EXPECT_EQ(dv::PrintBattingOrder(platform, "g", "d", s), PrintJob::Result::Cancelled);
+    EXPECT_EQ(dv::PrintLineup(platform, dv::Asker{}, "g", "d", s), PrintJob::Result::Cancelled);
+    EXPECT_EQ(dv::PrintBattingOrder(platform, dv::Asker{}, "g", "d", s), PrintJob::Result::Cancelled);
     EXPECT_FALSE(fakes.printer->recording);
     EXPECT_TRUE(fakes.prompts->shown.empty());
 }

@@ -42,7 +42,7 @@ struct LineupTeam : ::testing::Test {
 
     // The board of the team as it stands now, with game `item` chosen.
     LineupBoard& open(int item = 0) {
-        board = std::make_unique<LineupBoard>(context);
+        board = std::make_unique<LineupBoard>(context, Asker{});
         board->Form_Load();
         if (item >= 0)
             board->Combo1_Click(item);

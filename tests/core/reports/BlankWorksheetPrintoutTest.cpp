@@ -37,7 +37,7 @@ struct WorksheetFixture {
 
     // The record stays valid until the next print.
     const PageRecording& print() {
-        EXPECT_EQ(PrintBlankWorksheet(platform, *g, heading, roster), PrintJob::Result::Printed);
+        EXPECT_EQ(PrintBlankWorksheet(platform, Asker{}, *g, heading, roster), PrintJob::Result::Printed);
         return *fakes.printer->recording;
     }
 
@@ -246,8 +246,9 @@ TEST(PrintBlankWorksheet, GameWithoutATimeEndsItsTitleWithTheDate) {
 TEST(PrintBlankWorksheet, CancelPrintsNothingAndAFailureStillEndsTheDocument) {
     WorksheetFixture cancelled(3);
     cancelled.fakes.printer->answer = test::FakePrinter::Answer::Cancel;
-    EXPECT_EQ(PrintBlankWorksheet(cancelled.platform, *cancelled.g, cancelled.heading, cancelled.roster),
-              PrintJob::Result::Cancelled);
+    EXPECT_EQ(
+        PrintBlankWorksheet(cancelled.platform, Asker{}, *cancelled.g, cancelled.heading, cancelled.roster),
+        PrintJob::Result::Cancelled);
     EXPECT_EQ(cancelled.fakes.printer->recording, nullptr);
     EXPECT_TRUE(cancelled.fakes.prompts->shown.empty());
     EXPECT_FALSE(cancelled.fakes.printer->busy);
@@ -255,7 +256,7 @@ TEST(PrintBlankWorksheet, CancelPrintsNothingAndAFailureStillEndsTheDocument) {
     WorksheetFixture failing(3);
     failing.fakes.printer->failAtEnd = true;
     failing.fakes.prompts->expect(Prompts::Icon::None, QString(), printFailureMessage());
-    EXPECT_EQ(PrintBlankWorksheet(failing.platform, *failing.g, failing.heading, failing.roster),
+    EXPECT_EQ(PrintBlankWorksheet(failing.platform, Asker{}, *failing.g, failing.heading, failing.roster),
               PrintJob::Result::Failed);
     EXPECT_EQ(failing.fakes.printer->recording->documentsEnded, 1);
     EXPECT_FALSE(failing.fakes.printer->busy);

@@ -107,7 +107,7 @@ TEST(PrintStatDefinitions, SixtyEightLinesUnderTheTitleInBothVariants) {
         SCOPED_TRACE(v.titleSize);
         FakePlatform fakes;
         Platform platform = fakes.platform();
-        ASSERT_EQ(PrintStatDefinitions(platform, v.variant), PrintJob::Result::Printed);
+        ASSERT_EQ(PrintStatDefinitions(platform, Asker{}, v.variant), PrintJob::Result::Printed);
         const PageRecording& rec = *fakes.printer->recording;
 
         ASSERT_GE(rec.texts.size(), 3u);
@@ -148,7 +148,8 @@ TEST(PrintStatDefinitions, StaysOnePageOnAShortSheet) {
     FakePlatform fakes;
     fakes.printer->portraitHeight = 10000;
     Platform platform = fakes.platform();
-    ASSERT_EQ(PrintStatDefinitions(platform, DefinitionsVariant::FileMenu), PrintJob::Result::Printed);
+    ASSERT_EQ(PrintStatDefinitions(platform, Asker{}, DefinitionsVariant::FileMenu),
+              PrintJob::Result::Printed);
     EXPECT_EQ(fakes.printer->recording->pages(), 1);
 }
 
@@ -156,7 +157,8 @@ TEST(PrintStatDefinitions, CancelPrintsNothingAndAFailureShowsTheMessage) {
     FakePlatform cancelled;
     cancelled.printer->answer = test::FakePrinter::Answer::Cancel;
     Platform platform = cancelled.platform();
-    EXPECT_EQ(PrintStatDefinitions(platform, DefinitionsVariant::FileMenu), PrintJob::Result::Cancelled);
+    EXPECT_EQ(PrintStatDefinitions(platform, Asker{}, DefinitionsVariant::FileMenu),
+              PrintJob::Result::Cancelled);
     EXPECT_EQ(cancelled.printer->recording, nullptr);
     EXPECT_TRUE(cancelled.prompts->shown.empty());
 
@@ -164,7 +166,7 @@ TEST(PrintStatDefinitions, CancelPrintsNothingAndAFailureShowsTheMessage) {
     failing.printer->answer = test::FakePrinter::Answer::Fail;
     failing.prompts->expect(Prompts::Icon::None, QString(), printFailureMessage());
     Platform platform2 = failing.platform();
-    EXPECT_EQ(PrintStatDefinitions(platform2, DefinitionsVariant::PrintStatsDialog),
+    EXPECT_EQ(PrintStatDefinitions(platform2, Asker{}, DefinitionsVariant::PrintStatsDialog),
               PrintJob::Result::Failed);
     EXPECT_FALSE(failing.printer->busy);
 }

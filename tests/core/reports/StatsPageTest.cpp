@@ -214,7 +214,7 @@ protected:
 TEST_F(StatsPageSave, NothingChosenTellsAndLeavesReportFile) {
     context.session.ReportFile = "/old.htm";
     fakes.prompts->expect(Prompts::Icon::None, QString(), "No Stats Selected");
-    EXPECT_EQ(SaveStatsHtml(context, std::nullopt), StatsPageOutcome::NothingChosen);
+    EXPECT_EQ(SaveStatsHtml(context, Asker{}, std::nullopt), StatsPageOutcome::NothingChosen);
     EXPECT_TRUE(fakes.files->requests.empty());
     EXPECT_EQ(context.session.ReportFile, "/old.htm");
 }
@@ -222,7 +222,7 @@ TEST_F(StatsPageSave, NothingChosenTellsAndLeavesReportFile) {
 TEST_F(StatsPageSave, WritesTheHtmNameRemembersTheFolderThenOffersTheView) {
     fakes.files->answers.push_back(out("season.txt"));
     viewQuestion(out("season.htm"), Answer::Yes);
-    EXPECT_EQ(SaveStatsHtml(context, offensiveGame()), StatsPageOutcome::Written);
+    EXPECT_EQ(SaveStatsHtml(context, Asker{}, offensiveGame()), StatsPageOutcome::Written);
     const FileDialogRequest& asked = fakes.files->requests.at(0);
     EXPECT_EQ(asked.title, "Save Stats As");
     EXPECT_EQ(asked.fileName, "OFF-Hawks at Owls  452004  Apr 05 2004 600 PM.htm");
@@ -249,7 +249,7 @@ TEST_F(StatsPageSave, ReplacingAnExistingPageIsAskedAboutTheFileWritten) {
                               answer);
         if (answer == Answer::Yes)
             viewQuestion(out("season.htm"), Answer::No);
-        const StatsPageOutcome outcome = SaveStatsHtml(context, defensiveFilter());
+        const StatsPageOutcome outcome = SaveStatsHtml(context, Asker{}, defensiveFilter());
         EXPECT_EQ(outcome, answer == Answer::Yes ? StatsPageOutcome::Written : StatsPageOutcome::Cancelled);
         EXPECT_EQ(readFile(out("season.htm")) == "old", answer == Answer::No);
     }
@@ -258,7 +258,7 @@ TEST_F(StatsPageSave, ReplacingAnExistingPageIsAskedAboutTheFileWritten) {
 TEST_F(StatsPageSave, EmailRequestHandsThePageOverWithoutTheQuestion) {
     context.session.EmailAfterSave = 1;
     fakes.files->answers.push_back(out("game"));
-    EXPECT_TRUE(EmailStatsPage(context, offensiveGame()));
+    EXPECT_TRUE(EmailStatsPage(context, Asker{}, offensiveGame()));
     EXPECT_EQ(context.session.ActiveManager, 4);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_EQ(context.session.ReportFile, out("game.htm"));
@@ -271,7 +271,7 @@ TEST_F(StatsPageSave, CancelledEmailTellsNoStatsSelectedAndTheNextSaveAsksToView
     context.session.ReportFile = "/old.htm"; // a page of an earlier save must not be mailed
     context.session.EmailAfterSave = 1;
     fakes.prompts->expect(Prompts::Icon::None, QString(), "No Stats Selected");
-    EXPECT_FALSE(EmailStatsPage(context, offensiveGame()));
+    EXPECT_FALSE(EmailStatsPage(context, Asker{}, offensiveGame()));
     EXPECT_EQ(fakes.files->requests.size(), 1u);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
@@ -280,7 +280,7 @@ TEST_F(StatsPageSave, CancelledEmailTellsNoStatsSelectedAndTheNextSaveAsksToView
 
     fakes.files->answers.push_back(out("game.htm"));
     viewQuestion(out("game.htm"), Answer::No);
-    EXPECT_EQ(SaveStatsHtml(context, offensiveGame()), StatsPageOutcome::Written);
+    EXPECT_EQ(SaveStatsHtml(context, Asker{}, offensiveGame()), StatsPageOutcome::Written);
 }
 
 TEST_F(StatsPageSave, PageThatCannotBeWrittenIsToldOnceAndEndsAsACancel) {
@@ -291,7 +291,7 @@ TEST_F(StatsPageSave, PageThatCannotBeWrittenIsToldOnceAndEndsAsACancel) {
     fakes.files->answers.push_back(path);
     fakes.prompts->expect(Prompts::Icon::Stop, QString(),
                           "The page was not saved.\nCannot write " + path + ": No such file or directory");
-    EXPECT_FALSE(EmailStatsPage(context, offensiveGame()));
+    EXPECT_FALSE(EmailStatsPage(context, Asker{}, offensiveGame()));
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_EQ(ddir(), "/kept/");
@@ -312,7 +312,7 @@ TEST_F(StatsPageSave, FailuresOfThePageAndOfTheSettingsFileNameTheirCause) {
                               nth == 3 ? "The page was not saved.\nCannot replace " + page + ": " + cause
                                        : "The page was not saved.\nCannot write " + page + ": " + cause);
         FailingFileCall failing(nth, EROFS);
-        EXPECT_EQ(SaveStatsHtml(context, offensiveGame()), StatsPageOutcome::Failed);
+        EXPECT_EQ(SaveStatsHtml(context, Asker{}, offensiveGame()), StatsPageOutcome::Failed);
         EXPECT_FALSE(QFile::exists(page));
     }
 
@@ -325,7 +325,7 @@ TEST_F(StatsPageSave, FailuresOfThePageAndOfTheSettingsFileNameTheirCause) {
                           "The setting ddir could not be saved, and will not be remembered.\nCannot write " +
                               ini + ": Read-only file system");
     viewQuestion(page, Answer::No);
-    EXPECT_EQ(SaveStatsHtml(context, offensiveGame()), StatsPageOutcome::Written);
+    EXPECT_EQ(SaveStatsHtml(context, Asker{}, offensiveGame()), StatsPageOutcome::Written);
     setFileFaultHook(nullptr);
     EXPECT_TRUE(QFile::exists(page));
 }

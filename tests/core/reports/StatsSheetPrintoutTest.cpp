@@ -34,7 +34,7 @@ struct SheetFixture {
 
     // The record stays valid until the next print.
     const PageRecording& print() {
-        EXPECT_EQ(PrintStatsSheet(platform, *g, heading), PrintJob::Result::Printed);
+        EXPECT_EQ(PrintStatsSheet(platform, Asker{}, *g, heading), PrintJob::Result::Printed);
         return *fakes.printer->recording;
     }
 
@@ -491,7 +491,7 @@ TEST(PrintStatsSheet, AFullRosterWithNotesGoesOnOnASecondPage) {
 TEST(PrintStatsSheet, CancelPrintsNothingAndAFailureEndsTheDocumentWithTheMessage) {
     SheetFixture cancelled(2);
     cancelled.fakes.printer->answer = test::FakePrinter::Answer::Cancel;
-    EXPECT_EQ(PrintStatsSheet(cancelled.platform, *cancelled.g, cancelled.heading),
+    EXPECT_EQ(PrintStatsSheet(cancelled.platform, Asker{}, *cancelled.g, cancelled.heading),
               PrintJob::Result::Cancelled);
     EXPECT_EQ(cancelled.fakes.printer->recording, nullptr);
     EXPECT_TRUE(cancelled.fakes.prompts->shown.empty());
@@ -500,7 +500,8 @@ TEST(PrintStatsSheet, CancelPrintsNothingAndAFailureEndsTheDocumentWithTheMessag
     SheetFixture failing(2);
     failing.fakes.printer->failAtText = 10;
     failing.fakes.prompts->expect(Prompts::Icon::None, QString(), printFailureMessage());
-    EXPECT_EQ(PrintStatsSheet(failing.platform, *failing.g, failing.heading), PrintJob::Result::Failed);
+    EXPECT_EQ(PrintStatsSheet(failing.platform, Asker{}, *failing.g, failing.heading),
+              PrintJob::Result::Failed);
     EXPECT_EQ(failing.fakes.printer->recording->texts.size(), 10u);
     EXPECT_EQ(failing.fakes.printer->recording->documentsEnded, 1);
     EXPECT_FALSE(failing.fakes.printer->busy);

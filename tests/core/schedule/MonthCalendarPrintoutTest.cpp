@@ -71,7 +71,8 @@ struct Printing {
     dv::Platform platform = fakes.platform();
 
     const PageRecording& printMay(const CalendarSheet& sheet) {
-        EXPECT_EQ(dv::PrintMonthCalendar(platform, sheet, hawks(), maySchedule()), PrintJob::Result::Printed);
+        EXPECT_EQ(dv::PrintMonthCalendar(platform, dv::Asker{}, sheet, hawks(), maySchedule()),
+                  PrintJob::Result::Printed);
         return *fakes.printer->recording;
     }
 };
@@ -139,7 +140,8 @@ TEST(MonthCalendarPrintout, EmptyCoachFieldsKeepTheirBlanks) {
     dv::Platform platform = fakes.platform();
     dv::AdminRecord admin = hawks();
     admin.HeadCoach = admin.HeadCoachPhone = admin.AssistCoach1 = admin.AssistCoach1Phone = QString();
-    ASSERT_EQ(dv::PrintMonthCalendar(platform, sheetFor(2004, 6, {}), admin, {}), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintMonthCalendar(platform, dv::Asker{}, sheetFor(2004, 6, {}), admin, {}),
+              PrintJob::Result::Printed);
     EXPECT_EQ(fakes.printer->recording->texts[3].text, QString(2 + 6 + 2 + 6 + 2, QLatin1Char(' ')));
 }
 
@@ -247,7 +249,7 @@ TEST(MonthCalendarPrintout, TheLongestNamesStayInsideTheirCellsAndThePage) {
 
     FakePlatform fakes;
     dv::Platform platform = fakes.platform();
-    ASSERT_EQ(dv::PrintMonthCalendar(platform, sheetFor(2026, 10, schedule), admin, schedule),
+    ASSERT_EQ(dv::PrintMonthCalendar(platform, dv::Asker{}, sheetFor(2026, 10, schedule), admin, schedule),
               PrintJob::Result::Printed);
     const PageRecording& rec = *fakes.printer->recording;
     ASSERT_EQ(rec.pages(), 1);
@@ -311,11 +313,12 @@ TEST(ScheduleAndMonthPrintouts, CancelPrintsAndShowsNothingAndAFailureTellsAndEn
              dv::ScheduleSheet sheet;
              sheet.TeamName = QStringLiteral("Hawks");
              sheet.ScheduleRows = QStringList{QStringLiteral("row 1"), QStringLiteral("row 2")};
-             return dv::PrintSchedule(p, sheet);
+             return dv::PrintSchedule(p, dv::Asker{}, sheet);
          }},
         {"month",
          [](dv::Platform& p) {
-             return dv::PrintMonthCalendar(p, sheetFor(2004, 5, maySchedule()), hawks(), maySchedule());
+             return dv::PrintMonthCalendar(p, dv::Asker{}, sheetFor(2004, 5, maySchedule()), hawks(),
+                                           maySchedule());
          }},
     };
     for (const auto& [name, print] : printouts) {

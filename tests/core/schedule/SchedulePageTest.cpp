@@ -120,7 +120,7 @@ TEST_F(SchedulePageSave, SavesAndOpensThePageAndRemembersItsFolder) {
     fakes.files->answers.push_back(pagePath());
     fakes.prompts->expect(Prompts::Icon::Question, QStringLiteral("View"),
                           "Would you like to view " + pagePath() + "?", Answer::Yes);
-    EXPECT_TRUE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_TRUE(SaveScheduleHtml(context, Asker{}, owlsPage()));
 
     ASSERT_EQ(fakes.files->requests.size(), 1u);
     const FileDialogRequest& asked = fakes.files->requests[0];
@@ -142,7 +142,7 @@ TEST_F(SchedulePageSave, TheProgramsReportsFolderIsMadeBeforeTheDialogOpensOnIt)
     EXPECT_TRUE(QFileInfo(reports).isDir());
     // Removed while the program runs, it is made again for the dialog.
     ASSERT_TRUE(QDir(reports).removeRecursively());
-    EXPECT_FALSE(SaveScheduleHtml(context, owlsPage())); // cancelled
+    EXPECT_FALSE(SaveScheduleHtml(context, Asker{}, owlsPage())); // cancelled
     EXPECT_EQ(fakes.files->requests.back().initialFolder, reports);
     EXPECT_TRUE(QFileInfo(reports).isDir());
 
@@ -153,7 +153,7 @@ TEST_F(SchedulePageSave, TheProgramsReportsFolderIsMadeBeforeTheDialogOpensOnIt)
     fakes.files->answers.push_back(reports + QStringLiteral("owls.htm"));
     fakes.prompts->expect(QStringLiteral("View"), "Would you like to view " + reports + "owls.htm?",
                           Answer::No);
-    EXPECT_TRUE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_TRUE(SaveScheduleHtml(context, Asker{}, owlsPage()));
     EXPECT_EQ(fakes.files->requests.back().initialFolder, reports);
     EXPECT_FALSE(QFileInfo::exists(team.programFolder() + QStringLiteral("/gone")));
     EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("owls.htm")));
@@ -167,11 +167,11 @@ TEST_F(SchedulePageSave, AnsweredNoReplacesTheOldPageAndTheNextDialogOpensThere)
     old.close();
     fakes.files->answers.push_back(pagePath());
     fakes.prompts->expect(QStringLiteral("View"), "Would you like to view " + pagePath() + "?", Answer::No);
-    EXPECT_TRUE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_TRUE(SaveScheduleHtml(context, Asker{}, owlsPage()));
     EXPECT_EQ(readFile(pagePath()).toStdString(), golden.toStdString());
     EXPECT_TRUE(fakes.shell->opened.isEmpty());
 
-    SaveScheduleHtml(context, owlsPage()); // cancelled
+    SaveScheduleHtml(context, Asker{}, owlsPage()); // cancelled
     EXPECT_EQ(fakes.files->requests.back().initialFolder, out.path() + "/");
 }
 
@@ -181,7 +181,7 @@ TEST_F(SchedulePageSave, CancelWritesNothingAndKeepsTheFolderAndTheEmailRequest)
     setDdir(elsewhere);
     context.session.ReportFile = QStringLiteral("/old/page.htm");
     context.session.EmailAfterSave = 1;
-    EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_FALSE(SaveScheduleHtml(context, Asker{}, owlsPage()));
     EXPECT_EQ(fakes.files->requests.back().initialFolder, elsewhere);
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
     EXPECT_EQ(ddir(), elsewhere);
@@ -193,7 +193,7 @@ TEST_F(SchedulePageSave, EmailRequestSavesWithoutTheViewQuestionAndHandsOverToTh
     context.session.ActiveManager = 2;
     context.session.EmailAfterSave = 1;
     fakes.files->answers.push_back(pagePath());
-    EXPECT_TRUE(EmailReport(context, owlsPage()));
+    EXPECT_TRUE(EmailReport(context, Asker{}, owlsPage()));
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_EQ(context.session.ActiveManager, 2);
     EXPECT_EQ(context.session.ReportFile, pagePath());
@@ -204,13 +204,13 @@ TEST_F(SchedulePageSave, EmailRequestSavesWithoutTheViewQuestionAndHandsOverToTh
 TEST_F(SchedulePageSave, CancelledEmailRequestShowsNothingAndTheNextSaveOffersTheView) {
     context.session.ActiveManager = 2;
     context.session.EmailAfterSave = 1;
-    EXPECT_FALSE(EmailReport(context, owlsPage()));
+    EXPECT_FALSE(EmailReport(context, Asker{}, owlsPage()));
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     EXPECT_TRUE(fakes.prompts->shown.empty());
 
     fakes.files->answers.push_back(pagePath());
     fakes.prompts->expect(QStringLiteral("View"), "Would you like to view " + pagePath() + "?", Answer::No);
-    EXPECT_TRUE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_TRUE(SaveScheduleHtml(context, Asker{}, owlsPage()));
 }
 
 TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
@@ -226,7 +226,7 @@ TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
                           "The page was not saved.\nCannot write " + pagePath() + ": File too large");
     {
         DiskFull full;
-        EXPECT_FALSE(EmailReport(context, owlsPage()));
+        EXPECT_FALSE(EmailReport(context, Asker{}, owlsPage()));
     }
     EXPECT_EQ(readFile(pagePath()), QByteArray("old page"));
     EXPECT_TRUE(context.session.ReportFile.isEmpty());
@@ -238,7 +238,7 @@ TEST_F(SchedulePageSave, PageThatCannotBeWrittenIsReportedAndEndsAsACancel) {
     fakes.files->answers.push_back(out.path() + "/gone/owls.htm");
     fakes.prompts->expect(QString(), "The page was not saved.\nCannot write " + out.path() +
                                          "/gone/owls.htm: No such file or directory");
-    EXPECT_FALSE(SaveScheduleHtml(context, owlsPage()));
+    EXPECT_FALSE(SaveScheduleHtml(context, Asker{}, owlsPage()));
 }
 
 TEST_F(SchedulePageSave, MenuCommandsRefuseAnEmptyScheduleWithoutLeavingAnEmailRequest) {
@@ -252,27 +252,31 @@ TEST_F(SchedulePageSave, MenuCommandsRefuseAnEmptyScheduleWithoutLeavingAnEmailR
     };
     context.session.ActiveManager = 2;
     fakes.prompts->expect(Prompts::Icon::None, QString(), none);
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, rows(0), notAsked), HtmlPageTarget::None);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, Asker{}, rows(0), notAsked),
+              HtmlPageTarget::None);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
     fakes.prompts->expect(Prompts::Icon::None, QString(), none);
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, rows(0)), HtmlPageTarget::None);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, Asker{}, rows(0)), HtmlPageTarget::None);
 
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, rows(3)), HtmlPageTarget::Schedule);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, Asker{}, rows(3)),
+              HtmlPageTarget::Schedule);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, rows(3), notAsked), HtmlPageTarget::Schedule);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, Asker{}, rows(3), notAsked),
+              HtmlPageTarget::Schedule);
     EXPECT_EQ(context.session.EmailAfterSave, 1);
 
     context.session.ActiveManager = 4;
     fakes.prompts->expect(Prompts::Icon::None, QString(), QStringLiteral("No Stats Selected."));
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, notAsked, chosen(false)),
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, Asker{}, notAsked, chosen(false)),
               HtmlPageTarget::None);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, notAsked, chosen(true)),
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, Asker{}, notAsked, chosen(true)),
               HtmlPageTarget::Stats);
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, notAsked), HtmlPageTarget::Stats);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, Asker{}, notAsked), HtmlPageTarget::Stats);
 
     context.session.ActiveManager = 1;
-    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, notAsked, notAsked), HtmlPageTarget::None);
-    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, notAsked), HtmlPageTarget::None);
+    EXPECT_EQ(emailPageCommand(context.session, *fakes.prompts, Asker{}, notAsked, notAsked),
+              HtmlPageTarget::None);
+    EXPECT_EQ(saveViewPageCommand(context.session, *fakes.prompts, Asker{}, notAsked), HtmlPageTarget::None);
     EXPECT_EQ(context.session.EmailAfterSave, 0);
 }

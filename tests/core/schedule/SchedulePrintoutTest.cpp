@@ -34,7 +34,7 @@ double centredX(const QString& text, double points) {
 TEST(PrintSchedule, CentredTitleAndRecordThenDoubleSpacedRowsInCourierNew) {
     FakePlatform fakes;
     dv::Platform platform = fakes.platform();
-    ASSERT_EQ(dv::PrintSchedule(platform, sheetWithRows(3)), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintSchedule(platform, dv::Asker{}, sheetWithRows(3)), PrintJob::Result::Printed);
     const PageRecording& rec = *fakes.printer->recording;
     ASSERT_EQ(rec.orientations.back(), dv::PageSurface::Orientation::Portrait);
 
@@ -100,7 +100,7 @@ TEST(PrintSchedule, RowsPastTheBottomGoOnAtTheTopOfTheNextPageUncut) {
     fakes.printer->portraitHeight = 6000;
     dv::Platform platform = fakes.platform();
     const ScheduleSheet sheet = sheetWithRows(30);
-    ASSERT_EQ(dv::PrintSchedule(platform, sheet), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintSchedule(platform, dv::Asker{}, sheet), PrintJob::Result::Printed);
     const PageRecording& rec = *fakes.printer->recording;
 
     // Every row is printed once, none below the bottom of its page.

@@ -50,7 +50,7 @@ TEST(SavePrompts, VariantsOfTheSavePrompt) {
                              flagDuringSave = flag;
                          },
                          &saveFromPrompt};
-        const SavePromptResult r = AskSaveChanges(prompts, flag, c.variant, saves);
+        const SavePromptResult r = AskSaveChanges(prompts, Asker{}, flag, c.variant, saves);
         EXPECT_EQ(r, c.answer == Answer::Yes ? SavePromptResult::Saved : SavePromptResult::Declined);
         EXPECT_EQ(prompts.beeps, c.beeps);
         EXPECT_EQ(ran, c.ran);
@@ -65,7 +65,8 @@ TEST(SavePrompts, NothingIsAskedWithoutPendingChanges) {
     qint16 flag = 0;
     bool ran = false;
     EntrySaves saves{true, [&] { ran = true; }, [&] { ran = true; }, nullptr};
-    EXPECT_EQ(AskSaveChanges(prompts, flag, SavePromptVariants::Unload, saves), SavePromptResult::NotAsked);
+    EXPECT_EQ(AskSaveChanges(prompts, Asker{}, flag, SavePromptVariants::Unload, saves),
+              SavePromptResult::NotAsked);
     EXPECT_FALSE(ran);
     EXPECT_EQ(prompts.beeps, 0);
 }
@@ -73,16 +74,18 @@ TEST(SavePrompts, NothingIsAskedWithoutPendingChanges) {
 TEST(SavePrompts, AddAnotherAsksUnlessTheSaveCameFromAPrompt) {
     test::FakePrompts prompts;
     bool fromPrompt = true;
-    EXPECT_EQ(AskAddAnother(prompts, fromPrompt, QStringLiteral("player")), AddAnotherResult::NotAsked);
+    EXPECT_EQ(AskAddAnother(prompts, Asker{}, fromPrompt, QStringLiteral("player")),
+              AddAnotherResult::NotAsked);
     EXPECT_FALSE(fromPrompt);
 
     prompts.expect(Prompts::Icon::Question, QStringLiteral("Dugvane...Add Another"),
                    QStringLiteral("Would you like  to add another player?"), Answer::Yes);
-    EXPECT_EQ(AskAddAnother(prompts, fromPrompt, QStringLiteral("player")), AddAnotherResult::Yes);
+    EXPECT_EQ(AskAddAnother(prompts, Asker{}, fromPrompt, QStringLiteral("player")), AddAnotherResult::Yes);
     EXPECT_EQ(prompts.beeps, 1);
 
     prompts.expect(QStringLiteral("Dugvane...Add Another"), QStringLiteral("Would you like  to add another game/practice?"),
                    Answer::No);
-    EXPECT_EQ(AskAddAnother(prompts, fromPrompt, QStringLiteral("game/practice"), false), AddAnotherResult::No);
+    EXPECT_EQ(AskAddAnother(prompts, Asker{}, fromPrompt, QStringLiteral("game/practice"), false),
+              AddAnotherResult::No);
     EXPECT_EQ(prompts.beeps, 1);
 }

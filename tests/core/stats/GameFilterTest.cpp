@@ -142,7 +142,7 @@ TEST(GameFilterMonths, EnabledForMonthsWithGamesInOneYear) {
 struct DialogFixture : ::testing::Test {
     Session session;
     test::FakePrompts prompts;
-    GameFilterState state{session, prompts};
+    GameFilterState state{session, prompts, Asker{}};
     void SetUp() override {
         session.GamesList = games();
         state.load(2026);
@@ -164,7 +164,7 @@ TEST_F(DialogFixture, LoadChoosesTheWholeList) {
 
 TEST_F(DialogFixture, EmptyListLeavesDatesEmptyAndApplyTellsNoGames) {
     session.GamesList.clear();
-    GameFilterState empty(session, prompts);
+    GameFilterState empty(session, prompts, Asker{});
     empty.load(2026);
     EXPECT_EQ(empty.pnlfrom, "");
     EXPECT_EQ(empty.pnltotround, "0");

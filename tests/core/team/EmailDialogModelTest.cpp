@@ -95,7 +95,7 @@ TEST_F(EmailCompose, TeamManagerHandsAnEncodedMailtoToTheShell) {
     EmailDialogModel m = model(1);
     m.setChecked(0, true);
     m.setChecked(5, true);
-    EXPECT_TRUE(composeEmail(m, context));
+    EXPECT_TRUE(composeEmail(m, context, Asker{}));
     ASSERT_EQ(fakes.shell->opened.size(), 1);
     EXPECT_EQ(fakes.shell->opened[0].toStdString(), "mailto:hank@example.org,cy%3Fcc=z@evil.org%26x");
     EXPECT_EQ(context.session.EmailRecipients, QStringLiteral("hank@example.org; cy?cc=z@evil.org&x;"));
@@ -106,7 +106,7 @@ TEST_F(EmailCompose, PageIsComposedWithTheReportAttached) {
     EmailDialogModel m = model(2);
     m.setChecked(3, true);
     m.setChecked(0, true);
-    EXPECT_TRUE(composeEmail(m, context));
+    EXPECT_TRUE(composeEmail(m, context, Asker{}));
     ASSERT_EQ(fakes.mail->sent.size(), 1u);
     EXPECT_EQ(fakes.mail->sent[0].recipients, (QStringList{"hank@example.org", "ann@x.org"}));
     EXPECT_EQ(fakes.mail->sent[0].attachment, QStringLiteral("/pages/Hawks-Schedule.htm"));
@@ -122,7 +122,7 @@ TEST_F(EmailCompose, HandOffsThatFailAreReported) {
         Prompts::Icon::Warning, QString(),
         QStringLiteral("The desktop's mail program could not be started. Please write the message "
                        "in your mail program and attach /pages/Hawks-Schedule.htm by hand."));
-    EXPECT_TRUE(composeEmail(page, context));
+    EXPECT_TRUE(composeEmail(page, context, Asker{}));
 
     EmailDialogModel team = model(1);
     team.setChecked(0, true);
@@ -131,7 +131,8 @@ TEST_F(EmailCompose, HandOffsThatFailAreReported) {
         Prompts::Icon::Warning, QString(),
         QStringLiteral("No mail program could be started for these addresses: no program on this desktop is "
                        "set up to open it. Please set up a mail program on your desktop."));
-    EXPECT_TRUE(composeEmail(team, context));
+    EXPECT_TRUE(composeEmail(team, context, Asker{}));
 
-    EXPECT_FALSE(composeEmail(model(1), context)); // nothing chosen: nothing composed, the dialog stays
+    EXPECT_FALSE(
+        composeEmail(model(1), context, Asker{})); // nothing chosen: nothing composed, the dialog stays
 }

@@ -48,7 +48,8 @@ struct Printing {
     dv::Platform platform = fakes.platform();
 
     const PageRecording& print(RosterPrintoutChoice choice, const std::vector<PlayerRecord>& players) {
-        EXPECT_EQ(dv::PrintRoster(platform, choice, hawks(), players), PrintJob::Result::Printed);
+        EXPECT_EQ(dv::PrintRoster(platform, dv::Asker{}, choice, hawks(), players),
+                  PrintJob::Result::Printed);
         return *fakes.printer->recording;
     }
 };
@@ -236,7 +237,7 @@ TEST(PrintRoster, CancelledDialogPrintsNothing) {
     FakePlatform fakes;
     fakes.printer->answer = dv::test::FakePrinter::Answer::Cancel;
     dv::Platform platform = fakes.platform();
-    EXPECT_EQ(dv::PrintRoster(platform, RosterPrintoutChoice::ContactList, hawks(), roster(3)),
+    EXPECT_EQ(dv::PrintRoster(platform, dv::Asker{}, RosterPrintoutChoice::ContactList, hawks(), roster(3)),
               PrintJob::Result::Cancelled);
     EXPECT_EQ(fakes.printer->recording, nullptr);
     EXPECT_TRUE(fakes.prompts->shown.empty());
@@ -258,7 +259,7 @@ TEST(PrintRoster, TheLongestFieldsStayInsideTheirColumnsAndTheMargins) {
         SCOPED_TRACE(int(choice));
         FakePlatform fakes;
         dv::Platform platform = fakes.platform();
-        ASSERT_EQ(dv::PrintRoster(platform, choice, heading, {p}), PrintJob::Result::Printed);
+        ASSERT_EQ(dv::PrintRoster(platform, dv::Asker{}, choice, heading, {p}), PrintJob::Result::Printed);
         const PageRecording& rec = *fakes.printer->recording;
         QStringList words;
         for (const auto& t : rec.texts) {

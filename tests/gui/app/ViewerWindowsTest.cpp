@@ -40,7 +40,7 @@ TEST_F(Viewers, ImageShowsCentredInTheGraphImageWindow) {
     for (const Case c : {Case{"wide.jpg", 1000}, Case{"narrow.jpg", 201}}) {
         const QString path = picture(c.name, c.width, 100);
         fakes.files->answers.push_back(path);
-        ViewReports(context, forms);
+        ViewReports(context, dv::Asker{}, forms);
         frmimage* w = forms.ifLoaded<frmimage>();
         ASSERT_NE(w, nullptr) << c.name;
         EXPECT_TRUE(w->isVisible());
@@ -56,7 +56,7 @@ TEST_F(Viewers, ImageShowsCentredInTheGraphImageWindow) {
 
 TEST_F(Viewers, SelectGraphReplacesThePictureOfTheSameWindow) {
     fakes.files->answers.push_back(picture("one.jpg", 300, 100));
-    ViewReports(context, forms);
+    ViewReports(context, dv::Asker{}, forms);
     frmimage* w = forms.ifLoaded<frmimage>();
     ASSERT_NE(w, nullptr);
     const QString second = picture("two.jpg", 500, 100);
@@ -74,7 +74,7 @@ TEST_F(Viewers, PictureThatCannotBeReadLoadsNoWindow) {
     context.settings.WriteIni("dELTA", "ddir", "/data/reports/", dv::kVaneIni);
     put(folder("graphs") + "/broken.jpg", "not a picture");
     fakes.files->answers.push_back(root.path() + "/graphs/broken.jpg");
-    ViewReports(context, forms);
+    ViewReports(context, dv::Asker{}, forms);
     EXPECT_EQ(forms.ifLoaded<frmimage>(), nullptr);
     EXPECT_EQ(ddir(), "/data/reports/");
 }
@@ -109,7 +109,7 @@ TEST_F(Viewers, AboutBoxShowsItsNoticeWithoutAScrollBarAndTakesEscapeAndEnter) {
 
 TEST_F(Viewers, GraphImageAndAboutBoxCloseWhenAnotherProgramWindowBecomesActive) {
     fakes.files->answers.push_back(picture("one.jpg", 300, 100));
-    ViewReports(context, forms);
+    ViewReports(context, dv::Asker{}, forms);
     Orvel& about = forms.get<Orvel>();
     Forms::show(about);
     QWidget main;

@@ -274,6 +274,7 @@ TEST_F(TeamGraph, SaveGraphWritesTheImageAndPutsTheTitleBack) {
     fakes.files->answers.push_back(path);
     g.Command5->click();
     ASSERT_EQ(fakes.files->requests.size(), 1u);
+    EXPECT_EQ(fakes.files->askers[0], &g) << "the Save dialog stands over another window";
     EXPECT_EQ(fakes.files->requests[0].fileName, "Hawks-BATTING AVERAGE-Jays at Hawks");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -37,20 +37,20 @@ TEST(LineupOnPaper, TheInningAndTheLineupOfTwentyFivePlayersAreOnePageEach) {
     }
     const QString inningPath = dir.filePath(QStringLiteral("inning.pdf"));
     platform.printer = std::make_unique<PdfFilePrinter>(inningPath);
-    ASSERT_EQ(dv::PrintInning(platform, inning), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintInning(platform, dv::Asker{}, inning), PrintJob::Result::Printed);
     EXPECT_EQ(dv::test::pdfPageCount(inningPath), 1);
 
     const dv::LineupSummary summary = dv::BuildLineupSummary(roster);
     const QString lineupPath = dir.filePath(QStringLiteral("lineup.pdf"));
     platform.printer = std::make_unique<PdfFilePrinter>(lineupPath);
-    ASSERT_EQ(dv::PrintLineup(platform, QStringLiteral("Owls at Hawks"),
+    ASSERT_EQ(dv::PrintLineup(platform, dv::Asker{}, QStringLiteral("Owls at Hawks"),
                               QStringLiteral("May. 04, 2004 at 6 pm"), summary),
               PrintJob::Result::Printed);
     EXPECT_EQ(dv::test::pdfPageCount(lineupPath), 1);
 
     const QString orderPath = dir.filePath(QStringLiteral("order.pdf"));
     platform.printer = std::make_unique<PdfFilePrinter>(orderPath);
-    ASSERT_EQ(dv::PrintBattingOrder(platform, QStringLiteral("Owls at Hawks"),
+    ASSERT_EQ(dv::PrintBattingOrder(platform, dv::Asker{}, QStringLiteral("Owls at Hawks"),
                                     QStringLiteral("May. 04, 2004 at 6 pm"), summary),
               PrintJob::Result::Printed);
     EXPECT_GE(dv::test::pdfPageCount(orderPath), 1);

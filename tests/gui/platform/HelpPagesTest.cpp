@@ -18,7 +18,7 @@ TEST(HelpPages, EveryTopicHasItsPage) {
     dv::HtmlHelp help(shell, prompts, folder);
     for (int topic : {405, 410, 415, 420, 422, 425, 515}) {
         SCOPED_TRACE(topic);
-        help.showTopic(topic);
+        help.showTopic(dv::Asker{}, topic);
         QFile page(shell.opened.back());
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         EXPECT_TRUE(page.readAll().contains("<title>"));
@@ -39,7 +39,7 @@ TEST(HelpPages, APageTheDesktopCannotShowIsSaidWithItsPlace) {
             dv::Prompts::Icon::Warning, QString(),
             QStringLiteral("The help page could not be shown: no program on this desktop is set up to "
                            "open it.\nIt is /opt/help/topic-410.html"));
-        help.showTopic(410);
+        help.showTopic(dv::Asker{}, 410);
         EXPECT_EQ(shell.opened, QStringList{QStringLiteral("/opt/help/topic-410.html")});
         EXPECT_EQ(prompts.allShown(), !later);
         shell.endPending();

@@ -53,7 +53,7 @@ class MeasuredPdfPrinter : public dv::Printer {
 public:
     MeasuredPdfPrinter(QString path, std::vector<DrawnText>& drawn, double& pageWidth)
         : m_path(std::move(path)), m_drawn(drawn), m_pageWidth(pageWidth) {}
-    dv::PrinterChoice choosePrinter() override {
+    dv::PrinterChoice choosePrinter(const dv::Asker&) override {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(m_path);
@@ -128,7 +128,8 @@ TEST(LongNamesOnPaper, TheMonthsEntriesStayInTheirCellsWithTheRealFont) {
     admin.HeadCoach = admin.AssistCoach1 = admin.AssistCoach2 = dv::test::kLongestCoachName;
     admin.HeadCoachPhone = admin.AssistCoach1Phone = admin.AssistCoach2Phone =
         QStringLiteral("(555) 555-0101");
-    ASSERT_EQ(dv::PrintMonthCalendar(paper.platform, sheet, admin, schedule), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintMonthCalendar(paper.platform, dv::Asker{}, sheet, admin, schedule),
+              PrintJob::Result::Printed);
 
     ASSERT_GT(paper.pageWidth, 0);
     const dv::MonthGrid grid = dv::MonthGrid::forPage(paper.pageWidth, 12240);
@@ -165,7 +166,7 @@ TEST(LongNamesOnPaper, TheStatisticsSheetsTitleAndNotesStayBetweenTheMarginsWith
         dv::StatsPrintHeading heading;
         heading.gameText =
             QStringLiteral("Upper Valley North Harbor Hawks at ") + kTeam + QStringLiteral("  28 Oct 2026");
-        ASSERT_EQ(dv::PrintStatsSheet(paper.platform, *g, heading), PrintJob::Result::Printed);
+        ASSERT_EQ(dv::PrintStatsSheet(paper.platform, dv::Asker{}, *g, heading), PrintJob::Result::Printed);
 
         // The title's lines follow the header and its credit, up to the
         // scorecard or the rule.
@@ -207,7 +208,8 @@ TEST(LongNamesOnPaper, TheRostersFieldsAndNotesStayBetweenTheMarginsWithTheRealF
     for (auto choice : {dv::RosterPrintoutChoice::ContactList, dv::RosterPrintoutChoice::PlayerInformation}) {
         Paper paper;
         paper.printTo(choice == dv::RosterPrintoutChoice::ContactList ? "contacts.pdf" : "players.pdf");
-        ASSERT_EQ(dv::PrintRoster(paper.platform, choice, heading, {p}), PrintJob::Result::Printed);
+        ASSERT_EQ(dv::PrintRoster(paper.platform, dv::Asker{}, choice, heading, {p}),
+                  PrintJob::Result::Printed);
         ASSERT_GT(paper.drawn.size(), 3u);
         for (const DrawnText& t : paper.drawn) {
             SCOPED_TRACE(t.text.toStdString());

@@ -27,7 +27,7 @@ TEST(ScheduleOnPaper, LongScheduleFlowsOverPagesAndTheMonthIsOnePage) {
     sheet.TeamName = QStringLiteral("Hawks");
     for (int i = 1; i <= 60; ++i)
         sheet.ScheduleRows << QStringLiteral("Row %1").arg(i);
-    ASSERT_EQ(dv::PrintSchedule(platform, sheet), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintSchedule(platform, dv::Asker{}, sheet), PrintJob::Result::Printed);
     EXPECT_GE(dv::test::pdfPageCount(schedulePath), 2);
 
     const QString monthPath = dir.filePath(QStringLiteral("month.pdf"));
@@ -42,6 +42,7 @@ TEST(ScheduleOnPaper, LongScheduleFlowsOverPagesAndTheMonthIsOnePage) {
         month.dayCaptions[std::size_t(i)] = may.dayInCell(i) ? QString::number(may.dayInCell(i)) : QString();
     dv::AdminRecord admin;
     admin.Team = QStringLiteral("Hawks");
-    ASSERT_EQ(dv::PrintMonthCalendar(platform, month, admin, schedule), PrintJob::Result::Printed);
+    ASSERT_EQ(dv::PrintMonthCalendar(platform, dv::Asker{}, month, admin, schedule),
+              PrintJob::Result::Printed);
     EXPECT_EQ(dv::test::pdfPageCount(monthPath), 1);
 }

@@ -202,6 +202,8 @@ TEST_F(ScheduleWindow, ListClickPromptSavesTheEntryThatWasShown) {
     EXPECT_EQ(pending(), 1);
     prompts().expect(Prompts::Icon::Question, kSaveWarningTitle, kSaveChangesText, Answer::Yes);
     w.lstSchedule->setCurrentRow(1);
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown[0].asker, &w) << "the question stands over another window";
     EXPECT_EQ(prompts().beeps, 0);
     EXPECT_EQ(context.team.ScheduleRecs[0].TeamScore, 9);
     EXPECT_EQ(onDisk()[0].TeamScore, 9);

@@ -370,6 +370,8 @@ TEST_F(GameFilterWindow, CalendarPickSetsTheDateAndTheNextActivationChecksTheOrd
         behindTheMessage = filter->pnlto->text();
     };
     filter->Form_Activate();
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(fakes.prompts->shown[0].asker, filter.data()) << "the message stands over another window";
     EXPECT_EQ(behindTheMessage, "Apr. 05, 2004") << "the refused date is not shown behind the message";
     EXPECT_EQ(filter->pnlto->text(), "Apr. 05, 2004");
     EXPECT_EQ(filter->pnltotround->text(), "1");

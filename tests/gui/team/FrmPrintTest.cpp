@@ -125,7 +125,8 @@ TEST(RosterPrintoutOnPaper, PlayerInformationOfNinePlayersIsTwoPdfPages) {
     }
     dv::RosterHeading heading;
     heading.teamName = QStringLiteral("Hawks");
-    ASSERT_EQ(dv::PrintRoster(platform, dv::RosterPrintoutChoice::PlayerInformation, heading, players),
-              dv::PrintJob::Result::Printed);
+    ASSERT_EQ(
+        dv::PrintRoster(platform, dv::Asker{}, dv::RosterPrintoutChoice::PlayerInformation, heading, players),
+        dv::PrintJob::Result::Printed);
     EXPECT_EQ(dv::test::pdfPageCount(path), 2);
 }
