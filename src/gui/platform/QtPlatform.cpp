@@ -1,6 +1,6 @@
 #include "gui/platform/QtPlatform.h"
 
-#include "gui/platform/DialogOwner.h"
+#include "gui/platform/DialogParent.h"
 #include "gui/platform/QtPrinter.h"
 
 #include <QApplication>

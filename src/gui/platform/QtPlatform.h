@@ -12,8 +12,8 @@ class QMessageBox;
 
 namespace dv {
 
-// Each box stands over the window that asked and gives it the activation
-// back when answered (see dialogParent).
+// Each box stands over the window that asked (see dialogParent), which has
+// the activation back when it is answered.
 class QtPrompts : public Prompts {
 public:
     Answer ask(const Asker& asker, Icon icon, const QString& title, const QString& text,

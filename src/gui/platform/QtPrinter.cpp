@@ -1,6 +1,6 @@
 #include "gui/platform/QtPrinter.h"
 
-#include "gui/platform/DialogOwner.h"
+#include "gui/platform/DialogParent.h"
 #include "render/PainterPageSurface.h"
 
 #include <QApplication>

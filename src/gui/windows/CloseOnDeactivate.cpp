@@ -34,7 +34,7 @@ void CloseOnDeactivate::subWindowActivated(QMdiSubWindow* sub) {
     if (!sub || m_window.isNull())
         return;
     if (sub == frameOf(m_window.data())) {
-        becameActive();
+        m_hasBeenActive = true;
         return;
     }
     // The work area activates its current child again each time the program
@@ -52,7 +52,7 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
         return;
     QWidget* mine = m_window->window();
     if (mine->windowHandle() == focus) {
-        becameActive();
+        m_hasBeenActive = true;
         return;
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -61,10 +61,6 @@ void CloseOnDeactivate::focusWindowChanged(QWindow* focus) {
             return;
         }
     }
-}
-
-void CloseOnDeactivate::becameActive() {
-    m_hasBeenActive = true;
 }
 
 void CloseOnDeactivate::otherWindowActivated(QWidget* other) {

@@ -38,7 +38,6 @@ private:
     CloseOnDeactivate(QWidget& window, Forms& forms);
     void subWindowActivated(QMdiSubWindow* sub);
     void focusWindowChanged(QWindow* focus);
-    void becameActive();
     void closeLater();
     // The frame that stands for the window among its siblings.
     static QWidget* frameOf(QWidget* w);

@@ -1,4 +1,4 @@
-#include "gui/platform/DialogOwner.h"
+#include "gui/platform/DialogParent.h"
 
 #include <QApplication>
 #include <QDialog>
