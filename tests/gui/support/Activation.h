@@ -1,10 +1,16 @@
 #pragma once
 
+#include "gui/support/Keys.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace dv::test {
 
@@ -37,6 +43,21 @@ inline bool activeAgain(QWidget& w) {
     while (!w.isActiveWindow() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return w.isActiveWindow();
+}
+
+// A message of ours over `asker` (none: over no window), shown as a real
+// modal box and answered by its key.
+inline void answerAMessage(QWidget* asker) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Graph"),
+                                QStringLiteral("not saved"), QMessageBox::Ok, asker);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    ASSERT_TRUE(becomesActive(*box));
+    pressKey(*box, Qt::Key_Return);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the key did not answer the message";
 }
 
 } // namespace dv::test

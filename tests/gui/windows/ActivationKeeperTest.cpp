@@ -3,7 +3,6 @@
 #include "gui/support/Keys.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -41,19 +40,6 @@ struct Desk : ::testing::Test {
         settle();
     }
 
-    // A message of ours over `asker`, answered by its key.
-    static void answeredMessage(QWidget* asker) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Date Change"), QStringLiteral("?"),
-                                    QMessageBox::Ok, asker);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::ApplicationModal);
-        box->show();
-        ASSERT_TRUE(becomesActive(*box));
-        test::pressKey(*box, Qt::Key_Return);
-        settle();
-        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the key did not answer the message";
-    }
-
     QWidget main;
     QWidget tool{nullptr, Qt::Tool};
 };
@@ -64,7 +50,8 @@ struct Desk : ::testing::Test {
 // keeps it against the window manager's hand-overs until the coach presses
 // something; the key that answered is no such press.
 TEST_F(Desk, AnAnsweredMessageGivesTheActivationBackToTheWindowThatAskedUntilTheCoachActs) {
-    answeredMessage(&tool);
+    test::answerAMessage(&tool);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(handedTo(main));
     EXPECT_TRUE(activeAgain(tool)) << "the window that asked did not take the activation back";
 
@@ -76,7 +63,8 @@ TEST_F(Desk, AnAnsweredMessageGivesTheActivationBackToTheWindowThatAskedUntilThe
     // taking up where it was.
     ASSERT_TRUE(becomesActive(tool));
     ActivationKeeper::hold(tool);
-    answeredMessage(nullptr);
+    test::answerAMessage(nullptr);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(handedTo(main));
     EXPECT_TRUE(activeAgain(tool)) << "the key that answered the message counted as the coach's choice";
 }

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -85,15 +84,8 @@ TEST_F(DeactivatedWindows, AfterItsOwnQuestionAWindowTakesTheActivationBackUntil
     ASSERT_NE(graph, nullptr);
     ASSERT_TRUE(becomesActive(*graph));
 
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Graph"), QStringLiteral("not saved"),
-                                QMessageBox::Ok, graph);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-    ASSERT_TRUE(becomesActive(*box));
-    test::pressKey(*box, Qt::Key_Return);
-    settle();
-    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the key did not answer the box";
+    test::answerAMessage(graph);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(becomesActive(*graph));
 
     ASSERT_TRUE(handedTo(main));
