@@ -4,10 +4,10 @@
 #include "core/store/LoadTeam.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
+#include "gui/support/Keys.h"
+#include "gui/support/TeamWindowTest.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
-#include "gui/support/StandInMainWindow.h"
-#include "gui/support/Keys.h"
 #include "gui/windows/Forms.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
@@ -34,7 +34,7 @@ namespace {
 
 // Three players; the first game without a record, the second with hits and
 // put outs.
-class TeamGraph : public ::testing::Test {
+class TeamGraph : public TeamWindowTest {
 protected:
     void SetUp() override {
         team.withPlayers({aPlayer().named("Ann", "Lee").id(101), aPlayer().named("Bo", "Diaz").id(102),
@@ -45,22 +45,10 @@ protected:
         AdminRecord admin;
         admin.Team = "Hawks";
         team.withAdmin(admin);
-        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
-                                               fakes.platform());
-        context->team.TeamFolder = team.folder();
-        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
-        forms = std::make_unique<Forms>(*context);
-        mainWindow = std::make_unique<StandInMainWindow>(*forms);
+        ASSERT_NO_FATAL_FAILURE(loadTeam());
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         stats->setListIndex(2);
-    }
-    void TearDown() override {
-        for (QWidget* w : forms->loaded())
-            Forms::unload(w);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow.reset();
-        forms.reset();
     }
     static GameStatsRecord game2() {
         GameStatsRecord r = statsFor(2);
@@ -100,11 +88,6 @@ protected:
         return out;
     }
 
-    test::TempTeam team;
-    test::FakePlatform fakes;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
 };
 

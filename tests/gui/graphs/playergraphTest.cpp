@@ -5,7 +5,7 @@
 #include "gui/graphs/frmsavegraph.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/support/Keys.h"
-#include "gui/support/StandInMainWindow.h"
+#include "gui/support/TeamWindowTest.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/CloseOnDeactivate.h"
@@ -35,7 +35,7 @@ namespace {
 
 // Three players and three games; the first game has no statistics. Bo and
 // Cy played the second game, Ann and Bo the third.
-class PlayerGraph : public ::testing::Test {
+class PlayerGraph : public TeamWindowTest {
 protected:
     void SetUp() override {
         team.withPlayers({aPlayer().named("Ann", "Lee").id(101), aPlayer().named("Bo", "Diaz").id(102),
@@ -48,23 +48,11 @@ protected:
         AdminRecord admin;
         admin.Team = "Hawks";
         team.withAdmin(admin);
-        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
-                                               fakes.platform());
-        context->team.TeamFolder = team.folder();
-        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
-        forms = std::make_unique<Forms>(*context);
-        mainWindow = std::make_unique<StandInMainWindow>(*forms);
+        ASSERT_NO_FATAL_FAILURE(loadTeam());
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         Forms::show(*stats);
         stats->setListIndex(2);
-    }
-    void TearDown() override {
-        for (QWidget* w : forms->loaded())
-            Forms::unload(w);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow.reset();
-        forms.reset();
     }
     static GameStatsRecord game2() {
         GameStatsRecord r = statsFor(2);
@@ -116,11 +104,6 @@ protected:
     }
     void deleteClosed() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    test::TempTeam team;
-    test::FakePlatform fakes;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
 };
 

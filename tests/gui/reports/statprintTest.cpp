@@ -4,9 +4,9 @@
 #include "core/store/TeamFolders.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
-#include "gui/windows/Forms.h"
-#include "gui/support/StandInMainWindow.h"
 #include "gui/support/Keys.h"
+#include "gui/support/TeamWindowTest.h"
+#include "gui/windows/Forms.h"
 #include "support/Builders.h"
 #include "support/FakePlatform.h"
 #include "support/PdfFilePrinter.h"
@@ -70,7 +70,7 @@ void type(QLineEdit* box, const QString& text) {
     }
 }
 
-class PrintStatsDialog : public ::testing::Test {
+class PrintStatsDialog : public TeamWindowTest {
 protected:
     void open(int players = 3) {
         AdminRecord admin;
@@ -80,12 +80,7 @@ protected:
             .withSchedule({aGame(1).on(2004, 4, 5).team("Hawks").against("Owls").at("6:00 PM", "Park"),
                            aGame(2).on(2004, 4, 12).team("Hawks").against("Jays").home()})
             .withStats({storedGame2()});
-        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
-                                               fakes.platform());
-        context->team.TeamFolder = team.folder();
-        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
-        forms = std::make_unique<Forms>(*context);
-        mainWindow = std::make_unique<StandInMainWindow>(*forms);
+        ASSERT_NO_FATAL_FAILURE(loadTeam());
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         stats->cboGame->show();
@@ -124,11 +119,6 @@ protected:
         return RecordFile<GameStatsRecord>::readAll(team.file(kStatsFile), CountRule::Nearest).records;
     }
 
-    test::TempTeam team;
-    test::FakePlatform fakes;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
     QPointer<statprint> dialog;
 };

@@ -8,7 +8,7 @@
 #include "gui/reports/statprint.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/stats/frmFilter.h"
-#include "gui/support/StandInMainWindow.h"
+#include "gui/support/TeamWindowTest.h"
 #include "gui/widgets/GraphView.h"
 #include "gui/windows/Forms.h"
 #include "support/Builders.h"
@@ -42,7 +42,7 @@ const QString kNoGames = QStringLiteral("There are NO GAMES for the filter condi
 
 // Two players; Ann's hits are 2 in game 1 and 6 over the three games with
 // statistics, so a game's bars and the totals' bars differ.
-class FiguresNamed : public ::testing::Test {
+class FiguresNamed : public TeamWindowTest {
 protected:
     void SetUp() override {
         AdminRecord admin;
@@ -53,23 +53,11 @@ protected:
                            aGame(2).on(2004, 4, 12).team("Hawks").against("Jays"),
                            aGame(3).on(2004, 5, 3).team("Hawks").against("Owls").type(3)})
             .withStats({hits(1, 2), hits(2, 1), hits(3, 3)});
-        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
-                                               fakes.platform());
-        context->team.TeamFolder = team.folder();
-        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
-        forms = std::make_unique<Forms>(*context);
-        mainWindow = std::make_unique<StandInMainWindow>(*forms);
+        ASSERT_NO_FATAL_FAILURE(loadTeam());
         stats = &forms->get<frmBatStats>();
         stats->Timer1->stop();
         stats->cboGame->show();
         Forms::show(*stats);
-    }
-    void TearDown() override {
-        for (QWidget* w : forms->loaded())
-            Forms::unload(w);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow.reset();
-        forms.reset();
     }
 
     static GameStatsRecord hits(qint16 number, qint16 annHits) {
@@ -180,11 +168,6 @@ protected:
         }
     }
 
-    test::TempTeam team;
-    test::FakePlatform fakes;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmBatStats> stats;
 };
 

@@ -4,7 +4,7 @@
 #include "core/store/TeamFolders.h"
 #include "gui/schedule/frmCal.h"
 #include "gui/support/LineBoxes.h"
-#include "gui/support/StandInMainWindow.h"
+#include "gui/support/TeamWindowTest.h"
 #include "gui/team/FrmPrint.h"
 #include "gui/widgets/CaptionLabel.h"
 #include "gui/windows/Forms.h"
@@ -39,17 +39,12 @@ const QString kSaveWarning = QStringLiteral("Dugvane....Save Warning");
 const QString kSaveChanges = QStringLiteral("Changes have been made...Do you want to save Changes?");
 
 // A Team Manager on a temporary team, with scripted prompts.
-class TeamManager : public ::testing::Test {
+class TeamManager : public TeamWindowTest {
 protected:
     void open(const std::vector<PlayerRecord>& players = {}) {
         if (!players.empty())
             team.withPlayers(players);
-        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
-                                               fakes.platform());
-        context->team.TeamFolder = team.folder();
-        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
-        forms = std::make_unique<Forms>(*context);
-        mainWindow = std::make_unique<StandInMainWindow>(*forms);
+        ASSERT_NO_FATAL_FAILURE(loadTeam());
         window = &forms->get<frmTeam>();
     }
 
@@ -73,11 +68,6 @@ protected:
     AdminRecord adminOnDisk() const { return AdminRecord::decode(team.bytes(kAdminFile)); }
     qint16 pending() const { return context->session.ChangesPending; }
 
-    test::TempTeam team;
-    test::FakePlatform fakes;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<StandInMainWindow> mainWindow;
     QPointer<frmTeam> window;
 };
 

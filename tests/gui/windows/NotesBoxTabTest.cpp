@@ -1,7 +1,7 @@
 #include "core/store/LoadTeam.h"
 #include "gui/stats/frmBatStats.h"
 #include "gui/support/Keys.h"
-#include "gui/support/StandInMainWindow.h"
+#include "gui/support/TeamWindowTest.h"
 #include "gui/team/frmTeam.h"
 #include "gui/windows/Forms.h"
 #include "support/Builders.h"
@@ -29,7 +29,7 @@ using dv::test::aPlayer;
 namespace {
 
 // A team whose player and game both have notes to show.
-class NotesBoxes : public ::testing::Test {
+class NotesBoxes : public TeamWindowTest {
 protected:
     void SetUp() override {
         PlayerRecord ann = aPlayer().named("Ann", "Abel").id(1);
@@ -40,26 +40,8 @@ protected:
         team.withPlayers({ann})
             .withSchedule({aGame(2).on(2004, 4, 12).team("Hawks").against("Jays").home()})
             .withStats({stats});
-        context = std::make_unique<AppContext>(AppPaths(team.programFolder(), team.programFolder()),
-                                               fakes.platform());
-        context->team.TeamFolder = team.folder();
-        ASSERT_TRUE(LoadTeam(context->team, fakes.clock->now()));
-        forms = std::make_unique<Forms>(*context);
-        mainWindow = std::make_unique<StandInMainWindow>(*forms);
+        ASSERT_NO_FATAL_FAILURE(loadTeam());
     }
-    void TearDown() override {
-        for (QWidget* w : forms->loaded())
-            Forms::unload(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow.reset();
-        forms.reset();
-    }
-
-    test::TempTeam team;
-    test::FakePlatform fakes;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<StandInMainWindow> mainWindow;
 };
 
 // A window opened as the coach leaves it before typing into its notes box.
