@@ -10,7 +10,6 @@
 #include "gui/windows/TwipsLayout.h"
 #include "render/Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
@@ -94,12 +93,7 @@ void frmsavegraph::cmdCancel_Click() {
 }
 
 void frmsavegraph::closeEvent(QCloseEvent* event) {
-    // Still active, or the activation not yet moved on: the close was the
-    // dialog's own. Another window active is the coach's turn to it.
-    const QWidget* active = QApplication::activeWindow();
-    const bool own =
-        !active || active == this || !active->isVisible() || active == dynamic_cast<QWidget*>(owner());
     if (GraphDialogOwner* graph = owner())
-        graph->dialogClosed(own);
+        graph->dialogClosed(ActivationKeeper::closingByItsOwnDoing(*this));
     event->accept();
 }

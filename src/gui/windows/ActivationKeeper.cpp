@@ -88,7 +88,8 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-        if (eventType != "xcb_generic_event_t" || !message)
+        // Every X event passes here: nothing is read unless a question is up.
+        if (!QApplication::activeModalWidget() || eventType != "xcb_generic_event_t" || !message)
             return false;
         const quint8 code = *static_cast<const quint8*>(message) & 0x7f;
         if (code == kXKeyPress || code == kXButtonPress || code == kXFocusIn)
@@ -241,13 +242,8 @@ private:
         }
         if (!w.property(kOpener).isValid())
             return;
-        QWidget* opener = named(w, kOpener);
-        // Still active, not yet moved on, or already back on its opener: the
-        // close was the window's own. Another window active is the coach's
-        // turn to it.
-        QWidget* active = QApplication::activeWindow();
-        if (opener && opener->isVisible() &&
-            (!active || active == &w || !active->isVisible() || active == opener->window()))
+        if (QWidget* opener = named(w, kOpener);
+            opener && opener->isVisible() && ActivationKeeper::closingByItsOwnDoing(w))
             hold(*opener);
     }
 
@@ -272,6 +268,12 @@ bool ActivationKeeper::holds(const QWidget& window) {
 void ActivationKeeper::returnOnClose(QWidget& window) {
     start();
     window.setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>()));
+}
+
+bool ActivationKeeper::closingByItsOwnDoing(const QWidget& window) {
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* opener = named(window, kOpener);
+    return !active || active == &window || !active->isVisible() || (opener && active == opener->window());
 }
 
 void ActivationKeeper::keptInFrontOf(QWidget& window, QWidget& main) {

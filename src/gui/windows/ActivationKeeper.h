@@ -40,6 +40,11 @@ public:
     // Closed by its own doing, the window gives the activation back to the
     // window that was active when it came up. Install it in the window's load.
     static void returnOnClose(QWidget& window);
+    // A window that returns on close, closing now, closes by its own doing:
+    // it is still active, the activation has not yet moved on, or it is
+    // already back on the window it was opened from. Another window active
+    // is the coach's turn to it.
+    static bool closingByItsOwnDoing(const QWidget& window);
     // A window kept in front of the main window asks for no minimize button,
     // yet a window manager may offer to minimize it all the same, and as its
     // transient take the main window along: the whole program would vanish
