@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libgif-dev
+  qt6-base-dev libgl-dev libgif-dev libxcb-xinput-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xdg-utils
   xvfb openbox xdotool x11-utils

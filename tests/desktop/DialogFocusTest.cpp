@@ -2,16 +2,23 @@
 
 #include "gui/app/MDIForm1.h"
 #include "gui/app/filefrm.h"
+#include "gui/windows/ActivationKeeper.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace dv;
@@ -80,8 +87,10 @@ void openFilterAndPickToBeforeFrom(Desktop& d) {
 
 // Asks the window manager to activate a window, as a task bar or pager does.
 bool activateThroughWindowManager(QWidget* w) {
-    return !xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(w->winId())})
-                .isNull();
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(w->winId())});
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit &&
+           xdotool.exitCode() == 0;
 }
 
 } // namespace
@@ -206,6 +215,122 @@ TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
         EXPECT_NE(d.window(c.asker), nullptr) << c.asker << " closed under its message";
     }
 }
+
+// A window given the activation back (the Game Filter after its calendar
+// closed by Escape, or after its "Date Change" message was answered) takes
+// it back from the window manager's own hand-over, but not from the coach:
+// his turn to the main window through the window manager (its title bar, or
+// a task bar: a press there, then the window manager's activation) goes
+// there at the first try, though the program sees no press of his.
+struct CoachTurn {
+    const char* name;
+    std::function<void(Desktop&)> giveBack;
+    std::function<void(Desktop&)> turnToMain;
+};
+
+void PrintTo(const CoachTurn& c, std::ostream* out) {
+    *out << c.name;
+}
+
+namespace {
+
+void calendarClosedByEscape(Desktop& d) {
+    openStatsGame(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.click("frmBatStats", "Command6");
+    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmFilter"); }))
+        << "the Game Filter never came to the front";
+    d.click("frmFilter", "Command3d2");
+    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmCal"); })) << "the calendar never came to the front";
+    ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+}
+
+void dateChangeAnswered(Desktop& d) {
+    d.onMessageBox([](QMessageBox&) { pressKeys({QStringLiteral("Return")}); });
+    openFilterAndPickToBeforeFrom(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
+}
+
+// A click on the main window's title bar, where no other window covers it.
+void clickTitleBar(Desktop& d) {
+    const QRect frame = d.main->frameGeometry();
+    const int y = (frame.top() + d.main->geometry().top()) / 2;
+    ASSERT_GT(d.main->geometry().top() - frame.top(), 4) << "the main window has no title bar";
+    QList<QRect> covers;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != d.main && w->isVisible())
+            covers << w->frameGeometry();
+    }
+    for (int x = frame.left() + frame.width() / 4; x < frame.right() - frame.width() / 4; x += 8) {
+        const QPoint at(x, y);
+        if (std::none_of(covers.begin(), covers.end(), [at](const QRect& r) { return r.contains(at); })) {
+            ASSERT_TRUE(clickAt(at));
+            return;
+        }
+    }
+    FAIL() << "other windows cover the main window's title bar";
+}
+
+// A task bar's entry: a press on a window that is none of the program's (the
+// desktop here), then the window manager activates the window.
+void taskBarEntry(Desktop& d) {
+    const QPoint empty = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        ASSERT_FALSE(w->isVisible() && w->frameGeometry().contains(empty))
+            << "a window covers the desktop's corner";
+    ASSERT_TRUE(clickAt(empty));
+    ASSERT_TRUE(activateThroughWindowManager(d.main));
+}
+
+} // namespace
+
+class CoachTurnsThroughTheWindowManager : public ::testing::TestWithParam<CoachTurn> {};
+
+TEST_P(CoachTurnsThroughTheWindowManager, GoesToTheMainWindowAtTheFirstTry) {
+    const CoachTurn& c = GetParam();
+    Desktop d(MessageBoxes::Real);
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+    c.giveBack(d);
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> filter = d.window("frmFilter");
+    ASSERT_TRUE(waitFor([&filter] { return filter && inFront(filter); }))
+        << "the Game Filter was not given the activation";
+
+    // The window manager's own hand-over, with no press of the coach's: the
+    // Game Filter takes the activation back.
+    bool handedOver = false;
+    const QMetaObject::Connection seen =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&handedOver, &d](QWindow* focus) {
+            handedOver |= focus == d.main->windowHandle();
+        });
+    ASSERT_TRUE(activateThroughWindowManager(d.main));
+    const bool reached = waitFor([&handedOver] { return handedOver; });
+    QObject::disconnect(seen);
+    ASSERT_TRUE(reached) << "the window manager did not hand the activation to the main window";
+    EXPECT_TRUE(waitFor([&filter] { return filter && inFront(filter); }))
+        << "the Game Filter left the activation with the window manager's hand-over";
+
+    c.turnToMain(d);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(filter.isNull()) << "the Game Filter closed";
+    EXPECT_TRUE(waitFor([&d] { return inFront(d.main); })) << "the main window never came to the front";
+    EXPECT_FALSE(ActivationKeeper::holds(*filter)) << "the coach's turn left the Game Filter's hold on";
+    // Whatever the keeper had queued has run, and the window manager has
+    // answered it.
+    flush();
+    (void)xTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    flush();
+    EXPECT_TRUE(inFront(d.main)) << "the Game Filter took back the coach's turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheActivationWasGivenBack, CoachTurnsThroughTheWindowManager,
+    ::testing::Values(CoachTurn{"CalendarEscapeThenTitleBar", calendarClosedByEscape, clickTitleBar},
+                      CoachTurn{"CalendarEscapeThenTaskBar", calendarClosedByEscape, taskBarEntry},
+                      CoachTurn{"MessageAnsweredThenTitleBar", dateChangeAnswered, clickTitleBar},
+                      CoachTurn{"MessageAnsweredThenTaskBar", dateChangeAnswered, taskBarEntry}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A new user's first keys, on a start without a team, go into the Teams
 // dialog's name box.

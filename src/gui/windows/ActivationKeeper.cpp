@@ -9,8 +9,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -88,11 +93,15 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-        // Every X event passes here: nothing is read unless a question is up.
-        if (!QApplication::activeModalWidget() || eventType != "xcb_generic_event_t" || !message)
+        // Every X event passes here: one look at its code for most.
+        if (eventType != "xcb_generic_event_t" || !message)
             return false;
-        const quint8 code = *static_cast<const quint8*>(message) & 0x7f;
-        if (code == kXKeyPress || code == kXButtonPress || code == kXFocusIn)
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const quint8 code = event->response_type & 0x7f;
+        if (code == XCB_GE_GENERIC)
+            return pressOnTheDisplay(*reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event));
+        if (QApplication::activeModalWidget() &&
+            (code == kXKeyPress || code == kXButtonPress || code == kXFocusIn))
             bringQuestionBack();
         return false;
     }
@@ -103,8 +112,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::KeyPress:
-            if (!QApplication::activeModalWidget())
-                m_held = nullptr;
+            coachPressed();
             break;
         case QEvent::ActivationChange:
         case QEvent::WindowActivate:
@@ -128,6 +136,7 @@ private:
         // (the activation is passed on to the question, which a window
         // manager may not restore): the X events themselves are seen here.
         qApp->installNativeEventFilter(this);
+        watchEveryPress();
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             if (focus)
                 bringQuestionBack();
@@ -136,6 +145,65 @@ private:
             if (state == Qt::ApplicationActive)
                 bringQuestionBack();
         });
+    }
+
+    // A press that answers a question of ours is no choice of the coach's.
+    void coachPressed() {
+        if (!QApplication::activeModalWidget())
+            m_held = nullptr;
+    }
+
+    // The coach turns to another window through the window manager too: a
+    // title bar, a task bar, a pager, Alt+Tab. None of it reaches the program
+    // as a press, and the activation it brings looks just like the window
+    // manager's own hand-over; only the press itself tells them apart. So
+    // the X server is asked for every press of a key or button on the
+    // display (raw input events, which come to the root window whoever has
+    // the pointer or the keyboard grabbed), and each one comes here before
+    // the activation it leads to. Where there is no such server, only the
+    // presses inside the program end a hold.
+    void watchEveryPress() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return;
+        const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+        if (!input || !input->present)
+            return;
+        struct {
+            xcb_input_event_mask_t head;
+            uint32_t bits;
+        } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+               XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem;
+             xcb_screen_next(&screen)) {
+            const xcb_void_cookie_t asked =
+                xcb_input_xi_select_events_checked(connection, screen.data->root, 1, &mask.head);
+            if (xcb_generic_error_t* refused = xcb_request_check(connection, asked)) {
+                std::free(refused);
+                return;
+            }
+        }
+        m_inputExtension = input->major_opcode;
+    }
+
+    // True for the presses asked for above, which are the keeper's alone.
+    bool pressOnTheDisplay(const xcb_input_raw_button_press_event_t& event) {
+        if (m_inputExtension == 0 || event.extension != m_inputExtension)
+            return false;
+        if (event.event_type == XCB_INPUT_RAW_KEY_PRESS) {
+            // A key held down repeats: one press.
+            if (!(event.flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT))
+                coachPressed();
+            return true;
+        }
+        if (event.event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
+            // Buttons 4 to 7 are the turns of a wheel, which choose nothing.
+            if (event.detail < 4 || event.detail > 7)
+                coachPressed();
+            return true;
+        }
+        return false;
     }
 
     void windowEvent(QWidget& w, const QEvent& event) {
@@ -249,6 +317,8 @@ private:
 
     QPointer<QWidget> m_held;
     QPointer<QWidget> m_minimizedAlone;
+    // The X input extension's code, once the server sends every press.
+    quint8 m_inputExtension = 0;
 };
 
 } // namespace

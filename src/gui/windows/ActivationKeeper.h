@@ -10,11 +10,13 @@ class QWidget;
 // A window manager hands the activation about on its own when a window
 // closes, maps or comes back from minimized, at once or a while later, and
 // never to a tool window: the coach's next keys would go to a window he did
-// not choose. So the window the program gives the activation holds it until
-// the coach next presses a key or a mouse button in the program, and until
-// then takes back an activation of another window of ours. A press that
-// answers a question of ours is no choice; a window the program shows is its
-// choice, and ends the hold. One window holds it at a time.
+// not choose. So the rule: the window the program gives the activation takes
+// back every activation of another window of ours until the coach next
+// presses a key or a mouse button anywhere on the display (but to answer a
+// question of ours) or the program shows another window. A turn the coach
+// makes through the window manager (a title bar, a task bar, Alt+Tab) starts
+// with such a press, so it stands at the first try. One window holds it at a
+// time.
 //
 // The activation is given
 // - to the window that asked, when a message or dialog of ours closes (the
