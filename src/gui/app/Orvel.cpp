@@ -5,6 +5,7 @@
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/windows/TwipsLayout.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/WindowHelpers.h"
 #include "render/Twips.h"
@@ -82,6 +83,8 @@ Orvel::Orvel(dv::AppContext& /*context*/, Forms& forms)
     connect(Command1, &QPushButton::clicked, this, &Orvel::Command1_Click);
     Form_Load();
     CloseOnDeactivate::install(*this, m_forms);
+    // Closed by its own buttons, it leaves the coach where he opened it.
+    ActivationKeeper::returnOnClose(*this);
     DialogKeys::install(*this).setDefault(Command1).setCancel(Command1);
     centreOnScreen(*this, m_forms.context().screen());
 }
@@ -94,6 +97,6 @@ void Orvel::Form_Load() {
 }
 
 void Orvel::Command1_Click() {
-    returnToMainWindow(m_forms);
+    enableMainWindow(m_forms);
     close();
 }

@@ -4,6 +4,7 @@
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/backup/TransferWindow.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/FolderPicker.h"
@@ -84,6 +85,8 @@ copydat::copydat(dv::AppContext& context, Forms& forms)
     ListBackupTeams();
     UnloadOtherForms(m_forms, objectName());
     CloseOnDeactivate::install(*this, m_forms);
+    // Closed by its own buttons, it leaves the coach where he opened it.
+    ActivationKeeper::returnOnClose(*this);
     centreOnScreen(*this, m_context.screen());
 }
 
@@ -112,7 +115,7 @@ void copydat::Command1_Click() {
         (void)dv::runBackup(m_context, dv::Asker(this), request, bar);
     }
     close();
-    returnToMainWindow(m_forms);
+    enableMainWindow(m_forms);
 }
 
 void copydat::closeEvent(QCloseEvent* event) {
@@ -124,7 +127,7 @@ void copydat::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    returnToMainWindow(m_forms);
+    enableMainWindow(m_forms);
     // Once a backup was made in this run, it stays the folder to come back to,
     // whatever was browsed since.
     if (m_context.session.LastBackupFolder.isEmpty())

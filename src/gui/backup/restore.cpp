@@ -4,6 +4,7 @@
 #include "gui/windows/DialogKeys.h"
 #include "gui/windows/Forms.h"
 #include "gui/backup/TransferWindow.h"
+#include "gui/windows/ActivationKeeper.h"
 #include "gui/windows/CloseOnDeactivate.h"
 #include "gui/windows/WindowHelpers.h"
 #include "gui/widgets/FolderPicker.h"
@@ -87,6 +88,8 @@ restore::restore(dv::AppContext& context, Forms& forms)
     ListRestoreTeams();
     UnloadOtherForms(m_forms, objectName());
     CloseOnDeactivate::install(*this, m_forms);
+    // Closed by its own buttons, it leaves the coach where he opened it.
+    ActivationKeeper::returnOnClose(*this);
     centreOnScreen(*this, m_context.screen());
 }
 
@@ -125,7 +128,7 @@ void restore::Command2_Click() {
         dv::runRestore(m_context, dv::Asker(this), request, bar);
     }
     close();
-    returnToMainWindow(m_forms);
+    enableMainWindow(m_forms);
 }
 
 void restore::closeEvent(QCloseEvent* event) {
@@ -137,6 +140,6 @@ void restore::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    returnToMainWindow(m_forms);
+    enableMainWindow(m_forms);
     dv::writeLastTransferFolder(m_context, Dir1->path());
 }

@@ -323,8 +323,7 @@ void frmFilter::calendarFilterDatePicked(int target, const QString& date) {
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())
             return;
-        raise();
-        activateWindow();
+        ActivationKeeper::hold(*this);
         Form_Activate();
     });
 }

@@ -79,11 +79,9 @@ void keepInFrontOfMainWindow(QWidget& window, Forms& forms) {
     ActivationKeeper::keptInFrontOf(window, *main);
 }
 
-void returnToMainWindow(Forms& forms) {
-    if (QWidget* main = mainWindowOf(forms)) {
+void enableMainWindow(Forms& forms) {
+    if (QWidget* main = mainWindowOf(forms))
         main->setEnabled(true);
-        main->activateWindow();
-    }
 }
 
 void centreOnScreen(QWidget& window, const dv::Screen& screen) {

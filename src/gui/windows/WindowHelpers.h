@@ -45,8 +45,9 @@ QWidget* mainWindowOf(Forms& forms);
 // back at once.
 void keepInFrontOfMainWindow(QWidget& window, Forms& forms);
 
-// The main window enabled again and given the focus, when it is loaded.
-void returnToMainWindow(Forms& forms);
+// The main window enabled again, when it is loaded. Where the activation goes
+// as the window closes is the keeper's to say (ActivationKeeper::returnOnClose).
+void enableMainWindow(Forms& forms);
 
 // Places a top-level window in the middle of the screen's available area.
 void centreOnScreen(QWidget& window, const dv::Screen& screen);
