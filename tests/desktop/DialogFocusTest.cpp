@@ -283,6 +283,12 @@ void taskBarEntry(Desktop& d) {
     ASSERT_TRUE(activateThroughWindowManager(d.main));
 }
 
+// The window manager's keys to the window used before: Alt+Tab, then Alt let
+// go, goes back to the main window.
+void altTab(Desktop&) {
+    ASSERT_TRUE(pressKeys({QStringLiteral("alt+Tab")}));
+}
+
 } // namespace
 
 class CoachTurnsThroughTheWindowManager : public ::testing::TestWithParam<CoachTurn> {};
@@ -329,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CoachTurn{"CalendarEscapeThenTitleBar", calendarClosedByEscape, clickTitleBar},
                       CoachTurn{"CalendarEscapeThenTaskBar", calendarClosedByEscape, taskBarEntry},
                       CoachTurn{"MessageAnsweredThenTitleBar", dateChangeAnswered, clickTitleBar},
-                      CoachTurn{"MessageAnsweredThenTaskBar", dateChangeAnswered, taskBarEntry}),
+                      CoachTurn{"MessageAnsweredThenTaskBar", dateChangeAnswered, taskBarEntry},
+                      CoachTurn{"CalendarEscapeThenAltTab", calendarClosedByEscape, altTab}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A new user's first keys, on a start without a team, go into the Teams
