@@ -55,8 +55,17 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
     // Non-blocking, so that a pipe put there in between cannot hang the start.
     const int fd =
         files::open(m_path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == ELOOP ? notALockFile(S_IFLNK) : fail(files::reason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            return notALockFile(S_IFLNK);
+        // A lock file that stands there is what could not be opened (made
+        // private, or another user's); where none stands, the folder refused
+        // to have it made.
+        if (::lstat(QFile::encodeName(m_path).constData(), &seen) == 0)
+            return fail(QStringLiteral("Cannot open %1: %2").arg(m_path, files::reason(error)));
+        return fail(files::reason(error));
+    }
     struct stat opened {};
     const int statError = ::fstat(fd, &opened) == 0 ? 0 : errno;
     if (statError != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {

@@ -31,7 +31,8 @@ public:
     // link or device) is refused without being read.
     Outcome acquire(const std::function<bool()>& waitMore = {});
 
-    // "Cannot use <folder>: <cause>" after a failure.
+    // "Cannot use <folder>: <cause>" after a failure, where a lock file that
+    // stands there but cannot be opened is named as the cause.
     const QString& error() const { return m_error; }
 
     // Lets another copy take the folder.

@@ -347,23 +347,36 @@ TEST_F(InstanceLockTest, AReadOnlyProgramFolderIsSaidSo) {
 
 // Each call of the lock the system may refuse gives the system's cause, and
 // leaves nothing held: once the system relents, the next start takes the
-// folder. A lock refused as held elsewhere is another copy, not a failure.
+// folder. A lock file that is there but cannot be opened is named; where
+// none is, the folder would not have it made. A lock refused as held
+// elsewhere is another copy, not a failure.
 TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
     struct Case {
         FileCall call;
         int error;
+        bool lockFileThere;
         QString expected;
     };
     const QString cannot = QStringLiteral("failed | Cannot use %1: %2");
+    const QString cannotOpen = QStringLiteral("failed | Cannot use %1: Cannot open %2: %3");
     const Case cases[] = {
-        {FileCall::Open, EACCES, cannot.arg(folder(), QStringLiteral("Permission denied"))},
-        {FileCall::Open, EROFS, cannot.arg(folder(), QStringLiteral("Read-only file system"))},
-        {FileCall::Open, ENOSPC, cannot.arg(folder(), QStringLiteral("No space left on device"))},
-        {FileCall::Lock, ENOLCK, cannot.arg(folder(), QStringLiteral("No locks available"))},
-        {FileCall::Lock, EWOULDBLOCK, QStringLiteral("held by another copy")},
+        {FileCall::Open, EACCES, false, cannot.arg(folder(), QStringLiteral("Permission denied"))},
+        {FileCall::Open, EROFS, false, cannot.arg(folder(), QStringLiteral("Read-only file system"))},
+        {FileCall::Open, ENOSPC, false, cannot.arg(folder(), QStringLiteral("No space left on device"))},
+        {FileCall::Open, EACCES, true,
+         cannotOpen.arg(folder(), lockPath(), QStringLiteral("Permission denied"))},
+        {FileCall::Open, EROFS, true,
+         cannotOpen.arg(folder(), lockPath(), QStringLiteral("Read-only file system"))},
+        {FileCall::Lock, ENOLCK, true, cannot.arg(folder(), QStringLiteral("No locks available"))},
+        {FileCall::Lock, EWOULDBLOCK, true, QStringLiteral("held by another copy")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
+        QFile::remove(lockPath());
+        if (c.lockFileThere) {
+            QFile f(lockPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
         QString askedFor;
         setFileFaultHook([&](FileCall call, const QString& path) {
             if (call != c.call)
