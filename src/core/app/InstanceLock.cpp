@@ -15,6 +15,20 @@
 #include <unistd.h>
 
 namespace dv {
+namespace {
+
+// flock's answers from a file system that keeps no locks (NFS without its
+// lock service, some user-space file systems). EINVAL is not among them: our
+// operation is a valid one, so it would say something else is wrong.
+bool keepsNoLocks(int error) {
+#if ENOTSUP != EOPNOTSUPP
+    if (error == ENOTSUP)
+        return true;
+#endif
+    return error == ENOLCK || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+} // namespace
 
 InstanceLock::InstanceLock(const QString& programFolder)
     : m_folder(programFolder), m_path(QDir(programFolder).filePath(lockFileName())) {}
@@ -85,6 +99,12 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
         const int error = errno;
         if (error == EINTR)
             continue;
+        if (keepsNoLocks(error)) {
+            // Nothing would be held by keeping the file open.
+            ::close(fd);
+            m_error = QStringLiteral("%1: %2").arg(m_path, files::reason(error));
+            return Outcome::Unlocked;
+        }
         if (error != EWOULDBLOCK || !waitMore || !waitMore()) {
             ::close(fd);
             return error == EWOULDBLOCK ? Outcome::HeldByAnother : fail(files::reason(error));
