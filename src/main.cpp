@@ -1,4 +1,5 @@
 #include "core/app/InstanceLock.h"
+#include "core/app/StartOutcome.h"
 #include "core/session/AppContext.h"
 #include "gui/app/Form2.h"
 #include "gui/windows/Forms.h"
@@ -10,40 +11,24 @@
 #include <chrono>
 #include <cstdio>
 
-namespace {
-
-// Before the program's windows exist, so no window asks: the message goes
-// to the terminal too, for a start from a script or a desktop that shows no
-// box.
-int cannotStart(const QString& why) {
-    std::fprintf(stderr, "dugvane: %s\n", qPrintable(why));
-    dv::QtPrompts().tell(dv::Asker{}, dv::Prompts::Icon::Stop, QString(), why);
-    return 1;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dugvane"));
     applyProgramLook();
 
     dv::AppPaths paths = dv::AppPaths::fromEnvironment();
-    if (const dv::Status made = paths.ensureProgramFolder(); !made)
-        return cannotStart(made.error());
     dv::InstanceLock lock(paths.programFolder());
     // A copy that was just told to exit may still be finishing its saves: it
-    // is given a few seconds to let go. One that keeps running leaves this
-    // start to end silently: the lock is the only file it touches, and the
-    // running program is left alone.
-    switch (lock.acquire(dv::InstanceLock::waitingUpTo(std::chrono::seconds(5)))) {
-    case dv::InstanceLock::Outcome::Taken:
-        break;
-    case dv::InstanceLock::Outcome::HeldByAnother:
-        return 0;
-    case dv::InstanceLock::Outcome::Failed:
-        return cannotStart(lock.error());
-    }
+    // is given a few seconds to let go.
+    const dv::StartOutcome start =
+        dv::takeProgramFolder(paths, lock, dv::InstanceLock::waitingUpTo(std::chrono::seconds(5)));
+    if (!start.terminal.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(start.terminal));
+    // Before the program's windows exist, so no window asks.
+    if (!start.box.isEmpty())
+        dv::QtPrompts().tell(dv::Asker{}, dv::Prompts::Icon::Stop, QString(), start.box);
+    if (!start.runs)
+        return start.exitStatus;
 
     int status = 0;
     {

@@ -15,6 +15,20 @@
 #include <unistd.h>
 
 namespace dv {
+namespace {
+
+// flock's answers from a file system that keeps no locks (NFS without its
+// lock service, some user-space file systems). EINVAL is not among them: our
+// operation is a valid one, so it would say something else is wrong.
+bool keepsNoLocks(int error) {
+#if ENOTSUP != EOPNOTSUPP
+    if (error == ENOTSUP)
+        return true;
+#endif
+    return error == ENOLCK || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+} // namespace
 
 InstanceLock::InstanceLock(const QString& programFolder)
     : m_folder(programFolder), m_path(QDir(programFolder).filePath(lockFileName())) {}
@@ -55,8 +69,17 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
     // Non-blocking, so that a pipe put there in between cannot hang the start.
     const int fd =
         files::open(m_path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == ELOOP ? notALockFile(S_IFLNK) : fail(files::reason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            return notALockFile(S_IFLNK);
+        // A lock file that stands there is what could not be opened (made
+        // private, or another user's); where none stands, the folder refused
+        // to have it made.
+        if (::lstat(QFile::encodeName(m_path).constData(), &seen) == 0)
+            return fail(QStringLiteral("Cannot open %1: %2").arg(m_path, files::reason(error)));
+        return fail(files::reason(error));
+    }
     struct stat opened {};
     const int statError = ::fstat(fd, &opened) == 0 ? 0 : errno;
     if (statError != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
@@ -76,6 +99,12 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
         const int error = errno;
         if (error == EINTR)
             continue;
+        if (keepsNoLocks(error)) {
+            // Nothing would be held by keeping the file open.
+            ::close(fd);
+            m_error = QStringLiteral("%1: %2").arg(m_path, files::reason(error));
+            return Outcome::Unlocked;
+        }
         if (error != EWOULDBLOCK || !waitMore || !waitMore()) {
             ::close(fd);
             return error == EWOULDBLOCK ? Outcome::HeldByAnother : fail(files::reason(error));

@@ -11,11 +11,14 @@ namespace dv {
 // folder held with flock: the system lets go of it when the holder closes it
 // or dies, so a lock is never stale and no process id is guessed at. The
 // file itself is left in place; it holds no bytes and is never read.
+// Some network and user-space file systems keep no locks at all: there the
+// program ran before it had this lock, so it runs on without one.
 class InstanceLock {
 public:
     enum class Outcome {
         Taken,
         HeldByAnother, // another copy runs on this folder
+        Unlocked,      // the file system keeps no locks: nothing is held; error() says so
         Failed,        // the folder cannot be used; error() says why
     };
 
@@ -31,7 +34,9 @@ public:
     // link or device) is refused without being read.
     Outcome acquire(const std::function<bool()>& waitMore = {});
 
-    // "Cannot use <folder>: <cause>" after a failure.
+    // After Failed: "Cannot use <folder>: <cause>", where a lock file that
+    // stands there but cannot be opened is named as the cause. After
+    // Unlocked: "<lock file>: <the system's cause>". Empty otherwise.
     const QString& error() const { return m_error; }
 
     // Lets another copy take the folder.

@@ -95,6 +95,8 @@ const char* outcomeName(InstanceLock::Outcome outcome) {
         return "taken";
     case InstanceLock::Outcome::HeldByAnother:
         return "held by another copy";
+    case InstanceLock::Outcome::Unlocked:
+        return "unlocked";
     case InstanceLock::Outcome::Failed:
         return "failed";
     }
@@ -347,23 +349,43 @@ TEST_F(InstanceLockTest, AReadOnlyProgramFolderIsSaidSo) {
 
 // Each call of the lock the system may refuse gives the system's cause, and
 // leaves nothing held: once the system relents, the next start takes the
-// folder. A lock refused as held elsewhere is another copy, not a failure.
+// folder. A lock file that is there but cannot be opened is named; where
+// none is, the folder would not have it made. A lock refused as held
+// elsewhere is another copy, not a failure, and one refused because the
+// file system keeps no locks leaves the start to run without one.
 TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
     struct Case {
         FileCall call;
         int error;
+        bool lockFileThere;
         QString expected;
     };
     const QString cannot = QStringLiteral("failed | Cannot use %1: %2");
+    const QString cannotOpen = QStringLiteral("failed | Cannot use %1: Cannot open %2: %3");
+    const QString unlocked = QStringLiteral("unlocked | %1: %2");
     const Case cases[] = {
-        {FileCall::Open, EACCES, cannot.arg(folder(), QStringLiteral("Permission denied"))},
-        {FileCall::Open, EROFS, cannot.arg(folder(), QStringLiteral("Read-only file system"))},
-        {FileCall::Open, ENOSPC, cannot.arg(folder(), QStringLiteral("No space left on device"))},
-        {FileCall::Lock, ENOLCK, cannot.arg(folder(), QStringLiteral("No locks available"))},
-        {FileCall::Lock, EWOULDBLOCK, QStringLiteral("held by another copy")},
+        {FileCall::Open, EACCES, false, cannot.arg(folder(), QStringLiteral("Permission denied"))},
+        {FileCall::Open, EROFS, false, cannot.arg(folder(), QStringLiteral("Read-only file system"))},
+        {FileCall::Open, ENOSPC, false, cannot.arg(folder(), QStringLiteral("No space left on device"))},
+        {FileCall::Open, EACCES, true,
+         cannotOpen.arg(folder(), lockPath(), QStringLiteral("Permission denied"))},
+        {FileCall::Open, EROFS, true,
+         cannotOpen.arg(folder(), lockPath(), QStringLiteral("Read-only file system"))},
+        {FileCall::Lock, ENOLCK, true, unlocked.arg(lockPath(), QStringLiteral("No locks available"))},
+        {FileCall::Lock, ENOSYS, true, unlocked.arg(lockPath(), QStringLiteral("Function not implemented"))},
+        {FileCall::Lock, EOPNOTSUPP, true,
+         unlocked.arg(lockPath(), QStringLiteral("Operation not supported"))},
+        {FileCall::Lock, EINVAL, true, cannot.arg(folder(), QStringLiteral("Invalid argument"))},
+        {FileCall::Lock, EIO, true, cannot.arg(folder(), QStringLiteral("Input/output error"))},
+        {FileCall::Lock, EWOULDBLOCK, true, QStringLiteral("held by another copy")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
+        QFile::remove(lockPath());
+        if (c.lockFileThere) {
+            QFile f(lockPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
         QString askedFor;
         setFileFaultHook([&](FileCall call, const QString& path) {
             if (call != c.call)
