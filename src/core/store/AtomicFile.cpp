@@ -119,7 +119,10 @@ class PendingFile {
 public:
     // A failure names `shown`: the target itself, or the file that a longer
     // save writes the target on its way to, whose permission bits it takes.
-    PendingFile(const QString& target, const QString& shown) : m_target(target), m_shown(shown) {}
+    // A file made new is made with `newMode`, which the system narrows by
+    // the umask: 0666 for a file written whole, the source's bits for a copy.
+    PendingFile(const QString& target, const QString& shown, mode_t newMode = 0666)
+        : m_target(target), m_shown(shown), m_newMode(newMode) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
@@ -135,7 +138,7 @@ public:
         QByteArray name = temporaryTemplate(m_target);
         // Private while it is written when it is to take a file's bits; a
         // file made new is under the umask from the start.
-        m_fd = createTemporary(name, keptMode(m_shown) ? 0600 : 0666);
+        m_fd = createTemporary(name, keptMode(m_shown) ? 0600 : m_newMode);
         if (m_fd < 0)
             return Status::failure(cannotWrite(m_shown, errno));
         m_path = QFile::decodeName(name);
@@ -176,6 +179,7 @@ public:
 private:
     QString m_target;
     QString m_shown;
+    mode_t m_newMode;
     QString m_path;
     int m_fd = -1;
     qint64 m_size = 0;
@@ -196,7 +200,13 @@ Status copyFileAtomically(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
-    PendingFile target(to, to);
+    // A copy made new is as private as its source, as cp makes it: the bits
+    // of the file opened, not of whatever the name points to a moment later,
+    // and without setuid, setgid or sticky, which nobody asked a copy to get.
+    struct stat info {};
+    if (::fstat(source.handle(), &info) != 0)
+        return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, files::reason(errno)));
+    PendingFile target(to, to, info.st_mode & 0777);
     if (Status s = target.open(); !s)
         return s;
     constexpr qint64 kChunk = 64 * 1024;

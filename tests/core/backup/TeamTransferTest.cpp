@@ -3,6 +3,7 @@
 #include "core/session/AppContext.h"
 #include "support/FakePlatform.h"
 #include "support/TempTeam.h"
+#include "support/Umask.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace dv;
 using dv::test::FakePlatform;
@@ -26,6 +28,18 @@ void put(const QString& path, const QByteArray& bytes) {
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The permission bits of a file, in octal.
+QString modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("missing");
+    return QString::number(info.st_mode & 07777, 8);
+}
+
+void chmodTo(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
 QStringList filesIn(const QString& folder) {
@@ -189,6 +203,49 @@ TEST(AtomicCopy, FailedCopyLeavesTheOldTargetWholeAndNoTemporaryFile) {
     EXPECT_TRUE(copyFileAtomically(dir.path() + "/src/admin.dax", dir.path() + "/dst/admin.dax").ok());
     EXPECT_EQ(bytesOf(dir.path() + "/dst/admin.dax"), QByteArray(5000, 'n'));
     EXPECT_FALSE(copyFileAtomically(dir.path() + "/src/missing.dax", dir.path() + "/dst/missing.dax").ok());
+}
+
+// The roster holds phones, addresses and birth dates: a team kept private
+// stays private in its backup and when it is restored as a new team, as cp
+// would keep it. A file the copy replaces keeps its own bits.
+TEST_F(Transfer, BackupAndRestoreMadeNewTakeTheSourcesBitsAndReplacedFilesKeepTheirOwn) {
+    const dv::test::Umask mask(022);
+    const QStringList files{"admin.dax", "schedule.dax", "teammem.dax"};
+    for (const mode_t mode : {0600, 0640, 0644}) {
+        SCOPED_TRACE(QString::number(mode, 8).toStdString());
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(dest());
+        team("Eagles");
+        put(program() + "/Eagles/teammem.dax", "phones");
+        for (const QString& name : files)
+            chmodTo(program() + "/Eagles/" + name, mode);
+
+        ASSERT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
+        QDir(program() + "/Eagles").removeRecursively();
+        runRestore(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress);
+
+        for (const QString& name : files) {
+            EXPECT_EQ(modeOf(dest() + "/Eagles/" + name), QString::number(mode, 8))
+                << "backup of " << name.toStdString();
+            EXPECT_EQ(modeOf(program() + "/Eagles/" + name), QString::number(mode, 8))
+                << "restored " << name.toStdString();
+        }
+    }
+
+    // The team's files made 0644 again: a backup and a restore over files
+    // of 0600 leave them 0600.
+    for (const QString& name : files)
+        chmodTo(program() + "/Eagles/" + name, 0644);
+    chmodTo(dest() + "/Eagles/teammem.dax", 0600);
+    put(program() + "/Eagles/teammem.dax", "changed phones");
+    ASSERT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
+    EXPECT_EQ(bytesOf(dest() + "/Eagles/teammem.dax"), "changed phones");
+    EXPECT_EQ(modeOf(dest() + "/Eagles/teammem.dax"), "600");
+    chmodTo(program() + "/Eagles/teammem.dax", 0600);
+    chmodTo(dest() + "/Eagles/teammem.dax", 0644);
+    runRestore(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress);
+    EXPECT_EQ(modeOf(program() + "/Eagles/teammem.dax"), "600");
+    EXPECT_TRUE(fakes.prompts->allShown());
 }
 
 TEST_F(Transfer, RestoreCopiesOnlyRecordFilesIntoACreatedFolderAndKeepsExtraFiles) {

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,5 +209,42 @@ TEST(SavedFileModes, OnlyARegularFileLendsItsBits) {
         Settings(dir.path())
             .WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/p/"), kVaneIni);
         EXPECT_EQ(modeAt(ini), octal(c.mode));
+    }
+}
+
+// A copy made new is as private as its source, as cp makes it: the source's
+// bits less the umask, without setuid, setgid or sticky. A copy over a
+// regular file keeps that file's bits, as every save does, whatever the
+// source's.
+TEST(SavedFileModes, ACopyMadeNewTakesItsSourcesBitsAndACopyOverAFileKeepsItsOwn) {
+    const struct {
+        mode_t umask;
+        int source;
+        std::optional<int> target; // the bits of a file already there
+        int mode;
+    } cases[] = {
+        {022, 0600, {}, 0600},   {022, 0640, {}, 0640},   {022, 0644, {}, 0644},   {022, 0666, {}, 0644},
+        {077, 0644, {}, 0600},   {022, 0755, {}, 0755},   {022, 04755, {}, 0755},  {022, 02750, {}, 0750},
+        {022, 0644, 0600, 0600}, {022, 0600, 0640, 0640}, {077, 0644, 0664, 0664},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "umask " << octal(int(c.umask)) << ", source " << octal(c.source)
+                                        << ", target " << (c.target ? octal(*c.target) : "none"));
+        const Umask mask(c.umask);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("roster.dax"));
+        const QString copy = dir.filePath(QStringLiteral("copy.dax"));
+        ASSERT_TRUE(writeFileAtomically(source, "players").ok());
+        ASSERT_TRUE(chmodTo(source, mode_t(c.source)));
+        if (c.target) {
+            ASSERT_TRUE(writeFileAtomically(copy, "old players").ok());
+            ASSERT_TRUE(chmodTo(copy, mode_t(*c.target)));
+        }
+        const Status copied = copyFileAtomically(source, copy);
+        ASSERT_TRUE(copied.ok()) << copied.error().toStdString();
+        EXPECT_EQ(modeAt(copy), octal(c.mode));
+        QFile written(copy);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), "players");
     }
 }

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <ostream>
@@ -28,13 +29,15 @@ namespace {
 struct TeamsDialog : test::ShellFixture {
     MDIForm1* main = nullptr;
 
-    // The main window over Hawks, then the dialog in the given mode.
-    filefrm& open(qint16 mode) {
+    // The main window over Hawks, then the dialog in the given mode. The
+    // dialog is deleted once it closes: a test checks the pointer before it
+    // goes on with it.
+    QPointer<filefrm> open(qint16 mode) {
         loadHawks();
         main = &mainWindow();
         context.session.TeamsDialogMode = mode;
         main->showTeamsDialog();
-        return required<filefrm>();
+        return &required<filefrm>();
     }
     bool closed() {
         settle();
@@ -80,12 +83,13 @@ TEST_F(TeamsDialog, EachModeShowsItsControlsAndInstruction) {
         // Placed in the work area, its shadow behind it to the lower right.
         const QWidget* frame = d.parentWidget();
         EXPECT_EQ(frame->pos(), QPoint(66, 40));
-        const QWidget* shadow = required<frmShadow>().parentWidget();
+        const QPointer<QWidget> shadow = required<frmShadow>().parentWidget();
+        ASSERT_TRUE(shadow);
         EXPECT_TRUE(shadow->isVisible());
         EXPECT_EQ(shadow->pos(), QPoint(66 + 16, 40 + 13));
         Forms::unload(&d);
         EXPECT_TRUE(closed());
-        EXPECT_FALSE(shadow->isVisible());
+        EXPECT_FALSE(shadow && shadow->isVisible());
     }
     EXPECT_EQ(fakes.prompts->beeps, 3);
 }
@@ -150,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, TeamsDialogFocus,
 
 TEST_F(TeamsDialog, AddMakesAppliesAndRemembersTheTeam) {
     int teamManagers = 0;
-    filefrm& d = open(2);
+    const QPointer<filefrm> d = open(2);
     MDIForm1::CommandWindows w;
     w.teamManager = [&] { ++teamManagers; };
     main->setCommandWindows(w);
 
-    d.Text1->setText(QStringLiteral(" Owls "));
-    d.Command1_Click();
+    d->Text1->setText(QStringLiteral(" Owls "));
+    d->Command1_Click();
     EXPECT_TRUE(QFileInfo(hawks.programFolder() + QStringLiteral("/Owls/admin.dax")).isFile());
     EXPECT_EQ(lastTeam(), QStringLiteral("\\Owls\\"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531 \\Owls\\"));
@@ -165,13 +169,14 @@ TEST_F(TeamsDialog, AddMakesAppliesAndRemembersTheTeam) {
     EXPECT_EQ(context.team.NoTeam, 0);
     EXPECT_EQ(teamManagers, 1);
     EXPECT_TRUE(closed());
+    EXPECT_FALSE(d) << "the dialog is deleted once closed";
     // The load made the team's other files, all empty.
     for (const QString& f : {kScheduleFile, kStatsFile, kRosterFile, kFieldsFile, kPlayerCounterFile})
         EXPECT_TRUE(QFileInfo::exists(hawks.programFolder() + QStringLiteral("/Owls/") + f));
 }
 
 TEST_F(TeamsDialog, AddOfANameThatCannotBeAFolderSaysWhyAndMakesNothing) {
-    filefrm& d = open(2);
+    const QPointer<filefrm> d = open(2);
     const QStringList before = QDir(hawks.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString& name : {QStringLiteral(".."), QStringLiteral("Owls/../../x")}) {
         fakes.prompts->expect(
@@ -180,32 +185,35 @@ TEST_F(TeamsDialog, AddOfANameThatCannotBeAFolderSaysWhyAndMakesNothing) {
                            "may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or "
                            "control characters.")
                 .arg(name));
-        d.Text1->setText(name);
-        d.Command1_Click();
+        ASSERT_TRUE(d) << "the dialog closed";
+        d->Text1->setText(name);
+        d->Command1_Click();
     }
-    d.Text1->setText(QStringLiteral("   "));
-    d.Command1_Click(); // nothing at all
+    ASSERT_TRUE(d) << "the dialog closed";
+    d->Text1->setText(QStringLiteral("   "));
+    d->Command1_Click(); // nothing at all
     EXPECT_EQ(QDir(hawks.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(closed());
     EXPECT_EQ(lastTeam(), QStringLiteral("\\Hawks\\"));
 }
 
 TEST_F(TeamsDialog, ApplyAndDeleteWithoutASelectionDoNothing) {
-    filefrm& d = open(1);
-    d.Command4_Click();
-    d.Command3_Click();
+    const QPointer<filefrm> d = open(1);
+    d->Command4_Click();
+    ASSERT_TRUE(d) << "Apply without a selection closed the dialog";
+    d->Command3_Click();
     EXPECT_FALSE(closed());
     EXPECT_TRUE(QFileInfo::exists(hawks.file(kAdminFile)));
 }
 
 TEST_F(TeamsDialog, ApplyLoadsTheSelectedTeam) {
     addTeamFolder(QStringLiteral("Owls"));
-    filefrm& d = open(1);
-    ASSERT_EQ(d.filelist->count(), 2);
-    d.filelist->setCurrentRow(1);
-    EXPECT_EQ(d.lblfile->text(), hawks.programFolder() + QStringLiteral("/Owls"));
-    EXPECT_EQ(d.SelectedTeamPath, d.lblfile->text());
-    d.Command4_Click();
+    const QPointer<filefrm> d = open(1);
+    ASSERT_EQ(d->filelist->count(), 2);
+    d->filelist->setCurrentRow(1);
+    EXPECT_EQ(d->lblfile->text(), hawks.programFolder() + QStringLiteral("/Owls"));
+    EXPECT_EQ(d->SelectedTeamPath, d->lblfile->text());
+    d->Command4_Click();
     EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
     EXPECT_EQ(lastTeam(), QStringLiteral("\\Owls\\"));
     EXPECT_TRUE(closed());
@@ -213,25 +221,26 @@ TEST_F(TeamsDialog, ApplyLoadsTheSelectedTeam) {
 
 TEST_F(TeamsDialog, EnterOnASelectedTeamAppliesItAndEscapeCloses) {
     addTeamFolder(QStringLiteral("Owls"));
-    filefrm& d = open(1);
-    d.filelist->setFocus();
-    d.filelist->setCurrentRow(1);
-    test::pressKey(d, Qt::Key_Return);
+    const QPointer<filefrm> d = open(1);
+    d->filelist->setFocus();
+    d->filelist->setCurrentRow(1);
+    test::pressKey(*d, Qt::Key_Return);
     EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
     EXPECT_TRUE(closed());
 
-    open(1);
-    test::pressKey(*forms->ifLoaded<filefrm>(), Qt::Key_Escape);
+    const QPointer<filefrm> again = open(1);
+    test::pressKey(*again, Qt::Key_Escape);
     EXPECT_TRUE(closed());
+    EXPECT_FALSE(again);
 }
 
 // The name box adds by itself: the Add button is not pressed a second time
 // on the same Enter (the folder would be there and a message would say so).
 TEST_F(TeamsDialog, EnterInTheNameBoxAddsTheTeamOnce) {
-    filefrm& d = open(2);
-    d.Text1->setFocus();
-    d.Text1->setText(QStringLiteral("Owls"));
-    test::pressKey(d, Qt::Key_Return);
+    const QPointer<filefrm> d = open(2);
+    d->Text1->setFocus();
+    d->Text1->setText(QStringLiteral("Owls"));
+    test::pressKey(*d, Qt::Key_Return);
     EXPECT_EQ(context.team.TeamFolder, hawks.programFolder() + QStringLiteral("/Owls/"));
     EXPECT_TRUE(closed());
     EXPECT_TRUE(fakes.prompts->shown.empty());
@@ -239,16 +248,17 @@ TEST_F(TeamsDialog, EnterInTheNameBoxAddsTheTeamOnce) {
 
 TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {
     addTeamFolder(QStringLiteral("Owls"));
-    filefrm& d = open(1);
-    d.filelist->setCurrentRow(1);
+    const QPointer<filefrm> d = open(1);
+    d->filelist->setCurrentRow(1);
     QDir(hawks.programFolder() + QStringLiteral("/Owls")).removeRecursively();
     main->setWindowTitle(QStringLiteral("Baseball Dugvane Version 6.531 \\Hawks\\"));
     fakes.prompts->expect(
         Icon::Stop, QStringLiteral("Teams"),
         QStringLiteral("The team \"Owls\" could not be opened: its folder is no longer there."));
-    d.Command4_Click();
+    d->Command4_Click();
     EXPECT_FALSE(closed());
-    EXPECT_EQ(d.filelist->count(), 1);
+    ASSERT_TRUE(d) << "the dialog closed";
+    EXPECT_EQ(d->filelist->count(), 1);
     EXPECT_EQ(context.team.NoTeam, 1);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531 ")) << "no team is loaded";
     EXPECT_FALSE(QFileInfo::exists(hawks.programFolder() + QStringLiteral("/Owls")));
@@ -256,46 +266,49 @@ TEST_F(TeamsDialog, ApplyOfAVanishedFolderSaysSoAndRefreshesTheList) {
 
 TEST_F(TeamsDialog, DeleteAsksThenRemovesTheTeamAndLeavesNoTeam) {
     addTeamFolder(QStringLiteral("Owls"));
-    filefrm& d = open(3); // Hawks is loaded; Owls is deleted
-    d.filelist->setCurrentRow(1);
+    const QPointer<filefrm> d = open(3); // Hawks is loaded; Owls is deleted
+    d->filelist->setCurrentRow(1);
     const QString question = QStringLiteral("Are you sure you want to delete  Owls");
     fakes.prompts->expect(Icon::Question, QStringLiteral("Delete Team"), question, Answer::Cancel);
-    d.Command3_Click();
+    d->Command3_Click();
     EXPECT_TRUE(QFileInfo::exists(hawks.programFolder() + QStringLiteral("/Owls/admin.dax")));
     EXPECT_EQ(context.team.NoTeam, 0);
 
     fakes.prompts->expect(Icon::Question, QStringLiteral("Delete Team"), question, Answer::Ok);
-    d.Command3_Click();
+    ASSERT_TRUE(d) << "a cancelled delete closed the dialog";
+    d->Command3_Click();
     EXPECT_FALSE(QFileInfo::exists(hawks.programFolder() + QStringLiteral("/Owls")));
     EXPECT_EQ(context.team.NoTeam, 1);
     EXPECT_TRUE(context.team.TeamFolder.isEmpty());
     EXPECT_EQ(lastTeam(), QStringLiteral("600"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531 "));
-    EXPECT_EQ(d.filelist->count(), 1);
-    EXPECT_EQ(d.filelist->currentItem()->text(), QStringLiteral("Hawks")); // first entry selected
-    EXPECT_EQ(d.lblfile->text(), hawks.programFolder() + QStringLiteral("/Hawks"));
+    ASSERT_TRUE(d) << "the delete closed the dialog";
+    EXPECT_EQ(d->filelist->count(), 1);
+    EXPECT_EQ(d->filelist->currentItem()->text(), QStringLiteral("Hawks")); // first entry selected
+    EXPECT_EQ(d->lblfile->text(), hawks.programFolder() + QStringLiteral("/Hawks"));
     EXPECT_FALSE(closed());
     EXPECT_EQ(fakes.prompts->beeps, 1 + 2);
 }
 
 TEST_F(TeamsDialog, DeleteKeepsAFolderWithOtherFiles) {
     hawks.withFile(QStringLiteral("notes.txt"), "keep");
-    filefrm& d = open(3);
-    d.filelist->setCurrentRow(0);
+    const QPointer<filefrm> d = open(3);
+    d->filelist->setCurrentRow(0);
     fakes.prompts->expect(Icon::Question, QStringLiteral("Delete Team"),
                           QStringLiteral("Are you sure you want to delete  Hawks"), Answer::Ok);
-    d.Command3_Click();
+    d->Command3_Click();
     EXPECT_TRUE(QFileInfo::exists(hawks.file(QStringLiteral("notes.txt"))));
     EXPECT_FALSE(QFileInfo::exists(hawks.file(kAdminFile)));
-    EXPECT_EQ(d.filelist->count(), 0);
-    EXPECT_EQ(d.Label1->text(), QStringLiteral("NOTE: Type in Team Name then click 'Add' to get started"));
+    ASSERT_TRUE(d) << "the delete closed the dialog";
+    EXPECT_EQ(d->filelist->count(), 0);
+    EXPECT_EQ(d->Label1->text(), QStringLiteral("NOTE: Type in Team Name then click 'Add' to get started"));
 }
 
 TEST_F(TeamsDialog, DoubleClickAppliesEvenInDeleteMode) {
-    filefrm& d = open(3);
+    const QPointer<filefrm> d = open(3);
     context.team.NoTeam = 1;
-    d.filelist->setCurrentRow(0);
-    d.filelist_DblClick();
+    d->filelist->setCurrentRow(0);
+    d->filelist_DblClick();
     EXPECT_TRUE(QFileInfo::exists(hawks.file(kAdminFile)));
     EXPECT_EQ(context.team.NoTeam, 0);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Baseball Dugvane Version 6.531 \\Hawks\\"));
@@ -307,9 +320,9 @@ TEST_F(TeamsDialog, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMessageBox)
     main = &mainWindow();
     auto& other = NamedWindow<1>::load(*forms, "frmCal");
     main->showTeamsDialog();
-    filefrm& d = required<filefrm>();
+    const QPointer<filefrm> d = &required<filefrm>();
     QMdiArea* area = main->mdiArea();
-    EXPECT_EQ(area->activeSubWindow(), d.parentWidget());
+    EXPECT_EQ(area->activeSubWindow(), d->parentWidget());
     EXPECT_FALSE(closed());
 
     // Its own modal box is up: the rule rests.
@@ -325,19 +338,22 @@ TEST_F(TeamsDialog, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMessageBox)
     QApplication::setActiveWindow(main);
     settle();
     ASSERT_TRUE(main->isActiveWindow());
-    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(d.parentWidget()));
+    ASSERT_TRUE(d) << "the dialog closed while its own message box was up";
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(d->parentWidget()));
     EXPECT_FALSE(closed());
     // Another window activated before the user does anything is the window
     // manager's doing: the dialog takes the activation back.
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other.parentWidget()));
     settle();
     EXPECT_FALSE(closed());
-    EXPECT_EQ(area->activeSubWindow(), d.parentWidget());
+    ASSERT_TRUE(d) << "the window manager's hand-over closed the dialog";
+    EXPECT_EQ(area->activeSubWindow(), d->parentWidget());
 
     // Once the user has pressed something, it is his choice.
-    test::pressKey(d, Qt::Key_Shift);
+    test::pressKey(*d, Qt::Key_Shift);
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other.parentWidget()));
     settle();
     EXPECT_TRUE(closed());
+    EXPECT_FALSE(d) << "the dialog is deleted once closed";
     EXPECT_NE(forms->loadedNamed(QStringLiteral("frmCal")), nullptr);
 }

@@ -99,14 +99,16 @@ protected:
         stats->cboGame->setCurrentIndex(item);
         emit stats->cboGame->activated(item);
     }
-    statprint& openDialog() {
+    // The dialog, deleted once it closes: a test checks the pointer before
+    // it goes on with it.
+    QPointer<statprint> openDialog() {
         stats->cmdPrint->click();
         dialog = forms->ifLoaded<statprint>();
-        EXPECT_NE(dialog, nullptr);
+        EXPECT_NE(dialog, nullptr) << "the dialog did not open";
         // The dialog takes the activation from the Stats Manager.
         QApplication::setActiveWindow(dialog);
         QCoreApplication::processEvents();
-        return *dialog;
+        return dialog;
     }
     bool dialogClosed() {
         // The activation, then the close it queued.
@@ -139,18 +141,19 @@ TEST_F(PrintStatsDialog, CaptionsFollowTheModeAndTheFirstOptionIsSelected) {
         SCOPED_TRACE(c.sheet);
         if (c.switchMode)
             stats->Command3_Click();
-        statprint& d = openDialog();
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Print Stats"));
-        EXPECT_EQ(d.Option1[0]->text(), QLatin1String(c.sheet));
-        EXPECT_EQ(d.Option1[1]->text(), QLatin1String(c.worksheet));
-        EXPECT_EQ(d.Option1[2]->text(), QStringLiteral("Print Stats Definitions"));
-        EXPECT_EQ(d.Command1->text(), QStringLiteral("Print"));
-        EXPECT_EQ(d.Command2->text(), QStringLiteral("Exit"));
-        EXPECT_TRUE(d.Option1[0]->isChecked());
-        EXPECT_FALSE(d.Option1[1]->isChecked());
-        EXPECT_FALSE(d.Option1[2]->isChecked());
-        d.Command2->click();
+        const QPointer<statprint> d = openDialog();
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Print Stats"));
+        EXPECT_EQ(d->Option1[0]->text(), QLatin1String(c.sheet));
+        EXPECT_EQ(d->Option1[1]->text(), QLatin1String(c.worksheet));
+        EXPECT_EQ(d->Option1[2]->text(), QStringLiteral("Print Stats Definitions"));
+        EXPECT_EQ(d->Command1->text(), QStringLiteral("Print"));
+        EXPECT_EQ(d->Command2->text(), QStringLiteral("Exit"));
+        EXPECT_TRUE(d->Option1[0]->isChecked());
+        EXPECT_FALSE(d->Option1[1]->isChecked());
+        EXPECT_FALSE(d->Option1[2]->isChecked());
+        d->Command2->click();
         EXPECT_TRUE(dialogClosed());
     }
 }
@@ -158,7 +161,8 @@ TEST_F(PrintStatsDialog, CaptionsFollowTheModeAndTheFirstOptionIsSelected) {
 TEST_F(PrintStatsDialog, PrintRunsTheChosenPrintoutAndTheDialogStaysOpen) {
     open();
     choose(2);
-    statprint& d = openDialog();
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
     struct Case {
         int option;
         const char* words;
@@ -172,9 +176,11 @@ TEST_F(PrintStatsDialog, PrintRunsTheChosenPrintoutAndTheDialogStaysOpen) {
     int printed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        d.Option1[std::size_t(c.option)]->click();
+        ASSERT_TRUE(d) << "the dialog closed after a printout";
+        d->Option1[std::size_t(c.option)]->click();
         for (int twice = 0; twice < 2; ++twice) {
-            ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+            ASSERT_TRUE(d) << "the dialog closed after a printout";
+            ASSERT_EQ(d->Command1_Click(), PrintJob::Result::Printed);
             EXPECT_EQ(fakes.printer->dialogsShown, ++printed);
             const PageRecording& rec = *fakes.printer->recording;
             const auto title = rec.texts.at(2);
@@ -193,13 +199,15 @@ TEST_F(PrintStatsDialog, PrintRunsTheChosenPrintoutAndTheDialogStaysOpen) {
 TEST_F(PrintStatsDialog, EnterPrintsTheChosenPrintoutAndEscapeExits) {
     open();
     choose(2);
-    statprint& d = openDialog();
-    test::pressKey(d, Qt::Key_Return);
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
+    test::pressKey(*d, Qt::Key_Return);
     EXPECT_EQ(fakes.printer->dialogsShown, 1);
     ASSERT_NE(fakes.printer->recording, nullptr);
     EXPECT_FALSE(dialogClosed());
 
-    test::pressKey(d, Qt::Key_Escape);
+    ASSERT_TRUE(d) << "Enter closed the dialog";
+    test::pressKey(*d, Qt::Key_Escape);
     EXPECT_TRUE(dialogClosed());
     EXPECT_EQ(fakes.printer->dialogsShown, 1);
 }
@@ -207,12 +215,13 @@ TEST_F(PrintStatsDialog, EnterPrintsTheChosenPrintoutAndEscapeExits) {
 TEST_F(PrintStatsDialog, PrintWithNoOptionSelectedDoesNothing) {
     open();
     choose(2);
-    statprint& d = openDialog();
-    for (QRadioButton* o : d.Option1) {
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
+    for (QRadioButton* o : d->Option1) {
         o->setAutoExclusive(false);
         o->setChecked(false);
     }
-    EXPECT_EQ(d.Command1_Click(), std::nullopt);
+    EXPECT_EQ(d->Command1_Click(), std::nullopt);
     EXPECT_EQ(fakes.printer->dialogsShown, 0);
     EXPECT_FALSE(dialogClosed());
 }
@@ -221,10 +230,11 @@ TEST_F(PrintStatsDialog, TheSheetShowsWhatTheStatsManagerShowsNow) {
     open();
     choose(2);
     type(stats->cell(C::T3, 2), QStringLiteral("4")); // typed, not yet saved
-    statprint& d = openDialog();
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
     // Opening saved it without a question.
     EXPECT_EQ(context->session.ChangesPending, 0);
-    ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+    ASSERT_EQ(d->Command1_Click(), PrintJob::Result::Printed);
     const PageRecording& rec = *fakes.printer->recording;
     const auto home = rec.find(QStringLiteral("Hawks"));
     EXPECT_TRUE(rec.find(QStringLiteral("Ann2  Lee2 ----")));
@@ -246,9 +256,10 @@ TEST_F(PrintStatsDialog, GameFilterTotalsPrintUnderTheFilterTitleWithTheTeamsLin
     filter->cmdapply_click();
     const QString description = stats->Label7->text();
     ASSERT_FALSE(description.isEmpty());
-    statprint& d = openDialog();
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
 
-    ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+    ASSERT_EQ(d->Command1_Click(), PrintJob::Result::Printed);
     const PageRecording& sheet = *fakes.printer->recording;
     EXPECT_EQ(sheet.texts.at(2).text, QStringLiteral("Batting Stats for  ") + description.trimmed());
     const auto home = sheet.find(QStringLiteral("Hawks"));
@@ -270,8 +281,9 @@ TEST_F(PrintStatsDialog, GameFilterTotalsPrintUnderTheFilterTitleWithTheTeamsLin
     }
     EXPECT_EQ(runs, stats->Thome[11]->text());
 
-    d.Option1[1]->click();
-    ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+    ASSERT_TRUE(d) << "the dialog closed after the printout";
+    d->Option1[1]->click();
+    ASSERT_EQ(d->Command1_Click(), PrintJob::Result::Printed);
     EXPECT_EQ(fakes.printer->recording->texts.at(2).text, QStringLiteral("Batting Stats for"));
 }
 
@@ -321,9 +333,10 @@ TEST_F(PrintStatsDialog, AFailedSaveTellsWhyAndKeepsTheChangesPending) {
 TEST_F(PrintStatsDialog, CancelledPrinterDialogPrintsNothingAndAFailureTellsAndEndsTheDocument) {
     open();
     choose(2);
-    statprint& d = openDialog();
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
     fakes.printer->answer = FakePrinter::Answer::Cancel;
-    EXPECT_EQ(d.Command1_Click(), PrintJob::Result::Cancelled);
+    EXPECT_EQ(d->Command1_Click(), PrintJob::Result::Cancelled);
     EXPECT_EQ(fakes.printer->recording, nullptr);
     EXPECT_TRUE(fakes.prompts->shown.empty());
     EXPECT_FALSE(dialogClosed());
@@ -331,7 +344,8 @@ TEST_F(PrintStatsDialog, CancelledPrinterDialogPrintsNothingAndAFailureTellsAndE
     fakes.printer->answer = FakePrinter::Answer::Ok;
     fakes.printer->failAtText = 5;
     fakes.prompts->expect(Prompts::Icon::None, QString(), printFailureMessage());
-    EXPECT_EQ(d.Command1_Click(), PrintJob::Result::Failed);
+    ASSERT_TRUE(d) << "the cancelled printer dialog closed the dialog";
+    EXPECT_EQ(d->Command1_Click(), PrintJob::Result::Failed);
     EXPECT_EQ(fakes.printer->recording->documentsEnded, 1);
     EXPECT_FALSE(fakes.printer->busy);
     EXPECT_FALSE(dialogClosed());
@@ -340,25 +354,30 @@ TEST_F(PrintStatsDialog, CancelledPrinterDialogPrintsNothingAndAFailureTellsAndE
 TEST_F(PrintStatsDialog, StaysThroughItsPrinterDialogButClosesWhenAnotherWindowIsActivated) {
     open();
     choose(2);
-    statprint& d = openDialog();
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
     fakes.printer->whileDialogShows = [&] {
         QApplication::setActiveWindow(stats);
         QCoreApplication::processEvents();
     };
-    EXPECT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+    EXPECT_EQ(d->Command1_Click(), PrintJob::Result::Printed);
     EXPECT_FALSE(dialogClosed());
 
     // The window manager's late hand-over, before the coach acts, is taken
     // back; once he has pressed something, turning away closes the dialog.
-    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(d) << "closed by the Stats Manager's activation during the printer dialog";
+    QApplication::setActiveWindow(d);
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(stats);
     EXPECT_FALSE(dialogClosed()) << "closed by the window manager's hand-over after the printout";
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(stats);
     test::pressKey(*stats, Qt::Key_Shift);
-    QApplication::setActiveWindow(&d);
+    QApplication::setActiveWindow(d);
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(stats);
     EXPECT_TRUE(dialogClosed());
+    EXPECT_FALSE(d) << "the dialog is deleted once closed";
 }
 
 // Each printout through the real page surface to a PDF file, as "print to
@@ -366,14 +385,16 @@ TEST_F(PrintStatsDialog, StaysThroughItsPrinterDialogButClosesWhenAnotherWindowI
 TEST_F(PrintStatsDialog, EachPrintoutReachesAOnePagePdf) {
     open(25);
     choose(2);
-    statprint& d = openDialog();
+    const QPointer<statprint> d = openDialog();
+    ASSERT_TRUE(d);
     QTemporaryDir dir;
     for (int option = 0; option < 3; ++option) {
         SCOPED_TRACE(option);
         const QString path = dir.filePath(QStringLiteral("printout%1.pdf").arg(option));
         context->platform.printer = std::make_unique<test::PdfFilePrinter>(path);
-        d.Option1[std::size_t(option)]->click();
-        ASSERT_EQ(d.Command1_Click(), PrintJob::Result::Printed);
+        ASSERT_TRUE(d) << "the dialog closed after a printout";
+        d->Option1[std::size_t(option)]->click();
+        ASSERT_EQ(d->Command1_Click(), PrintJob::Result::Printed);
         EXPECT_EQ(test::pdfPageCount(path), 1);
     }
 }
