@@ -203,10 +203,12 @@ Status copyFileAtomically(const QString& from, const QString& to) {
     // A copy made new is as private as its source, as cp makes it: the bits
     // of the file opened, not of whatever the name points to a moment later,
     // and without setuid, setgid or sticky, which nobody asked a copy to get.
+    // Its owner can always read and write it: a team restored from a
+    // read-only backup is saved to, and a backup made again replaces it.
     struct stat info {};
     if (::fstat(source.handle(), &info) != 0)
         return Status::failure(QStringLiteral("Cannot read %1: %2").arg(from, files::reason(errno)));
-    PendingFile target(to, to, info.st_mode & 0777);
+    PendingFile target(to, to, (info.st_mode & 0777) | S_IRUSR | S_IWUSR);
     if (Status s = target.open(); !s)
         return s;
     constexpr qint64 kChunk = 64 * 1024;

@@ -28,7 +28,8 @@ Status writeFileAtomically(const QString& path, const QByteArray& content,
 
 // The same for a copy of another file (backup and restore). A copy that
 // replaces a regular file keeps that file's bits, as a save does; one made
-// new takes the source's bits less the umask, as cp gives them.
+// new takes the source's bits less the umask, as cp gives them, but is
+// always readable and writable by its owner.
 Status copyFileAtomically(const QString& from, const QString& to);
 
 // Renames an already written file over the target in one step; the target is

@@ -216,7 +216,7 @@ TEST(SavedFileModes, OnlyARegularFileLendsItsBits) {
 // bits less the umask, without setuid, setgid or sticky. A copy over a
 // regular file keeps that file's bits, as every save does, whatever the
 // source's.
-TEST(SavedFileModes, ACopyMadeNewTakesItsSourcesBitsAndACopyOverAFileKeepsItsOwn) {
+TEST(SavedFileModes, ACopyMadeNewTakesItsSourcesBitsForItsOwnerToWriteAndACopyOverAFileKeepsItsOwn) {
     const struct {
         mode_t umask;
         int source;
@@ -226,6 +226,9 @@ TEST(SavedFileModes, ACopyMadeNewTakesItsSourcesBitsAndACopyOverAFileKeepsItsOwn
         {022, 0600, {}, 0600},   {022, 0640, {}, 0640},   {022, 0644, {}, 0644},   {022, 0666, {}, 0644},
         {077, 0644, {}, 0600},   {022, 0755, {}, 0755},   {022, 04755, {}, 0755},  {022, 02750, {}, 0750},
         {022, 0644, 0600, 0600}, {022, 0600, 0640, 0640}, {077, 0644, 0664, 0664},
+        // A read-only source (a backup from a read-only medium) gives a copy
+        // its owner can still save and back up again.
+        {022, 0444, {}, 0644},   {022, 0400, {}, 0600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "umask " << octal(int(c.umask)) << ", source " << octal(c.source)
