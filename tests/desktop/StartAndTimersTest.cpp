@@ -6,11 +6,16 @@
 #include "gui/lineup/frmLSummary.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -135,6 +140,58 @@ TEST(OnTheDesktopManagers, TheManagerChosenAgainKeepsItsGameFilter) {
     EXPECT_TRUE(filter->isVisible());
     EXPECT_EQ(d.window("frmFilter"), filter.data());
     EXPECT_TRUE(d.window("frmBatStats") != nullptr);
+}
+
+// Records which window a press of the mouse reaches.
+class PressSeen : public QObject {
+public:
+    PressSeen() { qApp->installEventFilter(this); }
+    QPointer<QWidget> pressed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !pressed)
+            pressed = static_cast<QWidget*>(watched);
+        return false;
+    }
+};
+
+// The coach opens the lineup summary, which comes up in the work area over
+// its manager, then chooses the Lineup Manager again from the Window menu:
+// the summary stays up in front of the manager, where a click reaches it,
+// and the Window menu ticks the Lineup Manager.
+TEST(OnTheDesktopManagers, TheManagerChosenAgainKeepsItsSummaryInFront) {
+    Desktop d;
+    ASSERT_TRUE(d.start());
+    openLineupSummary(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    QPointer<QWidget> summary;
+    ASSERT_TRUE(waitFor([&] { return (summary = d.window("frmLSummary")) && summary->isVisible(); }))
+        << "the summary did not open";
+    QPointer<QWidget> lineup = d.window("frmLineup");
+    ASSERT_FALSE(lineup.isNull());
+
+    d.menu("mnuWindow", "mnuLineup");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(d.managersSettled());
+    ASSERT_FALSE(summary.isNull()) << "the summary closed when its manager was chosen again";
+    ASSERT_FALSE(lineup.isNull());
+    EXPECT_TRUE(summary->isVisible());
+    QMdiArea* area = d.main->mdiArea();
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), frameOf(summary))
+        << "the summary is behind its manager";
+    EXPECT_TRUE(waitFor([&] {
+        return d.main->isActiveWindow() && area->activeSubWindow() == frameOf(summary);
+    })) << "the summary is not the active window";
+    for (QAction* item : {d.main->mnumain, d.main->mnuteam, d.main->mnuSchedule, d.main->mnuStats})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(d.main->mnuLineup->isChecked()) << "the Window menu does not tick the Lineup Manager";
+
+    PressSeen press;
+    ASSERT_TRUE(clickAt(globalRect(summary).center()));
+    ASSERT_TRUE(waitFor([&] { return !press.pressed.isNull(); })) << "the click reached no window of ours";
+    EXPECT_TRUE(summary && (press.pressed == summary || summary->isAncestorOf(press.pressed)))
+        << "the click at the summary reached " << press.pressed->objectName().toStdString();
 }
 
 // The lineup summary marks an inning whose positions are not all filled by

@@ -201,15 +201,12 @@ frmSchedule& MDIForm1::scheduleManager() {
 
 void MDIForm1::wireCommandWindows() {
     // A manager chosen while it is open counts as the newest window, so the
-    // close-others step of one chosen just before it leaves it up.
-    m_commands.teamManager = [this] { Forms::show(m_forms.choose<frmTeam>()); };
-    m_commands.scheduleManager = [this] { Forms::show(m_forms.choose<frmSchedule>()); };
-    m_commands.lineupManager = [this] { Forms::show(m_forms.choose<frmLineup>()); };
-    m_commands.statsManager = [this] {
-        frmBatStats& stats = m_forms.choose<frmBatStats>();
-        Forms::show(stats);
-        stats.showGameList();
-    };
+    // close-others step of one chosen just before it leaves it up; the
+    // registry shows it, with the windows it opened in front of it.
+    m_commands.teamManager = [this] { m_forms.choose<frmTeam>(); };
+    m_commands.scheduleManager = [this] { m_forms.choose<frmSchedule>(); };
+    m_commands.lineupManager = [this] { m_forms.choose<frmLineup>(); };
+    m_commands.statsManager = [this] { m_forms.choose<frmBatStats>().showGameList(); };
     m_commands.printSchedule = [this] {
         dv::Session& s = m_context.session;
         dv::borrowFormStateForPrintSchedule(s);

@@ -79,18 +79,41 @@ void Forms::deleteParkedWhenUnasked() {
     }
 }
 
-void Forms::makeNewest(QWidget& window) {
-    const auto first = std::find(m_order.begin(), m_order.end(), &window);
-    if (first == m_order.end())
-        return;
+Forms::Order::iterator Forms::ownWindowsEnd(Order::iterator first) {
     // Everything opened after the manager and before the next manager (or
     // the main window, which no step closes) was opened from it.
     const auto ownsNext = [](const QPointer<QWidget>& w) {
         return w.isNull() ||
                (!w->property(kManager).toBool() && !dynamic_cast<MainWindowServices*>(w.data()));
     };
-    auto last = std::find_if_not(first + 1, m_order.end(), ownsNext);
-    std::rotate(first, last, m_order.end());
+    return std::find_if_not(first + 1, m_order.end(), ownsNext);
+}
+
+void Forms::makeNewest(QWidget& window) {
+    const auto first = std::find(m_order.begin(), m_order.end(), &window);
+    if (first == m_order.end())
+        return;
+    std::rotate(first, ownWindowsEnd(first), m_order.end());
+}
+
+void Forms::showChosenAgain(QWidget& window) {
+    show(window);
+    const auto first = std::find(m_order.begin(), m_order.end(), &window);
+    if (first == m_order.end())
+        return;
+    // A window of its own in the work area would stay open out of sight
+    // behind the manager; those outside it the window manager keeps in front
+    // of the main window already.
+    std::vector<QPointer<QWidget>> hosted;
+    for (auto it = first + 1; it != ownWindowsEnd(first); ++it) {
+        QWidget* w = it->data();
+        if (w && !closed(*w) && w->isVisible() && qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            hosted.emplace_back(w);
+    }
+    for (const QPointer<QWidget>& w : hosted) {
+        if (!w.isNull())
+            show(*w);
+    }
 }
 
 void Forms::fillWorkArea(QMdiSubWindow& sub) {

@@ -61,18 +61,25 @@ public:
 
     // The coach's choice of a window (a menu command): loads it, or, when it
     // is loaded, makes it the newest window, as if loaded now, and tells it
-    // through its `chosenAgain()` when it has one. The windows opened since
-    // it came up, up to the next manager, are its own (its Game Filter, its
-    // summary, its graphs) and move along with it. The close-others steps go
-    // by this order, so neither the window chosen last nor its own windows
-    // are the ones that close.
+    // through its `chosenAgain()` when it has one; then shows it. The windows
+    // opened since it came up, up to the next manager, are its own (its Game
+    // Filter, its summary, its graphs) and move along with it. The
+    // close-others steps go by this order, so neither the window chosen last
+    // nor its own windows are the ones that close. Its own windows that are
+    // up stay in front of it: those in the work area come back over it in
+    // their order, the newest active; the others are kept in front of the
+    // main window anyway.
     template <typename W> W& choose() {
         W* w = ifLoaded<W>();
-        if (!w)
-            return get<W>();
+        if (!w) {
+            W& loaded = get<W>();
+            show(loaded);
+            return loaded;
+        }
         makeNewest(*w);
         if constexpr (requires { w->chosenAgain(); })
             w->chosenAgain();
+        showChosenAgain(*w);
         return *w;
     }
 
@@ -151,7 +158,13 @@ private:
         Forms& m_forms;
     };
 
+    // Oldest first, as loaded() gives them.
+    using Order = std::vector<QPointer<QWidget>>;
+    // The windows opened from the manager at `first`: those after it up to
+    // the next manager or the main window.
+    Order::iterator ownWindowsEnd(Order::iterator first);
     void makeNewest(QWidget& window);
+    void showChosenAgain(QWidget& window);
     void closedNow(QWidget& window);
     void deleteParkedWhenUnasked();
 
@@ -168,7 +181,7 @@ private:
     QPointer<QMdiArea> m_area;
     MainWindowServices* m_mainWindow = nullptr;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
-    std::vector<QPointer<QWidget>> m_order;
+    Order m_order;
     // What the registry waits for goes with it.
     std::unique_ptr<QObject> m_life;
     // Closed while the coach was being asked something.

@@ -541,6 +541,104 @@ TEST_F(MainWindow, AManagerChosenAgainKeepsTheWindowsItOpened) {
     }
 }
 
+namespace {
+QWidget* frameOf(QWidget* w) {
+    return w ? w->parentWidget() : nullptr;
+}
+} // namespace
+
+// Chosen again, every manager comes up with the windows it opened in the work
+// area still in front of it, in the order they were opened, the newest of
+// them active; the Window menu ticks the manager.
+TEST_F(MainWindow, AManagerChosenAgainKeepsTheWindowsItOpenedInTheWorkAreaInFrontOfIt) {
+    loadHawks();
+    for (const ManagerChoice* m : {&kTeamChoice, &kScheduleChoice, &kLineupChoice, &kStatsChoice}) {
+        SCOPED_TRACE(m->name);
+        forms = std::make_unique<Forms>(context);
+        MDIForm1& main = mainWindow();
+        (main.*m->command)();
+        m->step(*forms);
+        kTeamChoice.step(*forms);
+        settle();
+        QPointer<QWidget> manager = forms->loadedNamed(QLatin1String(m->name));
+        ASSERT_FALSE(manager.isNull());
+        QPointer<QWidget> older = &NamedWindow<1>::load(*forms, "frmOwnOlder");
+        QPointer<QWidget> newer = &NamedWindow<2>::load(*forms, "frmOwnNewer");
+
+        (main.*m->command)();
+        m->step(*forms);
+        settle();
+        ASSERT_FALSE(manager.isNull());
+        ASSERT_FALSE(older.isNull());
+        ASSERT_FALSE(newer.isNull());
+        const QList<QMdiSubWindow*> stack = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_GE(stack.size(), 3);
+        EXPECT_EQ(stack[stack.size() - 3], frameOf(manager));
+        EXPECT_EQ(stack[stack.size() - 2], frameOf(older)) << "the older window is not over the manager";
+        EXPECT_EQ(stack.back(), frameOf(newer)) << "the newest window is not in front";
+        EXPECT_EQ(main.mdiArea()->activeSubWindow(), frameOf(newer));
+        for (QAction* item : {main.mnumain, main.mnuteam, main.mnuSchedule, main.mnuLineup, main.mnuStats})
+            EXPECT_EQ(item->isChecked(), item == main.*m->item) << item->objectName().toStdString();
+        forms.reset();
+        settle();
+    }
+}
+
+// The Lineup Manager's summary, in the work area, comes back in front of its
+// manager chosen again and is the active window there; the Stats Manager's
+// Game Filter, a window of its own kept in front of the main window, stays
+// up while the manager is the work area's active window.
+TEST_F(MainWindow, AManagerChosenAgainLeavesItsSummaryInFrontAndItsGameFilterUp) {
+    loadHawks();
+    struct Case {
+        const ManagerChoice& manager;
+        QWidget* (*openOwn)(Forms&);
+        bool hosted;
+    };
+    const Case cases[] = {
+        {kLineupChoice,
+         [](Forms& f) -> QWidget* {
+             Forms::show(f.get<frmLSummary>());
+             return f.ifLoaded<frmLSummary>();
+         },
+         true},
+        {kStatsChoice,
+         [](Forms& f) -> QWidget* {
+             frmBatStats* stats = f.ifLoaded<frmBatStats>();
+             stats->setListIndex(1);
+             stats->Command6_Click();
+             return f.ifLoaded<frmFilter>();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manager.name);
+        forms = std::make_unique<Forms>(context);
+        MDIForm1& main = mainWindow();
+        (main.*c.manager.command)();
+        c.manager.step(*forms);
+        kTeamChoice.step(*forms);
+        settle();
+        QPointer<QWidget> manager = forms->loadedNamed(QLatin1String(c.manager.name));
+        QPointer<QWidget> own = c.openOwn(*forms);
+        ASSERT_FALSE(manager.isNull());
+        ASSERT_FALSE(own.isNull());
+
+        (main.*c.manager.command)();
+        c.manager.step(*forms);
+        settle();
+        ASSERT_FALSE(manager.isNull());
+        ASSERT_FALSE(own.isNull());
+        EXPECT_TRUE(own->isVisible());
+        QMdiSubWindow* front = main.mdiArea()->subWindowList(QMdiArea::StackingOrder).back();
+        EXPECT_EQ(front, c.hosted ? frameOf(own) : frameOf(manager));
+        EXPECT_EQ(main.mdiArea()->activeSubWindow(), front);
+        EXPECT_TRUE((main.*c.manager.item)->isChecked());
+        forms.reset();
+        settle();
+    }
+}
+
 // While the coach is being asked something (a modal message or dialog of
 // ours is up), a step closes nothing, and a window closed by other means is
 // deleted only once the question is gone: the handler that asked it may be
