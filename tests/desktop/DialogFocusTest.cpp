@@ -69,14 +69,20 @@ void pickDay(Desktop& d, int day) {
     FAIL() << "the calendar shows no day " << day;
 }
 
-// The Game Filter with From on the 25th: picking the 1st for To then brings
-// up its "Date Change" message, which the caller arranges to answer.
-void openFilterAndPickToBeforeFrom(Desktop& d) {
+// The Stats Manager's Game Filter on the game, in front.
+void openGameFilter(Desktop& d) {
     openStatsGame(d);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     d.click("frmBatStats", "Command6");
     ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmFilter"); }))
         << "the Game Filter never came to the front";
+}
+
+// The Game Filter with From on the 25th: picking the 1st for To then brings
+// up its "Date Change" message, which the caller arranges to answer.
+void openFilterAndPickToBeforeFrom(Desktop& d) {
+    openGameFilter(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     d.click("frmFilter", "Command3d2");
     pickDay(d, 25);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -235,11 +241,8 @@ void PrintTo(const CoachTurn& c, std::ostream* out) {
 namespace {
 
 void calendarClosedByEscape(Desktop& d) {
-    openStatsGame(d);
+    openGameFilter(d);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    d.click("frmBatStats", "Command6");
-    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmFilter"); }))
-        << "the Game Filter never came to the front";
     d.click("frmFilter", "Command3d2");
     ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmCal"); })) << "the calendar never came to the front";
     ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));

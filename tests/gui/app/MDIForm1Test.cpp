@@ -429,6 +429,30 @@ const ManagerChoice kLineupChoice{"frmLineup", &MDIForm1::mnuLineup_Click, &MDIF
                                   runStep<frmLineup>};
 const ManagerChoice kStatsChoice{"frmBatStats", &MDIForm1::mnuStats_Click, &MDIForm1::mnuStats,
                                  runStep<frmBatStats>};
+
+// A fresh main window with the manager chosen and, its step run, alone.
+MDIForm1& managerAloneUp(MainWindow& f, const ManagerChoice& m) {
+    f.forms = std::make_unique<Forms>(f.context);
+    MDIForm1& main = f.mainWindow(); // its load opens the Team Manager
+    (main.*m.command)();
+    m.step(*f.forms);
+    kTeamChoice.step(*f.forms);
+    MainWindow::settle();
+    return main;
+}
+
+// The windows a manager opens that stay up beside it.
+QWidget* openGameFilter(Forms& f) {
+    frmBatStats* stats = f.ifLoaded<frmBatStats>();
+    stats->setListIndex(1);
+    stats->Command6_Click();
+    return f.ifLoaded<frmFilter>();
+}
+
+QWidget* openLineupSummary(Forms& f) {
+    Forms::show(f.get<frmLSummary>());
+    return f.ifLoaded<frmLSummary>();
+}
 } // namespace
 
 // The coach chooses B and then, within half a second, A again: A counts as
@@ -498,27 +522,12 @@ TEST_F(MainWindow, AManagerChosenAgainKeepsTheWindowsItOpened) {
         QWidget* (*openOwn)(Forms&);
     };
     const Case cases[] = {
-        {kStatsChoice, kScheduleChoice,
-         [](Forms& f) -> QWidget* {
-             frmBatStats* stats = f.ifLoaded<frmBatStats>();
-             stats->setListIndex(1);
-             stats->Command6_Click();
-             return f.ifLoaded<frmFilter>();
-         }},
-        {kLineupChoice, kTeamChoice,
-         [](Forms& f) -> QWidget* {
-             Forms::show(f.get<frmLSummary>());
-             return f.ifLoaded<frmLSummary>();
-         }},
+        {kStatsChoice, kScheduleChoice, openGameFilter},
+        {kLineupChoice, kTeamChoice, openLineupSummary},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.manager.name);
-        forms = std::make_unique<Forms>(context);
-        MDIForm1& main = mainWindow();
-        (main.*c.manager.command)();
-        c.manager.step(*forms);
-        kTeamChoice.step(*forms);
-        settle();
+        MDIForm1& main = managerAloneUp(*this, c.manager);
         QPointer<QWidget> own = c.openOwn(*forms);
         ASSERT_FALSE(own.isNull());
 
@@ -554,12 +563,7 @@ TEST_F(MainWindow, AManagerChosenAgainKeepsTheWindowsItOpenedInTheWorkAreaInFron
     loadHawks();
     for (const ManagerChoice* m : {&kTeamChoice, &kScheduleChoice, &kLineupChoice, &kStatsChoice}) {
         SCOPED_TRACE(m->name);
-        forms = std::make_unique<Forms>(context);
-        MDIForm1& main = mainWindow();
-        (main.*m->command)();
-        m->step(*forms);
-        kTeamChoice.step(*forms);
-        settle();
+        MDIForm1& main = managerAloneUp(*this, *m);
         QPointer<QWidget> manager = forms->loadedNamed(QLatin1String(m->name));
         ASSERT_FALSE(manager.isNull());
         QPointer<QWidget> older = &NamedWindow<1>::load(*forms, "frmOwnOlder");
@@ -596,29 +600,12 @@ TEST_F(MainWindow, AManagerChosenAgainLeavesItsSummaryInFrontAndItsGameFilterUp)
         bool hosted;
     };
     const Case cases[] = {
-        {kLineupChoice,
-         [](Forms& f) -> QWidget* {
-             Forms::show(f.get<frmLSummary>());
-             return f.ifLoaded<frmLSummary>();
-         },
-         true},
-        {kStatsChoice,
-         [](Forms& f) -> QWidget* {
-             frmBatStats* stats = f.ifLoaded<frmBatStats>();
-             stats->setListIndex(1);
-             stats->Command6_Click();
-             return f.ifLoaded<frmFilter>();
-         },
-         false},
+        {kLineupChoice, openLineupSummary, true},
+        {kStatsChoice, openGameFilter, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.manager.name);
-        forms = std::make_unique<Forms>(context);
-        MDIForm1& main = mainWindow();
-        (main.*c.manager.command)();
-        c.manager.step(*forms);
-        kTeamChoice.step(*forms);
-        settle();
+        MDIForm1& main = managerAloneUp(*this, c.manager);
         QPointer<QWidget> manager = forms->loadedNamed(QLatin1String(c.manager.name));
         QPointer<QWidget> own = c.openOwn(*forms);
         ASSERT_FALSE(manager.isNull());
