@@ -51,12 +51,6 @@ void bringToFront(QWidget& w) {
     w.window()->activateWindow();
 }
 
-// X events by their protocol codes (the first byte of every xcb event, its
-// top bit marking an event another client sent).
-constexpr quint8 kXKeyPress = 2;
-constexpr quint8 kXButtonPress = 4;
-constexpr quint8 kXFocusIn = 9;
-
 bool shown(const QWidget* w) {
     return windowOfOurs(w) && w->isVisible() && !w->isMinimized();
 }
@@ -97,11 +91,12 @@ public:
         if (eventType != "xcb_generic_event_t" || !message)
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // The top bit marks an event another client sent.
         const quint8 code = event->response_type & 0x7f;
         if (code == XCB_GE_GENERIC)
             return pressOnTheDisplay(*reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event));
         if (QApplication::activeModalWidget() &&
-            (code == kXKeyPress || code == kXButtonPress || code == kXFocusIn))
+            (code == XCB_KEY_PRESS || code == XCB_BUTTON_PRESS || code == XCB_FOCUS_IN))
             bringQuestionBack();
         return false;
     }

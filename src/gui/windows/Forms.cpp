@@ -105,7 +105,7 @@ void Forms::showChosenAgain(QWidget& window) {
     // behind the manager; those outside it the window manager keeps in front
     // of the main window already.
     std::vector<QPointer<QWidget>> hosted;
-    for (auto it = first + 1; it != ownWindowsEnd(first); ++it) {
+    for (auto it = first + 1, end = ownWindowsEnd(first); it != end; ++it) {
         QWidget* w = it->data();
         if (w && !closed(*w) && w->isVisible() && qobject_cast<QMdiSubWindow*>(w->parentWidget()))
             hosted.emplace_back(w);
