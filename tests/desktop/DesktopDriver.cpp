@@ -108,14 +108,18 @@ QPoint pointerAt() {
     return QPoint(mx.captured(1).toInt(), my.captured(1).toInt());
 }
 
-bool clickAt(QPoint global) {
+bool onXwayland() {
+    return qEnvironmentVariable("DUGVANE_DESKTOP") == QLatin1String("xwayland");
+}
+
+bool clickAt(QPoint global, int button) {
     QStringList arguments;
     // A move waited for (--sync) where the pointer already is never ends:
     // xdotool waits for a motion that does not come.
     if (pointerAt() != global)
         arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(global.x())
                   << QString::number(global.y());
-    arguments << QStringLiteral("click") << QStringLiteral("1");
+    arguments << QStringLiteral("click") << QString::number(button);
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
     return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;

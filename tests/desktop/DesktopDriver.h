@@ -64,12 +64,19 @@ bool hasKeyboard(QWidget* window);
 // "Escape", "alt+w", "s"), one after the other.
 bool pressKeys(const QStringList& keys);
 
+// Whether the display is the Xwayland of GNOME's compositor
+// (scripts/on-mutter.sh), where the window manager takes its own title bars
+// and keys through the compositor, which the X test input of Xwayland 22
+// never reaches.
+bool onXwayland();
+
 // Where the X server has the pointer.
 QPoint pointerAt();
 
 // A real click through the X server: the window manager sees it and moves
-// the focus as it would for a user.
-bool clickAt(QPoint global);
+// the focus as it would for a user. Buttons 4 and 5 turn the wheel one
+// notch up or down.
+bool clickAt(QPoint global, int button = 1);
 
 // Moves the pointer to the screen's bottom right corner, away from where
 // our windows and menus open, for what is done by keys alone.

@@ -187,6 +187,8 @@ const Opening kOpenings[] = {
     {"TeamGraphMinimized",
      [](Desktop& d) {
          afterTeamGraph(d);
+         if (onXwayland())
+             GTEST_SKIP() << "mutter minimizes no window that asks for no minimize button";
          ASSERT_TRUE(Desktop::minimize(d.window("frmGDif")));
      },
      "frmGDif", OnDeactivation::Stays},
@@ -264,6 +266,8 @@ TEST_P(OnTheDesktop, WindowOpensAndStaysUpUntilTheMainWindowIsClicked) {
 
     row.open(desktop);
     ASSERT_FALSE(HasFatalFailure());
+    if (IsSkipped())
+        return;
     QWidget* w = nullptr;
     ASSERT_TRUE(waitFor([&] { return (w = desktop.window(row.window)) && w->isVisible(); }))
         << row.window << " did not open";

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 
 using namespace dv;
@@ -175,6 +176,8 @@ TEST(MessageBoxFocus, DateChangeAnsweredGivesTheFocusBackToTheGameFilter) {
 // (a box over the Game Filter takes the main window along) or alone (a box
 // over the player graph leaves the main window on the screen, blocked).
 TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
+    if (onXwayland())
+        GTEST_SKIP() << "mutter minimizes no window that asks for no minimize button";
     struct Case {
         const char* where;
         std::function<void(Desktop&)> ask;
@@ -255,11 +258,10 @@ void dateChangeAnswered(Desktop& d) {
     ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
 }
 
-// A click on the main window's title bar, where no other window covers it.
-void clickTitleBar(Desktop& d) {
+// A button pressed on the main window at height y, where no other window
+// covers it.
+void pressOnMainWindowAt(Desktop& d, int y, int button) {
     const QRect frame = d.main->frameGeometry();
-    const int y = (frame.top() + d.main->geometry().top()) / 2;
-    ASSERT_GT(d.main->geometry().top() - frame.top(), 4) << "the main window has no title bar";
     QList<QRect> covers;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != d.main && w->isVisible())
@@ -268,27 +270,45 @@ void clickTitleBar(Desktop& d) {
     for (int x = frame.left() + frame.width() / 4; x < frame.right() - frame.width() / 4; x += 8) {
         const QPoint at(x, y);
         if (std::none_of(covers.begin(), covers.end(), [at](const QRect& r) { return r.contains(at); })) {
-            ASSERT_TRUE(clickAt(at));
+            ASSERT_TRUE(clickAt(at, button));
             return;
         }
     }
-    FAIL() << "other windows cover the main window's title bar";
+    FAIL() << "other windows cover the main window at height " << y;
+}
+
+// A click on the main window's title bar.
+void clickTitleBar(Desktop& d) {
+    const QRect frame = d.main->frameGeometry();
+    ASSERT_GT(d.main->geometry().top() - frame.top(), 4) << "the main window has no title bar";
+    pressOnMainWindowAt(d, (frame.top() + d.main->geometry().top()) / 2, 1);
 }
 
 // A task bar's entry: a press on a window that is none of the program's (the
-// desktop here), then the window manager activates the window.
-void taskBarEntry(Desktop& d) {
+// desktop here), then the window manager activates the window. A task bar
+// may choose by a wheel turned over the entry too (tint2's default does).
+void taskBarEntryBy(Desktop& d, int button) {
     const QPoint empty = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4);
     for (QWidget* w : QApplication::topLevelWidgets())
         ASSERT_FALSE(w->isVisible() && w->frameGeometry().contains(empty))
             << "a window covers the desktop's corner";
-    ASSERT_TRUE(clickAt(empty));
+    ASSERT_TRUE(clickAt(empty, button));
     ASSERT_TRUE(activateThroughWindowManager(d.main));
 }
 
-// The window manager's keys to the window used before: Alt+Tab, then Alt let
-// go, goes back to the main window.
-void altTab(Desktop&) {
+void taskBarEntry(Desktop& d) {
+    taskBarEntryBy(d, 1);
+}
+
+void taskBarEntryByWheel(Desktop& d) {
+    taskBarEntryBy(d, 5);
+}
+
+// Alt+Tab, then Alt let go, goes back to the main window. The Alt press
+// reaches the Game Filter, which has the keyboard, before the window manager
+// takes the Tab: this is the road where the program sees the coach's first
+// key itself.
+void altTabFromOurWindow(Desktop&) {
     ASSERT_TRUE(pressKeys({QStringLiteral("alt+Tab")}));
 }
 
@@ -297,6 +317,8 @@ void altTab(Desktop&) {
 class CoachTurnsThroughTheWindowManager : public ::testing::TestWithParam<CoachTurn> {};
 
 TEST_P(CoachTurnsThroughTheWindowManager, GoesToTheMainWindowAtTheFirstTry) {
+    if (onXwayland())
+        GTEST_SKIP() << "the hold ends with the window manager's answer there, before this row's control";
     const CoachTurn& c = GetParam();
     Desktop d(MessageBoxes::Real);
     ASSERT_TRUE(d.start()) << "the main window did not come up";
@@ -339,8 +361,159 @@ INSTANTIATE_TEST_SUITE_P(
                       CoachTurn{"CalendarEscapeThenTaskBar", calendarClosedByEscape, taskBarEntry},
                       CoachTurn{"MessageAnsweredThenTitleBar", dateChangeAnswered, clickTitleBar},
                       CoachTurn{"MessageAnsweredThenTaskBar", dateChangeAnswered, taskBarEntry},
-                      CoachTurn{"CalendarEscapeThenAltTab", calendarClosedByEscape, altTab}),
+                      CoachTurn{"CalendarEscapeThenTaskBarByWheel", calendarClosedByEscape, taskBarEntryByWheel},
+                      CoachTurn{"CalendarEscapeThenAltTabWhoseAltReachesTheFilter", calendarClosedByEscape,
+                                altTabFromOurWindow}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A wheel turned inside the program's windows scrolls and chooses no window:
+// the Game Filter, given the activation back, still takes back the window
+// manager's hand-over that comes after it.
+TEST(CoachTurnsTheWheel, InsideTheMainWindowAndTheHoldStillTakesBackTheWindowManagersHandOver) {
+    if (onXwayland())
+        GTEST_SKIP() << "the hold ends with the window manager's answer there, before this test's hand-over";
+    Desktop d(MessageBoxes::Real);
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+    calendarClosedByEscape(d);
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> filter = d.window("frmFilter");
+    ASSERT_TRUE(waitFor([&filter] { return filter && inFront(filter); }))
+        << "the Game Filter was not given the activation";
+
+    // Below the menu bar, in the main window's work area.
+    pressOnMainWindowAt(d, d.main->geometry().center().y(), 5);
+    ASSERT_FALSE(HasFatalFailure());
+    flush();
+    ASSERT_TRUE(filter && ActivationKeeper::holds(*filter)) << "the wheel inside ended the hold";
+    ASSERT_TRUE(activateThroughWindowManager(d.main));
+    EXPECT_TRUE(waitFor([&filter] { return filter && inFront(filter); }))
+        << "the Game Filter left the activation with the window manager's hand-over";
+}
+
+// Where the program sees no press outside its windows: on Xwayland, where the
+// compositor's overview, dash and top bar take the coach's presses before
+// any X client sees them, and on an X server without XInput 2 (stood for
+// on X by the watch turned off). The window manager's own hand-over at the
+// close is still taken back; once it is done with the close, a bare
+// activation request for the main window, all that the overview's preview
+// shows of itself to X, is the coach's turn and stands at the first try.
+struct BlindTurn {
+    const char* name;
+    // Up to the close, which `closing` announces just before.
+    std::function<void(Desktop&, const std::function<void()>& closing)> giveBack;
+    // The window given the activation back.
+    const char* held;
+};
+
+void PrintTo(const BlindTurn& c, std::ostream* out) {
+    *out << c.name;
+}
+
+namespace {
+
+// The X server is asked for no press outside the program's windows while it
+// stands.
+class PressesOutsideUnseen {
+public:
+    explicit PressesOutsideUnseen(bool turnOff) : m_turnedOff(turnOff) {
+        if (m_turnedOff)
+            ActivationKeeper::seePressesOutside(false);
+    }
+    ~PressesOutsideUnseen() {
+        if (m_turnedOff)
+            ActivationKeeper::seePressesOutside(true);
+    }
+    PressesOutsideUnseen(const PressesOutsideUnseen&) = delete;
+    PressesOutsideUnseen& operator=(const PressesOutsideUnseen&) = delete;
+
+private:
+    bool m_turnedOff;
+};
+
+void calendarEscapeAnnounced(Desktop& d, const std::function<void()>& closing) {
+    openGameFilter(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.click("frmFilter", "Command3d2");
+    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmCal"); })) << "the calendar never came to the front";
+    closing();
+    ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+}
+
+void dateChangeAnsweredAnnounced(Desktop& d, const std::function<void()>& closing) {
+    d.onMessageBox([closing](QMessageBox&) {
+        closing();
+        pressKeys({QStringLiteral("Return")});
+    });
+    openFilterAndPickToBeforeFrom(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
+}
+
+// The team graph's Print Graph dialog closed by Escape gives the activation
+// back to the graph.
+void printGraphEscapeAnnounced(Desktop& d, const std::function<void()>& closing) {
+    openGraph(d, "frmGDif");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.click("frmGDif", "cmdPrint");
+    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmsavegraph"); }))
+        << "the Print Graph dialog never had the keyboard";
+    closing();
+    ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+}
+
+} // namespace
+
+class BlindToThePressesOutside : public ::testing::TestWithParam<BlindTurn> {};
+
+TEST_P(BlindToThePressesOutside, ABareActivationOnceTheWindowManagerIsDoneWithTheCloseStands) {
+    const BlindTurn& c = GetParam();
+    const bool xwayland = onXwayland();
+    const PressesOutsideUnseen unseen(!xwayland);
+    Desktop d(MessageBoxes::Real);
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+
+    // The main window's activations from the close on.
+    bool closed = false;
+    int mainActivated = 0;
+    const QMetaObject::Connection seen =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focus) {
+            if (closed && focus == d.main->windowHandle())
+                ++mainActivated;
+        });
+    c.giveBack(d, [&closed] { closed = true; });
+    ASSERT_FALSE(HasFatalFailure());
+    // Not before the close is through: the window that closed may be the
+    // one held before it.
+    ASSERT_TRUE(waitFor([&d] { return !QApplication::activeModalWidget() && !d.window("frmCal") &&
+                                      !d.window("frmsavegraph"); }));
+    QPointer<QWidget> held = d.window(c.held);
+    ASSERT_TRUE(waitFor([&held] { return held && inFront(held); })) << c.held << " was not given the activation";
+    EXPECT_TRUE(waitFor([&held] { return held && !ActivationKeeper::holds(*held); }))
+        << c.held << "'s hold outlasted the window manager's answer";
+    flush();
+    QObject::disconnect(seen);
+    // The control: whatever the window manager handed the main window at the
+    // close was taken back.
+    EXPECT_TRUE(held && inFront(held)) << "the window manager's hand-over at the close stood ("
+                                       << mainActivated << " to the main window)";
+    std::cout << "[          ] " << (xwayland ? "Xwayland" : "X without presses outside")
+              << ": the window manager handed the main window the activation " << mainActivated
+              << " times at the close\n";
+
+    ASSERT_TRUE(activateThroughWindowManager(d.main));
+    EXPECT_TRUE(waitFor([&d] { return inFront(d.main); })) << "the main window never came to the front";
+    flush();
+    (void)xTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    flush();
+    EXPECT_TRUE(inFront(d.main)) << c.held << " took back the coach's turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheActivationWasGivenBack, BlindToThePressesOutside,
+    ::testing::Values(BlindTurn{"CalendarEscape", calendarEscapeAnnounced, "frmFilter"},
+                      BlindTurn{"MessageAnswered", dateChangeAnsweredAnnounced, "frmFilter"},
+                      BlindTurn{"PrintGraphEscape", printGraphEscapeAnnounced, "frmGDif"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A new user's first keys, on a start without a team, go into the Teams
 // dialog's name box.

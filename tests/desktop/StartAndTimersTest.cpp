@@ -197,6 +197,8 @@ TEST(OnTheDesktopManagers, TheManagerChosenAgainKeepsItsSummaryInFront) {
 // The lineup summary marks an inning whose positions are not all filled by
 // flashing its number: seen on the screen, the number's place changes look.
 TEST(OnTheDesktopLineup, TheSummaryFlashesAnIncompleteInning) {
+    if (onXwayland())
+        GTEST_SKIP() << "the root window of a rootless Xwayland shows none of the windows on it";
     Desktop d;
     ASSERT_TRUE(d.start());
     openLineupSummary(d);

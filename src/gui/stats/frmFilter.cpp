@@ -318,13 +318,11 @@ void frmFilter::calendarFilterDatePicked(int target, const QString& date) {
         m_state.pnlto = date;
     pnlfrom->setText(m_state.pnlfrom);
     pnlto->setText(m_state.pnlto);
-    // The calendar closes after the pick; the dialog is the window to go on
-    // with, whichever one the desktop activates, and its recount is owed now.
+    // The calendar closes after the pick, giving the activation back here,
+    // and the recount is owed once it has gone.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            return;
-        ActivationKeeper::hold(*this);
-        Form_Activate();
+        if (isVisible())
+            Form_Activate();
     });
 }
 

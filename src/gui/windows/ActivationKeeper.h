@@ -13,10 +13,14 @@ class QWidget;
 // not choose. So the rule: the window the program gives the activation takes
 // back every activation of another window of ours until the coach next
 // presses a key or a mouse button anywhere on the display (but to answer a
-// question of ours) or the program shows another window. A turn the coach
-// makes through the window manager (a title bar, a task bar, Alt+Tab) starts
-// with such a press, so it stands at the first try. One window holds it at a
-// time.
+// question of ours; a wheel only outside our windows) or the program shows
+// another window, and where his presses outside our windows cannot be seen
+// (Xwayland, an X server without XInput 2), only until the window manager
+// has answered what the program did before the hold. A turn the coach makes
+// through the window manager (a title bar, a task bar, Alt+Tab) starts with
+// a press the X server reports, so it stands at the first try; one through
+// a compositor's own surfaces (a Wayland desktop's overview, its dash) comes
+// after that answer, so it stands too. One window holds it at a time.
 //
 // The activation is given
 // - to the window that asked, when a message or dialog of ours closes (the
@@ -61,4 +65,8 @@ public:
     // back; otherwise, or once he pressed something in the same breath,
     // `turnedAway` runs.
     static void handedAway(QWidget& window, std::function<void()> turnedAway);
+    // Whether the X server is asked for the coach's presses outside the
+    // program's windows, as it is from the start where it can tell them:
+    // tests turn it off to stand for a server that cannot.
+    static void seePressesOutside(bool see);
 };
