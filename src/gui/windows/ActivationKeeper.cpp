@@ -174,6 +174,7 @@ private:
         ++m_holdsCut;
     }
 
+public:
     // The coach turns to another window through the window manager too: a
     // title bar, a task bar, a pager, Alt+Tab. None of it reaches the program
     // as a press, and the activation it brings looks just like the window
@@ -192,7 +193,6 @@ private:
     // overview, dash and top bar before any X client), the program is blind
     // to the coach's turns through them; see askWhenTheWindowManagerIsDone.
     // Tests turn the watch off to stand for such a display.
-public:
     void watchEveryPress(bool watch) {
         m_inputExtension = 0;
         m_blind = false;
@@ -342,9 +342,10 @@ private:
 
     // A hand-over that comes before the window manager's answer is its own:
     // the X server tells of it ahead of the answer, and ahead of Qt making
-    // it the active window.
+    // it the active window. A grab begun or ended moves no focus.
     void focusIn(const xcb_focus_in_event_t& event) {
-        if (!m_blind || m_doneWindow == XCB_NONE || !m_held || event.detail == XCB_NOTIFY_DETAIL_POINTER)
+        if (!m_blind || m_doneWindow == XCB_NONE || !m_held || event.detail == XCB_NOTIFY_DETAIL_POINTER ||
+            event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB)
             return;
         const QWidgetList tops = QApplication::topLevelWidgets();
         const bool another = std::any_of(tops.begin(), tops.end(), [this, &event](QWidget* t) {
