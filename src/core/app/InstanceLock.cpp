@@ -107,7 +107,9 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
         }
         if (error != EWOULDBLOCK || !waitMore || !waitMore()) {
             ::close(fd);
-            return error == EWOULDBLOCK ? Outcome::HeldByAnother : fail(files::reason(error));
+            return error == EWOULDBLOCK
+                       ? Outcome::HeldByAnother
+                       : fail(QStringLiteral("Cannot lock %1: %2").arg(m_path, files::reason(error)));
         }
     }
 }

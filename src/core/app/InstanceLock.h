@@ -35,8 +35,8 @@ public:
     Outcome acquire(const std::function<bool()>& waitMore = {});
 
     // After Failed: "Cannot use <folder>: <cause>", where a lock file that
-    // stands there but cannot be opened is named as the cause. After
-    // Unlocked: "<lock file>: <the system's cause>". Empty otherwise.
+    // stands there but cannot be opened or locked is named in the cause.
+    // After Unlocked: "<lock file>: <the system's cause>". Empty otherwise.
     const QString& error() const { return m_error; }
 
     // Lets another copy take the folder.

@@ -349,10 +349,10 @@ TEST_F(InstanceLockTest, AReadOnlyProgramFolderIsSaidSo) {
 
 // Each call of the lock the system may refuse gives the system's cause, and
 // leaves nothing held: once the system relents, the next start takes the
-// folder. A lock file that is there but cannot be opened is named; where
-// none is, the folder would not have it made. A lock refused as held
-// elsewhere is another copy, not a failure, and one refused because the
-// file system keeps no locks leaves the start to run without one.
+// folder. A lock file that is there but cannot be opened or locked is
+// named; where none is, the folder would not have it made. A lock refused
+// as held elsewhere is another copy, not a failure, and one refused because
+// the file system keeps no locks leaves the start to run without one.
 TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
     struct Case {
         FileCall call;
@@ -362,6 +362,7 @@ TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
     };
     const QString cannot = QStringLiteral("failed | Cannot use %1: %2");
     const QString cannotOpen = QStringLiteral("failed | Cannot use %1: Cannot open %2: %3");
+    const QString cannotLock = QStringLiteral("failed | Cannot use %1: Cannot lock %2: %3");
     const QString unlocked = QStringLiteral("unlocked | %1: %2");
     const Case cases[] = {
         {FileCall::Open, EACCES, false, cannot.arg(folder(), QStringLiteral("Permission denied"))},
@@ -375,8 +376,10 @@ TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
         {FileCall::Lock, ENOSYS, true, unlocked.arg(lockPath(), QStringLiteral("Function not implemented"))},
         {FileCall::Lock, EOPNOTSUPP, true,
          unlocked.arg(lockPath(), QStringLiteral("Operation not supported"))},
-        {FileCall::Lock, EINVAL, true, cannot.arg(folder(), QStringLiteral("Invalid argument"))},
-        {FileCall::Lock, EIO, true, cannot.arg(folder(), QStringLiteral("Input/output error"))},
+        {FileCall::Lock, EINVAL, true,
+         cannotLock.arg(folder(), lockPath(), QStringLiteral("Invalid argument"))},
+        {FileCall::Lock, EIO, true,
+         cannotLock.arg(folder(), lockPath(), QStringLiteral("Input/output error"))},
         {FileCall::Lock, EWOULDBLOCK, true, QStringLiteral("held by another copy")},
     };
     for (const Case& c : cases) {

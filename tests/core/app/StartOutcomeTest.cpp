@@ -103,9 +103,11 @@ TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
          unlocked.arg(lockPath(), QStringLiteral("Operation not supported"))},
         {"held elsewhere", failLock(EWOULDBLOCK), QStringLiteral("ends 0 | terminal: - | box: -")},
         {"the lock refused otherwise", failLock(EIO),
-         cannot.arg(QStringLiteral("Cannot use %1: Input/output error").arg(folder()))},
+         cannot.arg(
+             QStringLiteral("Cannot use %1: Cannot lock %2: Input/output error").arg(folder(), lockPath()))},
         {"the lock refused as invalid", failLock(EINVAL),
-         cannot.arg(QStringLiteral("Cannot use %1: Invalid argument").arg(folder()))},
+         cannot.arg(
+             QStringLiteral("Cannot use %1: Cannot lock %2: Invalid argument").arg(folder(), lockPath()))},
         {"a file where the program folder goes",
          [this] { return QFile(folder()).open(QIODevice::WriteOnly); },
          cannot.arg(QStringLiteral("Cannot use %1: Not a directory").arg(folder()))},
