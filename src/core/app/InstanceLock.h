@@ -11,32 +11,43 @@ namespace dv {
 // folder held with flock: the system lets go of it when the holder closes it
 // or dies, so a lock is never stale and no process id is guessed at. The
 // file itself is left in place; it holds no bytes and is never read.
-// Some network and user-space file systems keep no locks at all: there the
-// program ran before it had this lock, so it runs on without one.
+// Some network and user-space file systems keep no locks at all. There the
+// flock is taken instead on a file in the user's runtime folder named after
+// the lock file's device and inode: every copy on this machine that opens
+// the same lock file, by whatever path, meets the same flock, so it waits
+// and ends there exactly as it would on a folder with locks. Only a copy on
+// another machine that shares the folder is not kept out.
 class InstanceLock {
 public:
     enum class Outcome {
         Taken,
-        HeldByAnother, // another copy runs on this folder
-        Unlocked,      // the file system keeps no locks: nothing is held; error() says so
-        Failed,        // the folder cannot be used; error() says why
+        HeldByAnother,      // another copy runs on this folder
+        TakenOnThisMachine, // the file system keeps no locks: held in the runtime folder; error() says so
+        Failed,             // the folder cannot be used; error() says why
     };
 
-    explicit InstanceLock(const QString& programFolder);
+    // Gives the user's runtime folder, or nothing when there is none.
+    using RuntimeFolder = std::function<QString()>;
+
+    // runtimeFolder is asked only where the program folder keeps no locks:
+    // Qt warns on the terminal when it has to make one.
+    explicit InstanceLock(const QString& programFolder, RuntimeFolder runtimeFolder = userRuntimeFolder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // Takes the folder. While another copy holds it, waitMore is asked
     // between tries, and the tries end when it answers false (no waitMore:
-    // one try). Creates nothing but the lock file, and only a regular file
+    // one try). Creates nothing but the lock file (and where the file system
+    // keeps no locks, the one in the runtime folder), and only a regular file
     // of this user's is locked: anything else in its place (a folder, pipe,
     // link or device) is refused without being read.
     Outcome acquire(const std::function<bool()>& waitMore = {});
 
     // After Failed: "Cannot use <folder>: <cause>", where a lock file that
-    // stands there but cannot be opened is named as the cause. After
-    // Unlocked: "<lock file>: <the system's cause>". Empty otherwise.
+    // stands there but cannot be opened or locked is named in the cause.
+    // After TakenOnThisMachine: "<lock file>: <the system's cause>". Empty
+    // otherwise.
     const QString& error() const { return m_error; }
 
     // Lets another copy take the folder.
@@ -47,14 +58,27 @@ public:
     static std::function<bool()> waitingUpTo(std::chrono::milliseconds patience);
 
     static QString lockFileName() { return QStringLiteral(".dugvane.lock"); }
+    // The name of the lock taken in the runtime folder for the lock file
+    // with this device and inode.
+    static QString runtimeLockFileName(quint64 device, quint64 inode);
+    // $XDG_RUNTIME_DIR, or the private folder Qt makes when it is unset;
+    // nothing when neither is a folder of this user's alone.
+    static QString userRuntimeFolder();
 
 private:
     Outcome fail(const QString& cause);
+    Outcome lockOnThisMachine(int lockFd, quint64 device, quint64 inode, int noLocksError,
+                              const std::function<bool()>& waitMore);
 
     QString m_folder;
     QString m_path;
+    RuntimeFolder m_runtimeFolder;
     QString m_error;
+    // The lock file, kept open while the folder is held, also where the lock
+    // is in the runtime folder: a user-space file system may give a file
+    // another inode number once nothing uses it.
     int m_fd = -1;
+    int m_runtimeFd = -1;
 };
 
 } // namespace dv

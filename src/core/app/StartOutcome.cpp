@@ -22,10 +22,10 @@ StartOutcome takeProgramFolder(const AppPaths& paths, InstanceLock& lock,
         // The running copy is left alone, and the lock is the only file this
         // start touched.
         return {false, 0, QString(), QString()};
-    case InstanceLock::Outcome::Unlocked:
+    case InstanceLock::Outcome::TakenOnThisMachine:
         return {true, 0,
-                QStringLiteral("dugvane: %1; the program runs without its lock, so a second copy "
-                               "on this folder is not kept out")
+                QStringLiteral("dugvane: %1; a copy on another machine that shares this folder is not "
+                               "kept out")
                     .arg(lock.error()),
                 QString()};
     case InstanceLock::Outcome::Failed:

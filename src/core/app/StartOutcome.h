@@ -24,11 +24,12 @@ struct StartOutcome {
 
 // Makes the program folder when it is missing and takes its lock, which must
 // be on that folder, waiting with waitMore while another copy holds it (see
-// InstanceLock::acquire). The program runs when it has the folder, and
-// where the file system keeps no locks, without one, saying so on the
-// terminal only: it is no fault of the user's and nothing to answer. While
-// another copy runs it ends at once without a word. Any other failure is
-// said on the terminal and in a box, and ends it with status 1.
+// InstanceLock::acquire). The program runs when it has the folder. Where
+// the file system keeps no locks it has the folder on this machine only, and
+// says on the terminal only that a copy on another machine sharing the
+// folder is not kept out: it is no fault of the user's and nothing to
+// answer. While another copy runs it ends at once without a word. Any other
+// failure is said on the terminal and in a box, and ends it with status 1.
 StartOutcome takeProgramFolder(const AppPaths& paths, InstanceLock& lock,
                                const std::function<bool()>& waitMore = {});
 

@@ -95,18 +95,22 @@ const char* outcomeName(InstanceLock::Outcome outcome) {
         return "taken";
     case InstanceLock::Outcome::HeldByAnother:
         return "held by another copy";
-    case InstanceLock::Outcome::Unlocked:
-        return "unlocked";
+    case InstanceLock::Outcome::TakenOnThisMachine:
+        return "taken on this machine";
     case InstanceLock::Outcome::Failed:
         return "failed";
     }
     return "?";
 }
 
+InstanceLock::RuntimeFolder always(const QString& runtimeFolder) {
+    return [runtimeFolder] { return runtimeFolder; };
+}
+
 // What a start on the folder comes to, as one line: the outcome, then the
 // message when there is one.
-QString startOn(const QString& folder) {
-    InstanceLock lock(folder);
+QString startWith(const QString& folder, const QString& runtimeFolder) {
+    InstanceLock lock(folder, always(runtimeFolder));
     const InstanceLock::Outcome outcome = lock.acquire();
     QString line = QString::fromLatin1(outcomeName(outcome));
     if (!lock.error().isEmpty())
@@ -132,7 +136,7 @@ QStringList snapshot(const QString& folder) {
 // is killed (or, should the test die first, for a bounded time).
 class HolderProcess {
 public:
-    explicit HolderProcess(const QString& folder) {
+    HolderProcess(const QString& folder, const QString& runtimeFolder) {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
@@ -140,8 +144,11 @@ public:
         if (m_pid == 0) {
             ::close(ready[0]);
             ::alarm(30);
-            InstanceLock lock(folder);
-            const char taken = lock.acquire() == InstanceLock::Outcome::Taken ? 'y' : 'n';
+            InstanceLock lock(folder, always(runtimeFolder));
+            const InstanceLock::Outcome outcome = lock.acquire();
+            const bool held = outcome == InstanceLock::Outcome::Taken ||
+                              outcome == InstanceLock::Outcome::TakenOnThisMachine;
+            const char taken = held ? 'y' : 'n';
             if (::write(ready[1], &taken, 1) != 1)
                 ::_exit(1);
             ::pause();
@@ -172,58 +179,111 @@ private:
     bool m_holds = false;
 };
 
+// The open files of this process, as /proc names them.
+qsizetype openFiles() {
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// Every program folder's lock file answers as on a file system that keeps
+// no locks; the runtime folder keeps them.
+void keepNoLocksInProgramFolders() {
+    setFileFaultHook([](FileCall call, const QString& path) {
+        return call == FileCall::Lock && QFileInfo(path).fileName() == InstanceLock::lockFileName() ? ENOLCK
+                                                                                                    : 0;
+    });
+}
+
 struct InstanceLockTest : ::testing::Test {
     QTemporaryDir dir;
+    QTemporaryDir runtimeDir; // the user's runtime folder
     QString folder() const { return dir.path(); }
+    QString runtime() const { return runtimeDir.path(); }
     QString lockPath() const { return dir.filePath(InstanceLock::lockFileName()); }
+    QString startOn(const QString& onFolder) const { return startWith(onFolder, runtime()); }
+    // Where the lock file that stands in the program folder is held on this
+    // machine when its file system keeps no locks.
+    QString runtimeLockIn(const QString& runtimeFolder) const {
+        struct stat info {};
+        if (::stat(native(lockPath()).constData(), &info) != 0)
+            return QStringLiteral("(no lock file)");
+        return QDir(runtimeFolder).filePath(InstanceLock::runtimeLockFileName(info.st_dev, info.st_ino));
+    }
     void TearDown() override { setFileFaultHook({}); }
 };
+
+// The same behaviour where the program folder's file system keeps locks and
+// where it keeps none, and the hold is in the runtime folder.
+struct InstanceLockOnEachFileSystemTest : InstanceLockTest, ::testing::WithParamInterface<bool> {
+    bool keepsLocks() const { return GetParam(); }
+    void SetUp() override {
+        if (!keepsLocks())
+            keepNoLocksInProgramFolders();
+    }
+    InstanceLock::Outcome takenOutcome() const {
+        return keepsLocks() ? InstanceLock::Outcome::Taken : InstanceLock::Outcome::TakenOnThisMachine;
+    }
+    QString taken(const QString& onFolder) const {
+        if (keepsLocks())
+            return QStringLiteral("taken");
+        return QStringLiteral("taken on this machine | %1: No locks available")
+            .arg(QDir(onFolder).filePath(InstanceLock::lockFileName()));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, InstanceLockOnEachFileSystemTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeepsLocks" : "KeepsNoLocks";
+                         });
 
 } // namespace
 
 // Another copy on the same folder, in this process or another, means the
-// start ends without a word; it touches no file, and a copy that ends, even
-// killed, lets the next start take the folder at once.
-TEST_F(InstanceLockTest, AnotherCopyHoldsTheFolderUntilItEnds) {
+// start ends without a word; it touches no file and leaves none open, and a
+// copy that ends, even killed, lets the next start take the folder at once.
+TEST_P(InstanceLockOnEachFileSystemTest, AnotherCopyHoldsTheFolderUntilItEnds) {
     {
-        InstanceLock first(folder());
-        ASSERT_EQ(first.acquire(), InstanceLock::Outcome::Taken);
-        const QStringList before = snapshot(folder());
+        InstanceLock first(folder(), always(runtime()));
+        ASSERT_EQ(first.acquire(), takenOutcome());
+        const QStringList before = snapshot(folder()) + snapshot(runtime());
+        const qsizetype open = openFiles();
         EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
-        EXPECT_EQ(snapshot(folder()), before);
+        EXPECT_EQ(snapshot(folder()) + snapshot(runtime()), before);
+        EXPECT_EQ(openFiles(), open);
 
         first.release();
-        EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
-        ASSERT_EQ(first.acquire(), InstanceLock::Outcome::Taken);
+        EXPECT_EQ(startOn(folder()), taken(folder()));
+        ASSERT_EQ(first.acquire(), takenOutcome());
     }
-    EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
+    EXPECT_EQ(startOn(folder()), taken(folder()));
 
-    HolderProcess other(folder());
+    HolderProcess other(folder(), runtime());
     ASSERT_TRUE(other.holds());
     EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
     other.kill();
-    EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
+    EXPECT_EQ(startOn(folder()), taken(folder()));
 }
 
 // A start right after Exit waits while the ending copy still holds the
 // folder, and takes it once that one lets go; it gives up when the wait is
 // over, and a wait of so long lasts at least that long.
-TEST_F(InstanceLockTest, AStartWaitsForACopyThatIsEnding) {
-    InstanceLock ending(folder());
-    ASSERT_EQ(ending.acquire(), InstanceLock::Outcome::Taken);
+TEST_P(InstanceLockOnEachFileSystemTest, AStartWaitsForACopyThatIsEnding) {
+    InstanceLock ending(folder(), always(runtime()));
+    ASSERT_EQ(ending.acquire(), takenOutcome());
 
     int asked = 0;
-    InstanceLock next(folder());
+    InstanceLock next(folder(), always(runtime()));
     EXPECT_EQ(next.acquire([&] {
         if (++asked == 3)
             ending.release();
         return true;
     }),
-              InstanceLock::Outcome::Taken);
+              takenOutcome());
     EXPECT_EQ(asked, 3);
     next.release();
 
-    ASSERT_EQ(ending.acquire(), InstanceLock::Outcome::Taken);
+    ASSERT_EQ(ending.acquire(), takenOutcome());
     asked = 0;
     EXPECT_EQ(next.acquire([&] { return ++asked < 4; }), InstanceLock::Outcome::HeldByAnother);
     EXPECT_EQ(asked, 4);
@@ -233,6 +293,150 @@ TEST_F(InstanceLockTest, AStartWaitsForACopyThatIsEnding) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(next.acquire(InstanceLock::waitingUpTo(patience)), InstanceLock::Outcome::HeldByAnother);
     EXPECT_GE(std::chrono::steady_clock::now() - start, patience);
+}
+
+// Where the file system keeps no locks, the hold on this machine is on the
+// lock file itself, as a flock would be: the same folder reached by a link
+// is held, another folder is not, and the hold is kept in the runtime
+// folder.
+TEST_F(InstanceLockTest, WithoutLocksTheHoldIsOnTheLockFileWhateverItsPath) {
+    keepNoLocksInProgramFolders();
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("link"));
+    ASSERT_EQ(::symlink(native(folder()).constData(), native(link).constData()), 0);
+    const QString another = elsewhere.filePath(QStringLiteral("another"));
+    ASSERT_TRUE(QDir().mkpath(another));
+
+    InstanceLock first(folder(), always(runtime()));
+    ASSERT_EQ(first.acquire(), InstanceLock::Outcome::TakenOnThisMachine);
+    EXPECT_EQ(
+        QDir(runtime()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QFileInfo(runtimeLockIn(runtime())).fileName()});
+    EXPECT_EQ(startOn(link), QStringLiteral("held by another copy"));
+    EXPECT_EQ(startOn(another), QStringLiteral("taken on this machine | %1/%2: No locks available")
+                                    .arg(another, InstanceLock::lockFileName()));
+}
+
+// Where the file system keeps no locks and the folder cannot be held on
+// this machine either, the start is refused rather than run unheld, with
+// the lock file at fault named, and nothing is left open. Each start runs in
+// a bounded child, so a start that hangs fails here.
+TEST_F(InstanceLockTest, WithoutLocksAHoldThatCannotBeHadOnThisMachineRefusesTheStart) {
+    {
+        // The lock file's inode names its hold on this machine.
+        QFile f(lockPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir elsewhere;
+    const auto in = [&](const char* name) { return elsewhere.filePath(QString::fromLatin1(name)); };
+    const QString runtimeLock = runtimeLockIn(runtime());
+    const auto make = [](std::function<bool(const QByteArray&)> how, const QString& path) {
+        return [how, path] { return how(native(path)); };
+    };
+    const auto aPipe = [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; };
+    const auto aFile = [](const QByteArray& p) {
+        return QFile(QFile::decodeName(p)).open(QIODevice::WriteOnly);
+    };
+    const auto aLinkTo = [](const QString& target) {
+        return [target](const QByteArray& p) {
+            return ::symlink(native(target).constData(), p.constData()) == 0;
+        };
+    };
+    const auto anotherUsersFolder = [](const QByteArray& p) {
+        const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+        return ::mkdir(p.constData(), 0700) == 0 && ::chown(p.constData(), other, gid_t(-1)) == 0;
+    };
+
+    // The call on the hold's lock file that the system refuses, and how.
+    struct Refusal {
+        FileCall call;
+        int error;
+    };
+    struct Case {
+        const char* what;
+        QString runtimeFolder;
+        // Sets the scene; false when this system or user cannot.
+        std::function<bool()> prepare;
+        std::optional<Refusal> refusal;
+        QString cause;
+    };
+    const QString cannotLock = QStringLiteral("Cannot lock %1: %2");
+    const QString noRuntimeFolder = QStringLiteral(
+        "%1: No locks available, and there is no runtime folder to hold its lock on this machine");
+    const Case cases[] = {
+        {"no runtime folder", QString(), {}, {}, noRuntimeFolder.arg(lockPath())},
+        {"a runtime folder that is gone",
+         in("gone"),
+         {},
+         {},
+         cannotLock.arg(runtimeLockIn(in("gone")), QStringLiteral("No such file or directory"))},
+        {"a link as the runtime folder",
+         in("link"),
+         make(aLinkTo(runtime()), in("link")),
+         {},
+         cannotLock.arg(runtimeLockIn(in("link")),
+                        QStringLiteral("%1 is a link, not a folder").arg(in("link")))},
+        {"a file as the runtime folder",
+         in("file"),
+         make(aFile, in("file")),
+         {},
+         QStringLiteral("Cannot open %1: Not a directory").arg(runtimeLockIn(in("file")))},
+        {"another user's runtime folder",
+         in("theirs"),
+         make(anotherUsersFolder, in("theirs")),
+         {},
+         cannotLock.arg(runtimeLockIn(in("theirs")),
+                        QStringLiteral("%1 belongs to another user").arg(in("theirs")))},
+        {"a pipe where the hold goes",
+         runtime(),
+         make(aPipe, runtimeLock),
+         {},
+         QStringLiteral("%1 is a pipe, not a lock file").arg(runtimeLock)},
+        {"a link to /dev/zero where the hold goes",
+         runtime(),
+         make(aLinkTo(QStringLiteral("/dev/zero")), runtimeLock),
+         {},
+         QStringLiteral("%1 is a link, not a lock file").arg(runtimeLock)},
+        {"the hold refused at its making",
+         runtime(),
+         {},
+         Refusal{FileCall::Open, EACCES},
+         QStringLiteral("Cannot open %1: Permission denied").arg(runtimeLock)},
+        {"the hold refused",
+         runtime(),
+         {},
+         Refusal{FileCall::Lock, EIO},
+         cannotLock.arg(runtimeLock, QStringLiteral("Input/output error"))},
+        {"a runtime folder that keeps no locks either",
+         runtime(),
+         {},
+         Refusal{FileCall::Lock, ENOLCK},
+         cannotLock.arg(runtimeLock, QStringLiteral("No locks available"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.prepare && !c.prepare()) {
+            std::printf("(not tried: %s cannot be set up here: %s)\n", c.what, std::strerror(errno));
+            continue;
+        }
+        const std::optional<QByteArray> result = inBoundedChild([&] {
+            setFileFaultHook([&](FileCall call, const QString& path) {
+                if (call == FileCall::Lock && path == lockPath())
+                    return ENOLCK;
+                const bool refused =
+                    c.refusal && c.refusal->call == call && path == runtimeLockIn(c.runtimeFolder);
+                return refused ? c.refusal->error : 0;
+            });
+            const qsizetype before = openFiles();
+            QString line = startWith(folder(), c.runtimeFolder);
+            if (const qsizetype left = openFiles() - before)
+                line += QStringLiteral(" | files left open: %1").arg(left);
+            return line.toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(result.value_or("(the start hung, or ran out of memory)")),
+                  QStringLiteral("failed | Cannot use %1: %2").arg(folder(), c.cause));
+        ::unlink(native(runtimeLock).constData());
+    }
 }
 
 // Whatever stands where the lock file goes, the start neither blocks nor
@@ -349,10 +553,10 @@ TEST_F(InstanceLockTest, AReadOnlyProgramFolderIsSaidSo) {
 
 // Each call of the lock the system may refuse gives the system's cause, and
 // leaves nothing held: once the system relents, the next start takes the
-// folder. A lock file that is there but cannot be opened is named; where
-// none is, the folder would not have it made. A lock refused as held
-// elsewhere is another copy, not a failure, and one refused because the
-// file system keeps no locks leaves the start to run without one.
+// folder. A lock file that is there but cannot be opened or locked is
+// named; where none is, the folder would not have it made. A lock refused
+// as held elsewhere is another copy, not a failure, and one refused because
+// the file system keeps no locks is held on this machine instead.
 TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
     struct Case {
         FileCall call;
@@ -362,7 +566,8 @@ TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
     };
     const QString cannot = QStringLiteral("failed | Cannot use %1: %2");
     const QString cannotOpen = QStringLiteral("failed | Cannot use %1: Cannot open %2: %3");
-    const QString unlocked = QStringLiteral("unlocked | %1: %2");
+    const QString cannotLock = QStringLiteral("failed | Cannot use %1: Cannot lock %2: %3");
+    const QString unlocked = QStringLiteral("taken on this machine | %1: %2");
     const Case cases[] = {
         {FileCall::Open, EACCES, false, cannot.arg(folder(), QStringLiteral("Permission denied"))},
         {FileCall::Open, EROFS, false, cannot.arg(folder(), QStringLiteral("Read-only file system"))},
@@ -375,8 +580,10 @@ TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
         {FileCall::Lock, ENOSYS, true, unlocked.arg(lockPath(), QStringLiteral("Function not implemented"))},
         {FileCall::Lock, EOPNOTSUPP, true,
          unlocked.arg(lockPath(), QStringLiteral("Operation not supported"))},
-        {FileCall::Lock, EINVAL, true, cannot.arg(folder(), QStringLiteral("Invalid argument"))},
-        {FileCall::Lock, EIO, true, cannot.arg(folder(), QStringLiteral("Input/output error"))},
+        {FileCall::Lock, EINVAL, true,
+         cannotLock.arg(folder(), lockPath(), QStringLiteral("Invalid argument"))},
+        {FileCall::Lock, EIO, true,
+         cannotLock.arg(folder(), lockPath(), QStringLiteral("Input/output error"))},
         {FileCall::Lock, EWOULDBLOCK, true, QStringLiteral("held by another copy")},
     };
     for (const Case& c : cases) {
@@ -386,15 +593,15 @@ TEST_F(InstanceLockTest, AFailedOpenOrLockSaysWhy) {
             QFile f(lockPath());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        QString askedFor;
+        bool asked = false;
         setFileFaultHook([&](FileCall call, const QString& path) {
-            if (call != c.call)
+            if (call != c.call || path != lockPath())
                 return 0;
-            askedFor = path;
+            asked = true;
             return c.error;
         });
         EXPECT_EQ(startOn(folder()), c.expected);
-        EXPECT_EQ(askedFor, lockPath());
+        EXPECT_TRUE(asked);
         setFileFaultHook({});
         EXPECT_EQ(startOn(folder()), QStringLiteral("taken"));
     }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,45 +30,88 @@ QString said(const StartOutcome& start) {
 
 struct StartOutcomeTest : ::testing::Test {
     QTemporaryDir dir;
+    QTemporaryDir runtimeDir; // the user's runtime folder
     AppPaths paths{dir.filePath(QStringLiteral("dugvane")), dir.filePath(QStringLiteral("settings"))};
+    InstanceLock::RuntimeFolder runtime = [this] { return runtimeDir.path(); };
     QString folder() const { return paths.programFolder(); }
     QString lockPath() const { return QDir(folder()).filePath(InstanceLock::lockFileName()); }
 
     QString startOn() {
-        InstanceLock lock(folder());
+        InstanceLock lock(folder(), runtime);
         return said(takeProgramFolder(paths, lock));
     }
     void TearDown() override { setFileFaultHook({}); }
 };
 
+// The same starts where the program folder's file system keeps locks and
+// where it keeps none.
+struct StartOutcomeOnEachFileSystemTest : StartOutcomeTest, ::testing::WithParamInterface<bool> {
+    void SetUp() override {
+        if (!GetParam())
+            setFileFaultHook([this](FileCall call, const QString& path) {
+                return call == FileCall::Lock && path == lockPath() ? ENOLCK : 0;
+            });
+    }
+    QString runs() const {
+        if (GetParam())
+            return QStringLiteral("runs | terminal: - | box: -");
+        return QStringLiteral("runs | terminal: dugvane: %1: No locks available; a copy on another machine "
+                              "that shares this folder is not kept out | box: -")
+            .arg(lockPath());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, StartOutcomeOnEachFileSystemTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeepsLocks" : "KeepsNoLocks";
+                         });
+
 } // namespace
 
 // The program runs holding its folder; a second start while it runs ends at
-// once with status 0 and says nothing; once the first lets go, the next runs.
-TEST_F(StartOutcomeTest, TheFirstStartRunsAndASecondEndsSilently) {
-    const QString runs = QStringLiteral("runs | terminal: - | box: -");
-    InstanceLock first(folder());
-    EXPECT_EQ(said(takeProgramFolder(paths, first)), runs);
-    EXPECT_EQ(startOn(), QStringLiteral("ends 0 | terminal: - | box: -"));
+// once with status 0 and says nothing; a start right after Exit waits for
+// the ending copy to let go, then runs; once the first lets go, the next runs.
+TEST_P(StartOutcomeOnEachFileSystemTest, TheFirstStartRunsAndASecondEndsSilently) {
+    const QString endsSilently = QStringLiteral("ends 0 | terminal: - | box: -");
+    InstanceLock first(folder(), runtime);
+    EXPECT_EQ(said(takeProgramFolder(paths, first)), runs());
+    EXPECT_EQ(startOn(), endsSilently);
     int asked = 0;
-    InstanceLock waiting(folder());
-    EXPECT_EQ(said(takeProgramFolder(paths, waiting, [&] { return ++asked < 3; })),
-              QStringLiteral("ends 0 | terminal: - | box: -"));
+    InstanceLock waiting(folder(), runtime);
+    EXPECT_EQ(said(takeProgramFolder(paths, waiting, [&] { return ++asked < 3; })), endsSilently);
     EXPECT_EQ(asked, 3);
-    first.release();
-    EXPECT_EQ(startOn(), runs);
+
+    asked = 0;
+    InstanceLock afterExit(folder(), runtime);
+    EXPECT_EQ(said(takeProgramFolder(paths, afterExit,
+                                     [&] {
+                                         if (++asked == 3)
+                                             first.release();
+                                         return true;
+                                     })),
+              runs());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(startOn(), endsSilently);
+    afterExit.release();
+    EXPECT_EQ(startOn(), runs());
 }
 
 // Each way the start on a folder can go, through the real lock with the
 // system's answers injected: a file system that keeps no locks runs with a
-// notice on the terminal and no box; a folder that cannot be made or used
-// ends with status 1 and names what is at fault, on the terminal and in a
-// box.
+// notice on the terminal and no box; a folder that cannot be made or used,
+// or held on this machine where it keeps no locks, ends with status 1 and
+// names what is at fault, on the terminal and in a box.
 TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
-    const auto failing = [](FileCall which, int error) {
-        return [which, error] {
-            setFileFaultHook(
-                [which, error](FileCall call, const QString&) { return call == which ? error : 0; });
+    // The system refuses the call on the program folder's lock file, and the
+    // one on its hold in the runtime folder when onThisMachine is given.
+    const auto failing = [this](FileCall which, int error, std::optional<FileCall> onThisMachine = {},
+                                int errorHere = 0) {
+        return [=, this] {
+            setFileFaultHook([=, this](FileCall call, const QString& path) {
+                if (path == lockPath())
+                    return call == which ? error : 0;
+                return path.startsWith(runtimeDir.path()) && call == onThisMachine ? errorHere : 0;
+            });
             return true;
         };
     };
@@ -83,9 +127,8 @@ TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
         return [a, b] { return a() && b(); };
     };
 
-    const QString unlocked = QStringLiteral(
-        "runs | terminal: dugvane: %1: %2; the program runs without its lock, so a second copy on "
-        "this folder is not kept out | box: -");
+    const QString unlocked = QStringLiteral("runs | terminal: dugvane: %1: %2; a copy on another machine "
+                                            "that shares this folder is not kept out | box: -");
     const QString cannot = QStringLiteral("ends 1 | terminal: dugvane: %1 | box: %1");
     const QString notALockFile = QStringLiteral("Cannot use %1: %2 is %3, not a lock file");
     struct Case {
@@ -103,9 +146,15 @@ TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
          unlocked.arg(lockPath(), QStringLiteral("Operation not supported"))},
         {"held elsewhere", failLock(EWOULDBLOCK), QStringLiteral("ends 0 | terminal: - | box: -")},
         {"the lock refused otherwise", failLock(EIO),
-         cannot.arg(QStringLiteral("Cannot use %1: Input/output error").arg(folder()))},
+         cannot.arg(
+             QStringLiteral("Cannot use %1: Cannot lock %2: Input/output error").arg(folder(), lockPath()))},
         {"the lock refused as invalid", failLock(EINVAL),
-         cannot.arg(QStringLiteral("Cannot use %1: Invalid argument").arg(folder()))},
+         cannot.arg(
+             QStringLiteral("Cannot use %1: Cannot lock %2: Invalid argument").arg(folder(), lockPath()))},
+        {"no locks, and the hold on this machine refused",
+         failing(FileCall::Lock, ENOLCK, FileCall::Lock, EIO),
+         cannot.arg(QStringLiteral("Cannot use %1: Cannot lock %2: Input/output error")
+                        .arg(folder(), QStringLiteral("{hold}")))},
         {"a file where the program folder goes",
          [this] { return QFile(folder()).open(QIODevice::WriteOnly); },
          cannot.arg(QStringLiteral("Cannot use %1: Not a directory").arg(folder()))},
@@ -138,7 +187,16 @@ TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
             setFileFaultHook({});
             continue;
         }
-        EXPECT_EQ(startOn(), c.expected);
+        // The hold on this machine is named after the lock file, which the
+        // start makes.
+        const QString start = startOn();
+        QString expected = c.expected;
+        struct stat lockFile {};
+        if (::stat(QFile::encodeName(lockPath()).constData(), &lockFile) == 0)
+            expected.replace(QStringLiteral("{hold}"), QDir(runtimeDir.path())
+                                                           .filePath(InstanceLock::runtimeLockFileName(
+                                                               lockFile.st_dev, lockFile.st_ino)));
+        EXPECT_EQ(start, expected);
         setFileFaultHook({});
     }
 }
