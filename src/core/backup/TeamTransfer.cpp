@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <optional>
 
 namespace dv {
 
@@ -38,6 +39,14 @@ TeamCopy failedCopy(QString* why, const QString& reason) {
 bool makeFolder(const QString& path) {
     QDir dir;
     return dir.mkdir(path) || QFileInfo(path).isDir();
+}
+
+// The writer's temporary file of a file a backup copies (every visible file
+// of the team folder): what a backup cut off by a pulled stick or a power
+// cut leaves in the backup's team folder, where no load ever sweeps.
+bool isBackupLeftover(const QString& name) {
+    const std::optional<QString> target = temporaryTargetName(name);
+    return target && !target->startsWith(QLatin1Char('.'));
 }
 
 } // namespace
@@ -81,6 +90,7 @@ TeamCopy backupTeamFolder(const QString& source, const QString& target, QString*
     (void)makeFolder(target); // a missing destination shows as the first copy failing
     if (isSameFolder(source, target))
         return TeamCopy::SameFolder;
+    removeLeftoversIn(target, isBackupLeftover);
     for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         if (Status s = copyFileAtomically(from.filePath(name), joinPath(target, name)); !s)
             return failedCopy(why, s.error());

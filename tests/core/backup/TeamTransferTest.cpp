@@ -1,7 +1,10 @@
 #include "core/backup/FolderBrowsing.h"
 #include "core/backup/TeamTransfer.h"
 #include "core/session/AppContext.h"
+#include "core/store/TeamFolders.h"
+#include "support/FailingFileCall.h"
 #include "support/FakePlatform.h"
+#include "support/FolderEntries.h"
 #include "support/TempTeam.h"
 #include "support/Umask.h"
 
@@ -187,6 +190,65 @@ TEST_F(Transfer, BackupFailureStopsWithDiskFullNamingTheTeamAndKeepsEarlierTeams
     EXPECT_EQ(bytesOf(dest() + "/Bears/schedule.dax"), "sched-Bears");
     EXPECT_FALSE(QFileInfo::exists(dest() + "/Owls"));
     EXPECT_EQ(fakes.prompts->beeps, 1);
+}
+
+// A backup cut off by a pulled stick or a power cut leaves the writer's
+// temporary files, whole or partial copies of the roster, in the backup's
+// team folder; the next backup of the team removes them there. Nothing else
+// goes: not a look-alike, not a file the backup never writes (a hidden one,
+// a deletion's file of its own name), not a leftover beside the team's
+// folder or in another team's, and no link, folder, pipe or second name of
+// the writer's shape, none of which is followed.
+TEST_F(Transfer, BackupRemovesWhatACutOffBackupLeftAndNothingElse) {
+    using dv::test::EntryKind;
+    team("Eagles");
+    put(program() + "/Eagles/teammem.dax", "phones");
+    put(program() + "/Eagles/notes.txt", "notes");
+    const QString backup = dest() + "/Eagles/";
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath("teammem.dax");
+    const QString outsideFolder = elsewhere.filePath("Eagles");
+    ASSERT_TRUE(dv::test::makeEntry(outsideFile, EntryKind::File, {}));
+    ASSERT_TRUE(QDir().mkdir(outsideFolder));
+    ASSERT_TRUE(QDir().mkpath(backup) && QDir().mkpath(dest() + "/Hawks"));
+
+    QStringList gone;
+    for (const QString& name : {kRosterFile, kStatsFile, GameLineupFile(3), QStringLiteral("notes.txt")}) {
+        gone << dv::test::leaveCutOffWrite(backup + name, "cut off");
+        ASSERT_TRUE(QFileInfo(gone.back()).isFile()) << name.toStdString();
+    }
+    struct Kept {
+        QString path;
+        EntryKind kind;
+        QString outside = {};
+    };
+    const std::vector<Kept> kept = {
+        {backup + ".teammem.dax.Ab12Cd", EntryKind::File},
+        {backup + ".teammem.dax.dugvane-Ab12C", EntryKind::File},
+        {backup + ".teammem.dax.dugvane-Ab12Cd.x", EntryKind::File},
+        {backup + "teammem.dax.dugvane-Ab12Cd", EntryKind::File},
+        {backup + "..hidden.dugvane-Ab12Cd", EntryKind::File},
+        {backup + kRosterTempFile, EntryKind::File},
+        {backup + ".admin.dax.dugvane-Lnk123", EntryKind::LinkToFile, outsideFile},
+        {backup + ".stats.dax.dugvane-Lnk456", EntryKind::LinkToFolder, outsideFolder},
+        {backup + ".schedule.dax.dugvane-Fold12", EntryKind::Folder},
+        {backup + ".fields.dax.dugvane-Pipe12", EntryKind::Fifo},
+        {backup + ".teammem.dax.dugvane-Twice1", EntryKind::SecondName, outsideFile},
+        {dest() + "/.admin.dax.dugvane-Ab12Cd", EntryKind::File},
+        {dest() + "/Hawks/.admin.dax.dugvane-Ab12Cd", EntryKind::File},
+    };
+    for (const Kept& k : kept)
+        ASSERT_TRUE(dv::test::makeEntry(k.path, k.kind, k.outside)) << k.path.toStdString();
+
+    ASSERT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
+    for (const QString& path : gone)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const Kept& k : kept)
+        EXPECT_TRUE(dv::test::isEntry(k.path, k.kind, k.outside))
+            << k.path.toStdString() << " (" << dv::test::kindName(k.kind) << ")";
+    EXPECT_EQ(bytesOf(outsideFile), "theirs");
+    EXPECT_EQ(bytesOf(backup + kRosterFile), "phones");
+    EXPECT_EQ(bytesOf(backup + "notes.txt"), "notes");
 }
 
 TEST(AtomicCopy, FailedCopyLeavesTheOldTargetWholeAndNoTemporaryFile) {
