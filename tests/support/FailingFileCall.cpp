@@ -25,6 +25,14 @@ QString FailingFileCall::reason() const {
     return files::reason(m_call == FileCall::Write ? m_writeError : EIO);
 }
 
+CutOff::CutOff(int nth) : m_nth(nth) {
+    setFileFaultHook([this](FileCall, const QString&) { return ++m_calls >= m_nth ? EIO : 0; });
+}
+
+CutOff::~CutOff() {
+    setFileFaultHook({});
+}
+
 QString leaveCutOffWrite(const QString& target, const QByteArray& content) {
     QString temporary;
     // The rename fails, and so does the clean-up that would remove the

@@ -33,6 +33,23 @@ private:
     QString m_path;
 };
 
+// While it lives, the nth call (from 1) and every one after it fail with
+// EIO: what a kill just before the nth call leaves, since nothing from there
+// on is done, the removal of the writer's temporary file included.
+class CutOff {
+public:
+    explicit CutOff(int nth);
+    ~CutOff();
+    CutOff(const CutOff&) = delete;
+    CutOff& operator=(const CutOff&) = delete;
+
+    bool fired() const { return m_calls >= m_nth; }
+
+private:
+    int m_nth;
+    int m_calls = 0;
+};
+
 // Writes content to target as a save cut off between its last write and its
 // rename would: the target is as it was, and the writer's temporary file is
 // left beside it. Gives the temporary file's path (empty when the write

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <optional>
 
 namespace dv {
 
@@ -35,9 +36,12 @@ TeamCopy failedCopy(QString* why, const QString& reason) {
     return TeamCopy::Failed;
 }
 
-bool makeFolder(const QString& path) {
-    QDir dir;
-    return dir.mkdir(path) || QFileInfo(path).isDir();
+// The writer's temporary file of a file a backup copies (every visible file
+// of the team folder): what a backup cut off by a pulled stick or a power
+// cut leaves in the backup's team folder, where no load ever sweeps.
+bool isBackupLeftover(const QString& name) {
+    const std::optional<QString> target = temporaryTargetName(name);
+    return target && !target->startsWith(QLatin1Char('.'));
 }
 
 } // namespace
@@ -78,9 +82,10 @@ TeamCopy backupTeamFolder(const QString& source, const QString& target, QString*
     const QDir from(source);
     if (!from.exists())
         return failedCopy(why, QStringLiteral("The folder %1 is not there.").arg(source));
-    (void)makeFolder(target); // a missing destination shows as the first copy failing
+    (void)makeFolderLike(target, source); // a missing destination shows as the first copy failing
     if (isSameFolder(source, target))
         return TeamCopy::SameFolder;
+    removeLeftoversIn(target, isBackupLeftover);
     for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         if (Status s = copyFileAtomically(from.filePath(name), joinPath(target, name)); !s)
             return failedCopy(why, s.error());
@@ -89,13 +94,15 @@ TeamCopy backupTeamFolder(const QString& source, const QString& target, QString*
 }
 
 TeamCopy restoreTeamFolder(const QString& source, const QString& target, QString* why) {
-    if (!makeFolder(target))
-        return failedCopy(why, QStringLiteral("The folder %1 could not be made.").arg(target));
-    if (isSameFolder(source, target))
-        return TeamCopy::SameFolder;
+    // The source first: a folder made for it takes its bits, and none is
+    // made for a source that is gone.
     const QDir from(source);
     if (!from.exists())
         return failedCopy(why, QStringLiteral("The folder %1 is not there.").arg(source));
+    if (!makeFolderLike(target, source))
+        return failedCopy(why, QStringLiteral("The folder %1 could not be made.").arg(target));
+    if (isSameFolder(source, target))
+        return TeamCopy::SameFolder;
     std::map<QString, QString> byTargetName; // target name -> source name
     for (const QString& name : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         if (!name.endsWith(kDaxSuffix, Qt::CaseInsensitive))

@@ -45,16 +45,19 @@ bool isSameFolder(const QString& a, const QString& b);
 enum class TeamCopy { Copied, SameFolder, Failed };
 
 // Every plain, visible file of the team folder `source` (no subfolders, no
-// hidden files) into `target`, which is made when missing (one level only);
-// files of the same name are replaced. Stops at the first failure, whose
-// cause goes to `why` when given.
+// hidden files) into `target`, which is made when missing (one level only,
+// as makeFolderLike makes it); files of the same name are replaced. The temporary files of an earlier
+// backup into `target` that was cut off are removed first, by the rule the
+// team load removes a save's by. Stops at the first failure, whose cause
+// goes to `why` when given.
 TeamCopy backupTeamFolder(const QString& source, const QString& target, QString* why = nullptr);
 
 // Every file of `source` whose name ends in ".dax", in any case, into
-// `target` (made when missing) under its name in lower case, the name the
-// program opens; when the source holds a name in both cases, the lower-case
-// file wins. Files only the target holds are kept. Stops at the first
-// failure, whose cause goes to `why` when given.
+// `target` under its name in lower case, the name the program opens; when
+// the source holds a name in both cases, the lower-case file wins. `target`
+// is made when missing, as makeFolderLike makes it, but never for a source
+// that is not there. Files only the target holds are kept. Stops at the
+// first failure, whose cause goes to `why` when given.
 TeamCopy restoreTeamFolder(const QString& source, const QString& target, QString* why = nullptr);
 
 // What a running transfer tells its window.

@@ -225,6 +225,23 @@ Status copyFileAtomically(const QString& from, const QString& to) {
     return target.commit();
 }
 
+bool makeFolderLike(const QString& path, const QString& source) {
+    // A private team's folder stays private, its file names included. The
+    // system takes the umask off (or a default ACL of the parent decides),
+    // as for any folder made new, and the bits are there from the start:
+    // the names are never shown in between. The copies are written into it,
+    // and a restored team is saved in it, so its owner keeps every right;
+    // setgid and sticky nobody asked a copy to get.
+    struct stat from {};
+    if (::stat(QFile::encodeName(source).constData(), &from) != 0)
+        return false;
+    const QByteArray folder = QFile::encodeName(path);
+    if (::mkdir(folder.constData(), (from.st_mode & 0777) | S_IRWXU) == 0)
+        return true;
+    struct stat there {};
+    return errno == EEXIST && ::stat(folder.constData(), &there) == 0 && S_ISDIR(there.st_mode);
+}
+
 Status replaceFile(const QString& from, const QString& to) {
     if (const int refused = renameOver(from, to))
         return Status::failure(cannotReplace(to, refused));

@@ -32,6 +32,12 @@ Status writeFileAtomically(const QString& path, const QByteArray& content,
 // always readable and writable by its owner.
 Status copyFileAtomically(const QString& from, const QString& to);
 
+// Makes the folder copies of the folder `source`'s files go into, when it is
+// missing: with `source`'s bits less the umask, as cp -r makes it, but always
+// listable and writable by its owner. A folder already there keeps its own.
+// True when `path` is a folder afterwards.
+bool makeFolderLike(const QString& path, const QString& source);
+
 // Renames an already written file over the target in one step; the target is
 // never deleted first, and never replaced when it is read-only.
 Status replaceFile(const QString& from, const QString& to);

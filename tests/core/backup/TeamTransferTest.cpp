@@ -1,7 +1,10 @@
 #include "core/backup/FolderBrowsing.h"
 #include "core/backup/TeamTransfer.h"
 #include "core/session/AppContext.h"
+#include "core/store/TeamFolders.h"
+#include "support/FailingFileCall.h"
 #include "support/FakePlatform.h"
+#include "support/FolderEntries.h"
 #include "support/TempTeam.h"
 #include "support/Umask.h"
 
@@ -73,6 +76,13 @@ protected:
     TransferRequest request(const QString& folder, const QStringList& items, std::vector<bool> selected) {
         return TransferRequest{folder, items, std::move(selected)};
     }
+    // One team backed up into dest(), or restored from there.
+    bool backUp(const QString& name) {
+        return runBackup(context, Asker{}, request(dest(), {name}, {true}), progress);
+    }
+    void restore(const QString& name) {
+        runRestore(context, Asker{}, request(dest(), {name}, {true}), progress);
+    }
 
     QTemporaryDir root;
     FakePlatform fakes;
@@ -126,7 +136,7 @@ TEST_F(Transfer, BackupCopiesVisibleFilesOnlyAndReplacesExistingOnes) {
     put(dest() + "/Eagles/schedule.dax", "old schedule");
     put(dest() + "/Eagles/extra.dax", "kept");
 
-    EXPECT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
+    EXPECT_TRUE(backUp("Eagles"));
 
     EXPECT_EQ(filesIn(dest() + "/Eagles"),
               (QStringList{" 3.dax", "admin.dax", "extra.dax", "notes.txt", "schedule.dax"}));
@@ -189,6 +199,65 @@ TEST_F(Transfer, BackupFailureStopsWithDiskFullNamingTheTeamAndKeepsEarlierTeams
     EXPECT_EQ(fakes.prompts->beeps, 1);
 }
 
+// A backup cut off by a pulled stick or a power cut leaves the writer's
+// temporary files, whole or partial copies of the roster, in the backup's
+// team folder; the next backup of the team removes them there. Nothing else
+// goes: not a look-alike, not a file the backup never writes (a hidden one,
+// a deletion's file of its own name), not a leftover beside the team's
+// folder or in another team's, and no link, folder, pipe or second name of
+// the writer's shape, none of which is followed.
+TEST_F(Transfer, BackupRemovesWhatACutOffBackupLeftAndNothingElse) {
+    using dv::test::EntryKind;
+    team("Eagles");
+    put(program() + "/Eagles/teammem.dax", "phones");
+    put(program() + "/Eagles/notes.txt", "notes");
+    const QString backup = dest() + "/Eagles/";
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath("teammem.dax");
+    const QString outsideFolder = elsewhere.filePath("Eagles");
+    ASSERT_TRUE(dv::test::makeEntry(outsideFile, EntryKind::File, {}));
+    ASSERT_TRUE(QDir().mkdir(outsideFolder));
+    ASSERT_TRUE(QDir().mkpath(backup) && QDir().mkpath(dest() + "/Hawks"));
+
+    QStringList gone;
+    for (const QString& name : {kRosterFile, kStatsFile, GameLineupFile(3), QStringLiteral("notes.txt")}) {
+        gone << dv::test::leaveCutOffWrite(backup + name, "cut off");
+        ASSERT_TRUE(QFileInfo(gone.back()).isFile()) << name.toStdString();
+    }
+    struct Kept {
+        QString path;
+        EntryKind kind;
+        QString outside = {};
+    };
+    const std::vector<Kept> kept = {
+        {backup + ".teammem.dax.Ab12Cd", EntryKind::File},
+        {backup + ".teammem.dax.dugvane-Ab12C", EntryKind::File},
+        {backup + ".teammem.dax.dugvane-Ab12Cd.x", EntryKind::File},
+        {backup + "teammem.dax.dugvane-Ab12Cd", EntryKind::File},
+        {backup + "..hidden.dugvane-Ab12Cd", EntryKind::File},
+        {backup + kRosterTempFile, EntryKind::File},
+        {backup + ".admin.dax.dugvane-Lnk123", EntryKind::LinkToFile, outsideFile},
+        {backup + ".stats.dax.dugvane-Lnk456", EntryKind::LinkToFolder, outsideFolder},
+        {backup + ".schedule.dax.dugvane-Fold12", EntryKind::Folder},
+        {backup + ".fields.dax.dugvane-Pipe12", EntryKind::Fifo},
+        {backup + ".teammem.dax.dugvane-Twice1", EntryKind::SecondName, outsideFile},
+        {dest() + "/.admin.dax.dugvane-Ab12Cd", EntryKind::File},
+        {dest() + "/Hawks/.admin.dax.dugvane-Ab12Cd", EntryKind::File},
+    };
+    for (const Kept& k : kept)
+        ASSERT_TRUE(dv::test::makeEntry(k.path, k.kind, k.outside)) << k.path.toStdString();
+
+    ASSERT_TRUE(backUp("Eagles"));
+    for (const QString& path : gone)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const Kept& k : kept)
+        EXPECT_TRUE(dv::test::isEntry(k.path, k.kind, k.outside))
+            << k.path.toStdString() << " (" << dv::test::kindName(k.kind) << ")";
+    EXPECT_EQ(bytesOf(outsideFile), "theirs");
+    EXPECT_EQ(bytesOf(backup + kRosterFile), "phones");
+    EXPECT_EQ(bytesOf(backup + "notes.txt"), "notes");
+}
+
 TEST(AtomicCopy, FailedCopyLeavesTheOldTargetWholeAndNoTemporaryFile) {
     QTemporaryDir dir;
     put(dir.path() + "/src/admin.dax", QByteArray(5000, 'n'));
@@ -220,9 +289,9 @@ TEST_F(Transfer, BackupAndRestoreMadeNewTakeTheSourcesBitsAndReplacedFilesKeepTh
         for (const QString& name : files)
             chmodTo(program() + "/Eagles/" + name, mode);
 
-        ASSERT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
+        ASSERT_TRUE(backUp("Eagles"));
         QDir(program() + "/Eagles").removeRecursively();
-        runRestore(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress);
+        restore("Eagles");
 
         for (const QString& name : files) {
             EXPECT_EQ(modeOf(dest() + "/Eagles/" + name), QString::number(mode, 8))
@@ -238,13 +307,66 @@ TEST_F(Transfer, BackupAndRestoreMadeNewTakeTheSourcesBitsAndReplacedFilesKeepTh
         chmodTo(program() + "/Eagles/" + name, 0644);
     chmodTo(dest() + "/Eagles/teammem.dax", 0600);
     put(program() + "/Eagles/teammem.dax", "changed phones");
-    ASSERT_TRUE(runBackup(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress));
+    ASSERT_TRUE(backUp("Eagles"));
     EXPECT_EQ(bytesOf(dest() + "/Eagles/teammem.dax"), "changed phones");
     EXPECT_EQ(modeOf(dest() + "/Eagles/teammem.dax"), "600");
     chmodTo(program() + "/Eagles/teammem.dax", 0600);
     chmodTo(dest() + "/Eagles/teammem.dax", 0644);
-    runRestore(context, Asker{}, request(dest(), {"Eagles"}, {true}), progress);
+    restore("Eagles");
     EXPECT_EQ(modeOf(program() + "/Eagles/teammem.dax"), "600");
+    EXPECT_TRUE(fakes.prompts->allShown());
+}
+
+// A team folder made new for a backup or a restore is as private as the
+// folder it copies, names included, as cp -r makes it: its bits less the
+// umask, but always its owner's to list and write, since the copies go into
+// it and a restored team is saved in it. One already there keeps its own.
+TEST_F(Transfer, TeamFoldersMadeNewTakeTheSourceFoldersBitsLessTheUmask) {
+    struct Case {
+        mode_t source;
+        mode_t umask;
+        mode_t there; // the bits of the folder already there; 0: none is
+        mode_t after;
+    };
+    const Case cases[] = {
+        {0700, 022, 0, 0700},    // a private team's names stay private
+        {0750, 022, 0, 0750},    // so do its group's
+        {0777, 022, 0, 0755},    // the umask still counts
+        {0755, 077, 0, 0700},    // the stricter umask too
+        {0555, 022, 0, 0755},    // a backup on a read-only disk: the owner still writes
+        {01777, 000, 0, 0777},   // nobody asked a copy to be sticky
+        {0700, 022, 0751, 0751}, // not made new
+    };
+    const auto makeThere = [](const Case& c, const QString& folder) {
+        if (c.there) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+            chmodTo(folder, c.there);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 under umask %2 over %3")
+                         .arg(c.source, 0, 8)
+                         .arg(c.umask, 0, 8)
+                         .arg(c.there, 0, 8)
+                         .toStdString());
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(dest());
+        team("Eagles");
+        makeThere(c, dest() + "/Eagles");
+        const dv::test::Umask mask(c.umask);
+        chmodTo(program() + "/Eagles", c.source);
+        ASSERT_TRUE(backUp("Eagles"));
+        EXPECT_EQ(modeOf(dest() + "/Eagles"), QString::number(c.after, 8)) << "backup";
+
+        chmodTo(program() + "/Eagles", 0700);
+        QDir(program() + "/Eagles").removeRecursively();
+        makeThere(c, program() + "/Eagles");
+        chmodTo(dest() + "/Eagles", c.source);
+        restore("Eagles");
+        EXPECT_EQ(modeOf(program() + "/Eagles"), QString::number(c.after, 8)) << "restore";
+        EXPECT_EQ(bytesOf(program() + "/Eagles/schedule.dax"), "sched-Eagles");
+        chmodTo(dest() + "/Eagles", 0700);
+    }
     EXPECT_TRUE(fakes.prompts->allShown());
 }
 
@@ -283,6 +405,7 @@ TEST_F(Transfer, RestoreReportsEveryFailedTeamAndGoesOn) {
     // Gone is a team whose source vanished after it was listed.
     runRestore(context, Asker{}, request(dest(), {"Bears", "Gone", "Owls"}, {true, true, true}), progress);
 
+    EXPECT_FALSE(QFileInfo::exists(program() + "/Gone"));
     EXPECT_EQ(bytesOf(program() + "/Owls/admin.dax"), "owls");
     EXPECT_EQ(context.team.NoTeam, 1);
 }

@@ -83,15 +83,29 @@ const QStringList kFiles = {kAdminFile, kPlayerCounterFile, kRosterFile, kSchedu
 // Each file's bytes; nothing for a file that is not there.
 using Snapshot = std::map<QString, std::optional<QByteArray>>;
 
-Snapshot snapshot(const World& w) {
+Snapshot snapshot(const test::TempTeam& folder) {
     Snapshot s;
     for (const QString& name : kFiles) {
-        if (QFileInfo::exists(w.folder.file(name)))
-            s[name] = w.folder.bytes(name);
+        if (QFileInfo::exists(folder.file(name)))
+            s[name] = folder.bytes(name);
         else
             s[name] = std::nullopt;
     }
     return s;
+}
+
+Snapshot snapshot(const World& w) {
+    return snapshot(w.folder);
+}
+
+// Puts the files back as the snapshot has them.
+void putBack(test::TempTeam& folder, const Snapshot& s) {
+    for (const auto& [name, bytes] : s) {
+        if (bytes)
+            folder.withFile(name, *bytes);
+        else
+            QFile::remove(folder.file(name));
+    }
 }
 
 template <typename T> QByteArray table(const std::vector<T>& records) {
@@ -397,13 +411,7 @@ TEST(SaveFailureWalk, ABackupOrRestoreCutOffAnywhereLeavesEveryFileWhole) {
             return restore ? restoreTeamFolder(source.folder.folder(), target.folder())
                            : backupTeamFolder(source.folder.folder(), target.folder());
         };
-        const Snapshot old = [&] {
-            Snapshot s;
-            for (const QString& name : kFiles)
-                s[name] =
-                    QFileInfo::exists(target.file(name)) ? std::optional(target.bytes(name)) : std::nullopt;
-            return s;
-        }();
+        const Snapshot old = snapshot(target);
         int calls = 0;
         {
             test::FailingFileCall counting;
@@ -412,22 +420,59 @@ TEST(SaveFailureWalk, ABackupOrRestoreCutOffAnywhereLeavesEveryFileWhole) {
         }
         for (int n = 1; n <= calls; ++n) {
             SCOPED_TRACE(n);
-            for (const QString& name : kFiles) {
-                if (old.at(name))
-                    target.withFile(name, *old.at(name));
-                else
-                    QFile::remove(target.file(name));
-            }
+            putBack(target, old);
             {
                 test::FailingFileCall failing(n);
                 EXPECT_EQ(copy(), TeamCopy::Failed);
             }
-            for (const QString& name : kFiles) {
-                const std::optional<QByteArray> now =
-                    QFileInfo::exists(target.file(name)) ? std::optional(target.bytes(name)) : std::nullopt;
-                EXPECT_TRUE(now == old.at(name) || now == source.folder.bytes(name)) << name.toStdString();
-            }
+            const Snapshot now = snapshot(target);
+            for (const QString& name : kFiles)
+                EXPECT_TRUE(now.at(name) == old.at(name) || now.at(name) == source.folder.bytes(name))
+                    << name.toStdString();
         }
+    }
+}
+
+// The hidden names in a folder: the writer's temporary files.
+QStringList hiddenNames(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".*")},
+                                  QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+// A backup killed anywhere (a pulled stick, a power cut) leaves the files of
+// the backup whole, old or new, and the writer's temporary file beside them;
+// the next backup there leaves every file new and no such file behind.
+TEST(SaveFailureWalk, ABackupKilledAnywhereLeavesWholeFilesAndTheNextOneNoLeftover) {
+    World source;
+    test::TempTeam target;
+    target.withFile(kRosterFile, QByteArray(PlayerRecord::Size, 'o'));
+    const auto backup = [&] { return backupTeamFolder(source.folder.folder(), target.folder()); };
+    const Snapshot old = snapshot(target);
+    const Snapshot copied = snapshot(source);
+    int calls = 0;
+    {
+        test::FailingFileCall counting;
+        ASSERT_EQ(backup(), TeamCopy::Copied);
+        calls = counting.calls();
+    }
+    ASSERT_GT(calls, 0);
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE(n);
+        putBack(target, old);
+        {
+            test::CutOff killed(n);
+            (void)backup();
+            ASSERT_TRUE(killed.fired());
+        }
+        EXPECT_EQ(hiddenNames(target.folder()).size(), 1) << "the kill left no temporary file to sweep";
+        const Snapshot now = snapshot(target);
+        for (const QString& name : kFiles)
+            EXPECT_TRUE(now.at(name) == old.at(name) || now.at(name) == copied.at(name))
+                << name.toStdString();
+
+        ASSERT_EQ(backup(), TeamCopy::Copied);
+        EXPECT_EQ(hiddenNames(target.folder()), QStringList());
+        EXPECT_EQ(snapshot(target), copied);
     }
 }
 
