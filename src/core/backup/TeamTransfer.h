@@ -46,10 +46,10 @@ enum class TeamCopy { Copied, SameFolder, Failed };
 
 // Every plain, visible file of the team folder `source` (no subfolders, no
 // hidden files) into `target`, which is made when missing (one level only,
-// as makeFolderLike makes it); files of the same name are replaced. The temporary files of an earlier
-// backup into `target` that was cut off are removed first, by the rule the
-// team load removes a save's by. Stops at the first failure, whose cause
-// goes to `why` when given.
+// as makeFolderLike makes it); files of the same name are replaced. The
+// temporary files of an earlier backup into `target` that was cut off are
+// removed first, by the rule the team load removes a save's by. Stops at
+// the first failure, whose cause goes to `why` when given.
 TeamCopy backupTeamFolder(const QString& source, const QString& target, QString* why = nullptr);
 
 // Every file of `source` whose name ends in ".dax", in any case, into
