@@ -361,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoachTurn{"CalendarEscapeThenTaskBar", calendarClosedByEscape, taskBarEntry},
                       CoachTurn{"MessageAnsweredThenTitleBar", dateChangeAnswered, clickTitleBar},
                       CoachTurn{"MessageAnsweredThenTaskBar", dateChangeAnswered, taskBarEntry},
-                      CoachTurn{"CalendarEscapeThenTaskBarByWheel", calendarClosedByEscape, taskBarEntryByWheel},
+                      CoachTurn{"CalendarEscapeThenTaskBarByWheel", calendarClosedByEscape,
+                                taskBarEntryByWheel},
                       CoachTurn{"CalendarEscapeThenAltTabWhoseAltReachesTheFilter", calendarClosedByEscape,
                                 altTabFromOurWindow}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -484,18 +485,20 @@ TEST_P(BlindToThePressesOutside, ABareActivationOnceTheWindowManagerIsDoneWithTh
     ASSERT_FALSE(HasFatalFailure());
     // Not before the close is through: the window that closed may be the
     // one held before it.
-    ASSERT_TRUE(waitFor([&d] { return !QApplication::activeModalWidget() && !d.window("frmCal") &&
-                                      !d.window("frmsavegraph"); }));
+    ASSERT_TRUE(waitFor([&d] {
+        return !QApplication::activeModalWidget() && !d.window("frmCal") && !d.window("frmsavegraph");
+    }));
     QPointer<QWidget> held = d.window(c.held);
-    ASSERT_TRUE(waitFor([&held] { return held && inFront(held); })) << c.held << " was not given the activation";
+    ASSERT_TRUE(waitFor([&held] { return held && inFront(held); }))
+        << c.held << " was not given the activation";
     EXPECT_TRUE(waitFor([&held] { return held && !ActivationKeeper::holds(*held); }))
         << c.held << "'s hold outlasted the window manager's answer";
     flush();
     QObject::disconnect(seen);
     // The control: whatever the window manager handed the main window at the
     // close was taken back.
-    EXPECT_TRUE(held && inFront(held)) << "the window manager's hand-over at the close stood ("
-                                       << mainActivated << " to the main window)";
+    EXPECT_TRUE(held && inFront(held))
+        << "the window manager's hand-over at the close stood (" << mainActivated << " to the main window)";
     std::cout << "[          ] " << (xwayland ? "Xwayland" : "X without presses outside")
               << ": the window manager handed the main window the activation " << mainActivated
               << " times at the close\n";
@@ -513,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlindTurn{"CalendarEscape", calendarEscapeAnnounced, "frmFilter"},
                       BlindTurn{"MessageAnswered", dateChangeAnsweredAnnounced, "frmFilter"},
                       BlindTurn{"PrintGraphEscape", printGraphEscapeAnnounced, "frmGDif"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A new user's first keys, on a start without a team, go into the Teams
 // dialog's name box.

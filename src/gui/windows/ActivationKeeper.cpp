@@ -209,7 +209,8 @@ private:
     // before that (Debian 12 has 22.1) only by the names of its outputs.
     bool onXwayland() {
         const QList<QScreen*> screens = QGuiApplication::screens();
-        return extensionPresent("XWAYLAND") || std::any_of(screens.begin(), screens.end(), [](QScreen* screen) {
+        return extensionPresent("XWAYLAND") ||
+               std::any_of(screens.begin(), screens.end(), [](QScreen* screen) {
                    return screen->name().startsWith(QLatin1String("XWAYLAND"));
                });
     }
@@ -227,8 +228,10 @@ private:
             xcb_input_event_mask_t head;
             uint32_t bits;
         } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-               select ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS : 0u};
-        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(m_x)); screen.rem; xcb_screen_next(&screen)) {
+               select ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
+                      : 0u};
+        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(m_x)); screen.rem;
+             xcb_screen_next(&screen)) {
             const xcb_void_cookie_t asked =
                 xcb_input_xi_select_events_checked(m_x, screen.data->root, 1, &mask.head);
             if (xcb_generic_error_t* refused = xcb_request_check(m_x, asked)) {
