@@ -70,32 +70,26 @@ public:
         m_held = &window;
         if (m_blind)
             askWhenTheWindowManagerIsDone();
-        takeBackLater(Give);
+        takeBackLater();
     }
 
     bool holds(const QWidget& window) const {
         return !m_held.isNull() && (m_held == &window || m_held->isAncestorOf(&window));
     }
 
-    enum TakeBack {
-        Give,     // the program gives the held window the activation
-        HandOver, // the window manager handed it to another window of ours
-        // The X server says it did, before Qt has made that window the
-        // active one: the held window is brought to the front all the same.
-        HandOverSeenByX,
-    };
-
     // Once the events at hand are through: the window manager's change is
     // still under way, and a press of the coach's may be right behind it.
     // A press or another window shown since leaves it undone; the end of
-    // the window manager's own changes does not.
-    void takeBackLater(TakeBack why) {
+    // the window manager's own changes does not. A hand-over the X server
+    // told of may not yet be Qt's active window: evenInFront brings the
+    // held window to the front all the same.
+    void takeBackLater(bool evenInFront = false) {
         QMetaObject::invokeMethod(
             this,
-            [this, held = QPointer<QWidget>(m_held), cut = m_holdsCut, why] {
+            [this, held = QPointer<QWidget>(m_held), cut = m_holdsCut, evenInFront] {
                 if (!held || cut != m_holdsCut || !held->isVisible() || QApplication::activeModalWidget())
                     return;
-                if (why == HandOverSeenByX || !inFront(*held))
+                if (evenInFront || !inFront(*held))
                     bringToFront(*held);
             },
             Qt::QueuedConnection);
@@ -355,7 +349,7 @@ private:
             return windowOfOurs(t) && t->internalWinId() == event.event && t != m_held->window();
         });
         if (another)
-            takeBackLater(HandOverSeenByX);
+            takeBackLater(true);
     }
 
     // Whether a window manager runs that answers a request for the frame
@@ -390,7 +384,7 @@ private:
         switch (event.type()) {
         case QEvent::ActivationChange:
             if (m_held && w.isActiveWindow() && &w != m_held->window())
-                takeBackLater(HandOver);
+                takeBackLater();
             // A window manager that minimized the kept window alone hands
             // the activation on: the main window was not taken along.
             if (m_minimizedAlone && w.isActiveWindow() && &w == named(*m_minimizedAlone, kKeptBefore))
@@ -561,7 +555,7 @@ void ActivationKeeper::handedAway(QWidget& window, std::function<void()> turnedA
             if (w.isNull() || !w->isVisible() || inFront(*w) || QApplication::activeModalWidget())
                 return;
             if (keeper.holds(*w))
-                keeper.takeBackLater(Keeper::HandOver);
+                keeper.takeBackLater();
             else
                 turnedAway();
         },
