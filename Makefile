@@ -23,9 +23,16 @@ build-asan: deps
 	cmake --build build/asan -j $(JOBS)
 
 # Every test, then every test again under AddressSanitizer and UBSan.
+# The sanitizer runtime of GCC 12 takes a thread-local block of a library
+# loaded late for an old C library's when its address ends in 16 within its
+# page, and records a range read from the two words before it; the leak check
+# at exit then scans that range and crashes ("Tracer caught signal 11"),
+# once in a while, by where the block happened to land. It records no such
+# blocks here, so they are not searched for pointers.
+ASAN_TEST_OPTIONS = detect_leaks=1:intercept_tls_get_addr=0
 test: build-debug build-asan
 	cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$(ASAN_TEST_OPTIONS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The libFuzzer harnesses, with the core library instrumented, each run for
 # FUZZ_SECONDS on its seed corpus: make fuzz FUZZ_SECONDS=300
