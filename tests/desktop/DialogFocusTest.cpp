@@ -231,9 +231,13 @@ TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
 // his turn to the main window through the window manager (its title bar, or
 // a task bar: a press there, then the window manager's activation) goes
 // there at the first try, though the program sees no press of his.
+// Up to the close of what gives the activation back, which `closing`, when
+// given, announces just before.
+using GiveBack = std::function<void(Desktop&, const std::function<void()>& closing)>;
+
 struct CoachTurn {
     const char* name;
-    std::function<void(Desktop&)> giveBack;
+    GiveBack giveBack;
     std::function<void(Desktop&)> turnToMain;
 };
 
@@ -243,16 +247,22 @@ void PrintTo(const CoachTurn& c, std::ostream* out) {
 
 namespace {
 
-void calendarClosedByEscape(Desktop& d) {
+void calendarClosedByEscape(Desktop& d, const std::function<void()>& closing) {
     openGameFilter(d);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     d.click("frmFilter", "Command3d2");
     ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmCal"); })) << "the calendar never came to the front";
+    if (closing)
+        closing();
     ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
 }
 
-void dateChangeAnswered(Desktop& d) {
-    d.onMessageBox([](QMessageBox&) { pressKeys({QStringLiteral("Return")}); });
+void dateChangeAnswered(Desktop& d, const std::function<void()>& closing) {
+    d.onMessageBox([closing](QMessageBox&) {
+        if (closing)
+            closing();
+        pressKeys({QStringLiteral("Return")});
+    });
     openFilterAndPickToBeforeFrom(d);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
@@ -322,7 +332,7 @@ TEST_P(CoachTurnsThroughTheWindowManager, GoesToTheMainWindowAtTheFirstTry) {
     const CoachTurn& c = GetParam();
     Desktop d(MessageBoxes::Real);
     ASSERT_TRUE(d.start()) << "the main window did not come up";
-    c.giveBack(d);
+    c.giveBack(d, {});
     ASSERT_FALSE(HasFatalFailure());
     QPointer<QWidget> filter = d.window("frmFilter");
     ASSERT_TRUE(waitFor([&filter] { return filter && inFront(filter); }))
@@ -375,7 +385,7 @@ TEST(CoachTurnsTheWheel, InsideTheMainWindowAndTheHoldStillTakesBackTheWindowMan
         GTEST_SKIP() << "the hold ends with the window manager's answer there, before this test's hand-over";
     Desktop d(MessageBoxes::Real);
     ASSERT_TRUE(d.start()) << "the main window did not come up";
-    calendarClosedByEscape(d);
+    calendarClosedByEscape(d, {});
     ASSERT_FALSE(HasFatalFailure());
     QPointer<QWidget> filter = d.window("frmFilter");
     ASSERT_TRUE(waitFor([&filter] { return filter && inFront(filter); }))
@@ -400,8 +410,7 @@ TEST(CoachTurnsTheWheel, InsideTheMainWindowAndTheHoldStillTakesBackTheWindowMan
 // shows of itself to X, is the coach's turn and stands at the first try.
 struct BlindTurn {
     const char* name;
-    // Up to the close, which `closing` announces just before.
-    std::function<void(Desktop&, const std::function<void()>& closing)> giveBack;
+    GiveBack giveBack;
     // The window given the activation back.
     const char* held;
 };
@@ -431,34 +440,16 @@ private:
     bool m_turnedOff;
 };
 
-void calendarEscapeAnnounced(Desktop& d, const std::function<void()>& closing) {
-    openGameFilter(d);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    d.click("frmFilter", "Command3d2");
-    ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmCal"); })) << "the calendar never came to the front";
-    closing();
-    ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
-}
-
-void dateChangeAnsweredAnnounced(Desktop& d, const std::function<void()>& closing) {
-    d.onMessageBox([closing](QMessageBox&) {
-        closing();
-        pressKeys({QStringLiteral("Return")});
-    });
-    openFilterAndPickToBeforeFrom(d);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ASSERT_TRUE(waitFor([&d] { return d.messageBoxesAnswered(); })) << "no message came up";
-}
-
 // The team graph's Print Graph dialog closed by Escape gives the activation
 // back to the graph.
-void printGraphEscapeAnnounced(Desktop& d, const std::function<void()>& closing) {
+void printGraphClosedByEscape(Desktop& d, const std::function<void()>& closing) {
     openGraph(d, "frmGDif");
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     d.click("frmGDif", "cmdPrint");
     ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmsavegraph"); }))
         << "the Print Graph dialog never had the keyboard";
-    closing();
+    if (closing)
+        closing();
     ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
 }
 
@@ -511,12 +502,12 @@ TEST_P(BlindToThePressesOutside, ABareActivationOnceTheWindowManagerIsDoneWithTh
     EXPECT_TRUE(inFront(d.main)) << c.held << " took back the coach's turn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AfterTheActivationWasGivenBack, BlindToThePressesOutside,
-    ::testing::Values(BlindTurn{"CalendarEscape", calendarEscapeAnnounced, "frmFilter"},
-                      BlindTurn{"MessageAnswered", dateChangeAnsweredAnnounced, "frmFilter"},
-                      BlindTurn{"PrintGraphEscape", printGraphEscapeAnnounced, "frmGDif"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AfterTheActivationWasGivenBack, BlindToThePressesOutside,
+                         ::testing::Values(BlindTurn{"CalendarEscape", calendarClosedByEscape, "frmFilter"},
+                                           BlindTurn{"MessageAnswered", dateChangeAnswered, "frmFilter"},
+                                           BlindTurn{"PrintGraphEscape", printGraphClosedByEscape,
+                                                     "frmGDif"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A new user's first keys, on a start without a team, go into the Teams
 // dialog's name box.

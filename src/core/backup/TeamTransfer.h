@@ -48,8 +48,9 @@ enum class TeamCopy { Copied, SameFolder, Failed };
 // hidden files) into `target`, which is made when missing (one level only,
 // as makeFolderLike makes it); files of the same name are replaced. The
 // temporary files of an earlier backup into `target` that was cut off are
-// removed first, by the rule the team load removes a save's by. Stops at
-// the first failure, whose cause goes to `why` when given.
+// removed first, and of them only the user's own plain files, as the team
+// load removes a save's. Stops at the first failure, whose cause goes to
+// `why` when given.
 TeamCopy backupTeamFolder(const QString& source, const QString& target, QString* why = nullptr);
 
 // Every file of `source` whose name ends in ".dax", in any case, into

@@ -68,7 +68,7 @@ public:
 
     void hold(QWidget& window) {
         m_held = &window;
-        if (m_blind)
+        if (blind())
             askWhenTheWindowManagerIsDone();
         takeBackLater();
     }
@@ -189,16 +189,17 @@ public:
     // Tests turn the watch off to stand for such a display.
     void watchEveryPress(bool watch) {
         m_inputExtension = 0;
-        m_blind = false;
         if (!m_x)
             return;
         const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_x, &xcb_input_id);
         if (input && input->present && selectRawPresses(watch) && watch)
             m_inputExtension = input->major_opcode;
-        m_blind = m_onXwayland || m_inputExtension == 0;
     }
 
 private:
+    // An X display where the coach's presses outside our windows go unseen.
+    bool blind() const { return m_x && (m_onXwayland || m_inputExtension == 0); }
+
     // Xwayland says so by an extension of its name from version 23.1 on;
     // before that (Debian 12 has 22.1) only by the names of its outputs.
     bool onXwayland() {
@@ -341,7 +342,7 @@ private:
     // the X server tells of it ahead of the answer, and ahead of Qt making
     // it the active window. A grab begun or ended moves no focus.
     void focusIn(const xcb_focus_in_event_t& event) {
-        if (!m_blind || m_doneWindow == XCB_NONE || !m_held || event.detail == XCB_NOTIFY_DETAIL_POINTER ||
+        if (!blind() || m_doneWindow == XCB_NONE || !m_held || event.detail == XCB_NOTIFY_DETAIL_POINTER ||
             event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB)
             return;
         const QWidgetList tops = QApplication::topLevelWidgets();
@@ -499,8 +500,6 @@ private:
     bool m_onXwayland = false;
     // The X input extension's code, once the server sends every press.
     quint8 m_inputExtension = 0;
-    // An X display where the coach's presses outside our windows go unseen.
-    bool m_blind = false;
     bool m_windowManagerAnswers = false;
     xcb_atom_t m_requestFrameExtents = XCB_ATOM_NONE;
     xcb_atom_t m_frameExtents = XCB_ATOM_NONE;
