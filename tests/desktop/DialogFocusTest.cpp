@@ -440,17 +440,28 @@ private:
     bool m_turnedOff;
 };
 
-// The team graph's Print Graph dialog closed by Escape gives the activation
-// back to the graph.
-void printGraphClosedByEscape(Desktop& d, const std::function<void()>& closing) {
-    openGraph(d, "frmGDif");
+// A graph's Print Graph dialog closed by Escape gives the activation back to
+// the graph.
+void printGraphClosedByEscape(Desktop& d, const char* graph, const std::function<void()>& closing) {
+    openGraph(d, graph);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    d.click("frmGDif", "cmdPrint");
+    d.click(graph, "cmdPrint");
     ASSERT_TRUE(waitFor([&d] { return inFront(d, "frmsavegraph"); }))
         << "the Print Graph dialog never had the keyboard";
     if (closing)
         closing();
     ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+}
+
+void teamGraphPrintClosedByEscape(Desktop& d, const std::function<void()>& closing) {
+    printGraphClosedByEscape(d, "frmGDif", closing);
+}
+
+// The player graph also closes when the coach turns away from it: the
+// window manager's hand-over at the close must not pass for his turn,
+// however late the program takes it in.
+void playerGraphPrintClosedByEscape(Desktop& d, const std::function<void()>& closing) {
+    printGraphClosedByEscape(d, "playergraph", closing);
 }
 
 } // namespace
@@ -505,9 +516,73 @@ TEST_P(BlindToThePressesOutside, ABareActivationOnceTheWindowManagerIsDoneWithTh
 INSTANTIATE_TEST_SUITE_P(AfterTheActivationWasGivenBack, BlindToThePressesOutside,
                          ::testing::Values(BlindTurn{"CalendarEscape", calendarClosedByEscape, "frmFilter"},
                                            BlindTurn{"MessageAnswered", dateChangeAnswered, "frmFilter"},
-                                           BlindTurn{"PrintGraphEscape", printGraphClosedByEscape,
-                                                     "frmGDif"}),
+                                           BlindTurn{"PrintGraphEscape", teamGraphPrintClosedByEscape,
+                                                     "frmGDif"},
+                                           BlindTurn{"PlayerGraphPrintEscape", playerGraphPrintClosedByEscape,
+                                                     "playergraph"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window that returns on close goes back to the window whose menu, button
+// or key opened it. A press reaches that window ahead of the window
+// manager's activation of it, so the program may not yet call it active
+// (on Xwayland the press passes the compositor by): the window the program
+// called active at the opening is not where the activation goes back.
+struct OpenedFrom {
+    const char* name;
+    // Brings another window than the opener to the front.
+    std::function<void(Desktop&)> before;
+    // Opens the window by a press on its opener.
+    std::function<void(Desktop&)> open;
+    const char* opened;
+    std::function<void(Desktop&)> close;
+    const char* opener;
+};
+
+void PrintTo(const OpenedFrom& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReturnOnClose : public ::testing::TestWithParam<OpenedFrom> {};
+
+TEST_P(ReturnOnClose, GoesBackToTheWindowItWasOpenedFrom) {
+    const OpenedFrom& c = GetParam();
+    Desktop d;
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+    c.before(d);
+    ASSERT_FALSE(HasFatalFailure());
+    c.open(d);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&] { return inFront(d, c.opened); })) << c.opened << " never came to the front";
+    c.close(d);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&] { return d.window(c.opened) == nullptr; })) << c.opened << " did not close";
+    QWidget* opener = c.opener ? d.window(c.opener) : d.main;
+    ASSERT_NE(opener, nullptr);
+    EXPECT_TRUE(waitFor([opener] { return inFront(opener); })) << "the activation did not go back to "
+                                                               << (c.opener ? c.opener : "the main window");
+    flush();
+    (void)xTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    flush();
+    EXPECT_TRUE(inFront(opener)) << "another window took the activation from the opener";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAPressAheadOfTheActivation, ReturnOnClose,
+    ::testing::Values(
+        OpenedFrom{"AboutFromTheMainWindowsMenuWhileTheGameFilterIsActive", openGameFilter,
+                   [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel",
+                   [](Desktop& d) { d.click("Orvel", "Command1"); }, nullptr},
+        OpenedFrom{"CalendarFromTheGameFilterWhileTheMainWindowIsActive",
+                   [](Desktop& d) {
+                       openGameFilter(d);
+                       ASSERT_FALSE(testing::Test::HasFatalFailure());
+                       ASSERT_TRUE(activateThroughWindowManager(d.main));
+                       ASSERT_TRUE(waitFor([&d] { return inFront(d.main); }))
+                           << "the main window never came to the front";
+                   },
+                   [](Desktop& d) { d.click("frmFilter", "Command3d2"); }, "frmCal",
+                   [](Desktop&) { ASSERT_TRUE(pressKeys({QStringLiteral("Escape")})); }, "frmFilter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A new user's first keys, on a start without a team, go into the Teams
 // dialog's name box.

@@ -1,23 +1,19 @@
 #include "gui/windows/ActivationKeeper.h"
 
-#include <QAbstractNativeEventFilter>
+#include "gui/platform/DisplayWatch.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-#include <xcb/xinput.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,7 +53,7 @@ bool shown(const QWidget* w) {
     return windowOfOurs(w) && w->isVisible() && !w->isMinimized();
 }
 
-class Keeper : public QObject, public QAbstractNativeEventFilter {
+class Keeper : public QObject, public DisplayWatch::Listener {
 public:
     static Keeper& instance() {
         static QPointer<Keeper> keeper;
@@ -68,26 +64,38 @@ public:
 
     void hold(QWidget& window) {
         m_held = &window;
-        if (blind())
-            askWhenTheWindowManagerIsDone();
-        takeBackLater();
+        m_handOvers.clear();
+        // Where the coach's turns through the compositor go unseen, the hold
+        // lasts only as long as the window manager's own doing.
+        if (m_display && m_display->blind())
+            m_display->askWindowManager();
+        takeBackLater(window);
     }
 
-    bool holds(const QWidget& window) const {
-        return !m_held.isNull() && (m_held == &window || m_held->isAncestorOf(&window));
+    // The one way a hold ends, whatever ends it.
+    void endHold() { m_held = nullptr; }
+
+    bool holds(const QWidget& window) const { return within(m_held, window); }
+
+    // Whether Qt's news that this window lost the activation, now, tells of
+    // the window manager's doing and not the coach's: the window holds it,
+    // or the X server told of the hand-over to the window now active while
+    // it did, however long Qt took to pass it on.
+    bool handedAwayByTheWindowManager(const QWidget& window) const {
+        const QWidget* from = handedOverFrom(QApplication::activeWindow());
+        return holds(window) || (from && within(from, window));
     }
 
     // Once the events at hand are through: the window manager's change is
-    // still under way, and a press of the coach's may be right behind it.
-    // A press or another window shown since leaves it undone; the end of
-    // the window manager's own changes does not. A hand-over the X server
-    // told of may not yet be Qt's active window: evenInFront brings the
-    // held window to the front all the same.
-    void takeBackLater(bool evenInFront = false) {
+    // still under way, and a press of the coach's may be right behind it,
+    // which leaves it undone. A hand-over the X server told of may not yet
+    // be Qt's active window: evenInFront brings the window to the front all
+    // the same.
+    void takeBackLater(QWidget& window, bool evenInFront = false) {
         QMetaObject::invokeMethod(
             this,
-            [this, held = QPointer<QWidget>(m_held), cut = m_holdsCut, evenInFront] {
-                if (!held || cut != m_holdsCut || !held->isVisible() || QApplication::activeModalWidget())
+            [this, held = QPointer<QWidget>(&window), acts = m_acts, evenInFront] {
+                if (!held || acts != m_acts || !held->isVisible() || QApplication::activeModalWidget())
                     return;
                 if (evenInFront || !inFront(*held))
                     bringToFront(*held);
@@ -95,24 +103,44 @@ public:
             Qt::QueuedConnection);
     }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-        // Every X event passes here: one look at its code for most.
-        if (eventType != "xcb_generic_event_t" || !message)
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // The top bit marks an event another client sent.
-        const quint8 code = event->response_type & 0x7f;
-        if (code == XCB_GE_GENERIC)
-            return pressOnTheDisplay(*reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event));
-        if (code == XCB_PROPERTY_NOTIFY)
-            return windowManagerDone(*reinterpret_cast<const xcb_property_notify_event_t*>(event));
-        if (code == XCB_FOCUS_IN)
-            focusIn(*reinterpret_cast<const xcb_focus_in_event_t*>(event));
-        if (QApplication::activeModalWidget() &&
-            (code == XCB_KEY_PRESS || code == XCB_BUTTON_PRESS || code == XCB_FOCUS_IN))
-            bringQuestionBack();
-        return false;
+    // Tests stand a display of their own for the program's.
+    DisplayWatch::Listener& watch(std::unique_ptr<DisplayWatch> display) {
+        m_display = display ? std::move(display) : DisplayWatch::ofTheDisplay(*this);
+        return *this;
     }
+
+    void seePressesOutside(bool see) {
+        if (m_display)
+            m_display->seePressesOutside(see);
+    }
+
+    // What the display tells: see DisplayWatch.
+    void coachPressed() override {
+        // A press that answers a question of ours is no choice of his.
+        if (QApplication::activeModalWidget())
+            return;
+        coachOrProgramActed();
+    }
+
+    void focusGiven(WId id) override {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto to = std::find_if(tops.begin(), tops.end(), [id](QWidget* t) {
+            return windowOfOurs(t) && t->internalWinId() == id;
+        });
+        if (to == tops.end())
+            return;
+        if (m_held && *to != m_held->window())
+            handedOver(**to, true);
+        else
+            heardOf(**to, nullptr);
+    }
+
+    void windowTouched() override {
+        if (QApplication::activeModalWidget())
+            bringQuestionBack();
+    }
+
+    void windowManagerDone() override { endHold(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -120,6 +148,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::KeyPress:
+            m_pressedIn = windowPressed(qobject_cast<QWidget*>(watched));
             coachPressed();
             break;
         case QEvent::ActivationChange:
@@ -139,15 +168,7 @@ protected:
 private:
     Keeper() : QObject(qApp) {
         qApp->installEventFilter(this);
-        // A window a question blocks takes no event, so the program never
-        // hears of a click on it, nor of the window manager activating it
-        // (the activation is passed on to the question, which a window
-        // manager may not restore): the X events themselves are seen here.
-        qApp->installNativeEventFilter(this);
-        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            m_x = x11->connection();
-        m_onXwayland = m_x && onXwayland();
-        watchEveryPress(true);
+        m_display = DisplayWatch::ofTheDisplay(*this);
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             if (focus)
                 bringQuestionBack();
@@ -158,238 +179,42 @@ private:
         });
     }
 
-    // The coach's press ends the hold, and a take-back queued before it
-    // stays undone. A press that answers a question of ours is no choice of
-    // his.
-    void coachPressed() {
-        if (QApplication::activeModalWidget())
-            return;
-        m_held = nullptr;
-        ++m_holdsCut;
+    static bool within(const QWidget* held, const QWidget& window) {
+        return held && (held == &window || held->isAncestorOf(&window));
     }
 
-public:
-    // The coach turns to another window through the window manager too: a
-    // title bar, a task bar, a pager, Alt+Tab. None of it reaches the program
-    // as a press, and the activation it brings looks just like the window
-    // manager's own hand-over; only the press itself tells them apart. So
-    // the X server is asked for every press of a key or button on the
-    // display: raw input events, which come to the root window before the
-    // activation they lead to. They come whoever has the pointer or the
-    // keyboard grabbed because Qt's xcb platform announced XInput 2.2 or
-    // later on this connection, which it needs for touch and smooth
-    // scrolling: to a client that announced 2.0, the server sends none
-    // during another client's grab. Nothing of a press is kept but that it
-    // happened.
-    //
-    // Where the presses outside the program's windows cannot be seen (no
-    // XInput 2, or Xwayland, whose compositor takes the presses on its own
-    // overview, dash and top bar before any X client), the program is blind
-    // to the coach's turns through them; see askWhenTheWindowManagerIsDone.
-    // Tests turn the watch off to stand for such a display.
-    void watchEveryPress(bool watch) {
-        m_inputExtension = 0;
-        if (!m_x)
-            return;
-        const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_x, &xcb_input_id);
-        if (input && input->present && selectRawPresses(watch) && watch)
-            m_inputExtension = input->major_opcode;
+    // The coach pressed something, or the program showed another window:
+    // the hold ends, and what was still to be done for it stays undone.
+    void coachOrProgramActed() {
+        endHold();
+        ++m_acts;
     }
 
-private:
-    // An X display where the coach's presses outside our windows go unseen.
-    bool blind() const { return m_x && (m_onXwayland || m_inputExtension == 0); }
-
-    // Xwayland says so by an extension of its name from version 23.1 on;
-    // before that (Debian 12 has 22.1) only by the names of its outputs.
-    bool onXwayland() {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        return extensionPresent("XWAYLAND") ||
-               std::any_of(screens.begin(), screens.end(), [](QScreen* screen) {
-                   return screen->name().startsWith(QLatin1String("XWAYLAND"));
-               });
+    // The window manager handed the activation from the held window to
+    // another of ours. It goes back, and the hand-over stays the window
+    // manager's until the X server tells of another focus on that window.
+    // Where the window manager was never heard to answer a question, the
+    // first hand-over taken back ends the hold: nothing else would.
+    void handedOver(QWidget& to, bool evenInFront) {
+        heardOf(to, m_held);
+        takeBackLater(*m_held, evenInFront);
+        if (m_display && m_display->blind() && !m_display->windowManagerAnswers())
+            endHold();
     }
 
-    bool extensionPresent(const char* name) {
-        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-            m_x, xcb_query_extension(m_x, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const bool present = reply && reply->present;
-        std::free(reply);
-        return present;
-    }
-
-    bool selectRawPresses(bool select) {
-        struct {
-            xcb_input_event_mask_t head;
-            uint32_t bits;
-        } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-               select ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
-                      : 0u};
-        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(m_x)); screen.rem;
-             xcb_screen_next(&screen)) {
-            const xcb_void_cookie_t asked =
-                xcb_input_xi_select_events_checked(m_x, screen.data->root, 1, &mask.head);
-            if (xcb_generic_error_t* refused = xcb_request_check(m_x, asked)) {
-                std::free(refused);
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // True for the presses asked for above, which are the keeper's alone.
-    bool pressOnTheDisplay(const xcb_input_raw_button_press_event_t& event) {
-        if (m_inputExtension == 0 || event.extension != m_inputExtension)
-            return false;
-        if (event.event_type == XCB_INPUT_RAW_KEY_PRESS) {
-            // A key held down repeats: one press.
-            if (!(event.flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT))
-                coachPressed();
-            return true;
-        }
-        if (event.event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
-            // Buttons 4 to 7 are the turns of a wheel. Outside our windows
-            // one may choose a window (a task bar's entry, a title bar);
-            // inside them it only scrolls, and the window manager's
-            // hand-overs are still to be taken back.
-            const bool wheel = event.detail >= 4 && event.detail <= 7;
-            if (!wheel || (m_held && !pointerInOurWindows()))
-                coachPressed();
-            return true;
-        }
-        return false;
-    }
-
-    // The X server's own answer, whatever covers what: the window under the
-    // pointer, down from the root, is one of ours (made on our connection)
-    // or none is. A window manager's frame and title bar are not ours.
-    bool pointerInOurWindows() {
-        if (!m_x)
-            return false;
-        const xcb_setup_t* setup = xcb_get_setup(m_x);
-        const auto ours = [setup](xcb_window_t w) {
-            return (w & ~setup->resource_id_mask) == setup->resource_id_base;
-        };
-        for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen)) {
-            xcb_window_t at = screen.data->root;
-            // Frames nest a few deep at most; the bound only ends a loop on
-            // a server that answers nonsense.
-            for (int depth = 0; depth < 16 && at != XCB_NONE; ++depth) {
-                xcb_query_pointer_reply_t* reply =
-                    xcb_query_pointer_reply(m_x, xcb_query_pointer(m_x, at), nullptr);
-                if (!reply)
-                    break;
-                const bool here = reply->same_screen;
-                at = reply->child;
-                std::free(reply);
-                if (!here)
-                    break;
-                if (ours(at))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    // Where the coach's presses outside cannot be seen, a hold must not
-    // outlast the window manager's answer to what the program did: after
-    // that, an activation is a turn he made through the compositor (the
-    // overview's preview, the dash, a task list, a switcher). So the window
-    // manager is sent a request that it answers in turn, as it answers
-    // every request, after the close or restore that led to the hold: the
-    // frame extents of a window of the keeper's own, never shown, made anew
-    // for each hold so that a late answer to an earlier one is told apart.
-    // The hold ends with the answer, and every hand-over the X server told
-    // of before it is taken back (focusIn). A window manager that answers
-    // no such request leaves the hold to the coach's press in our windows.
-    void askWhenTheWindowManagerIsDone() {
-        forgetTheQuestion();
-        if (!windowManagerAnswers())
-            return;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
-        m_doneWindow = xcb_generate_id(m_x);
-        const uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
-        xcb_create_window(m_x, XCB_COPY_FROM_PARENT, m_doneWindow, root, -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                          XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-        xcb_client_message_event_t ask{};
-        ask.response_type = XCB_CLIENT_MESSAGE;
-        ask.format = 32;
-        ask.window = m_doneWindow;
-        ask.type = m_requestFrameExtents;
-        xcb_send_event(m_x, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&ask));
-        xcb_flush(m_x);
-    }
-
-    void forgetTheQuestion() {
-        if (m_doneWindow == XCB_NONE)
-            return;
-        xcb_destroy_window(m_x, m_doneWindow);
-        m_doneWindow = XCB_NONE;
-    }
-
-    bool windowManagerDone(const xcb_property_notify_event_t& event) {
-        if (m_doneWindow == XCB_NONE || event.window != m_doneWindow || event.atom != m_frameExtents)
-            return false;
-        forgetTheQuestion();
-        m_held = nullptr;
-        return true;
-    }
-
-    // A hand-over that comes before the window manager's answer is its own:
-    // the X server tells of it ahead of the answer, and ahead of Qt making
-    // it the active window. A grab begun or ended moves no focus.
-    void focusIn(const xcb_focus_in_event_t& event) {
-        if (!blind() || m_doneWindow == XCB_NONE || !m_held || event.detail == XCB_NOTIFY_DETAIL_POINTER ||
-            event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB)
-            return;
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const bool another = std::any_of(tops.begin(), tops.end(), [this, &event](QWidget* t) {
-            return windowOfOurs(t) && t->internalWinId() == event.event && t != m_held->window();
-        });
-        if (another)
-            takeBackLater(true);
-    }
-
-    // Whether a window manager runs that answers a request for the frame
-    // extents; asked until one does, since it may come up after the program.
-    bool windowManagerAnswers() {
-        if (m_windowManagerAnswers || !m_x)
-            return m_windowManagerAnswers;
-        m_requestFrameExtents = atom("_NET_REQUEST_FRAME_EXTENTS");
-        m_frameExtents = atom("_NET_FRAME_EXTENTS");
-        const xcb_atom_t supported = atom("_NET_SUPPORTED");
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_x, xcb_get_property(m_x, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-        if (reply && reply->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / 4;
-            m_windowManagerAnswers = std::find(atoms, atoms + count, m_requestFrameExtents) != atoms + count;
-        }
-        std::free(reply);
-        return m_windowManagerAnswers;
-    }
-
-    xcb_atom_t atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_x, xcb_intern_atom(m_x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
+    // The window a press or key went to; a menu's or a list's belongs to the
+    // window it drops from.
+    static QWidget* windowPressed(QWidget* w) {
+        while (w && w->window()->windowType() == Qt::Popup)
+            w = w->window()->parentWidget();
+        return w ? w->window() : nullptr;
     }
 
     void windowEvent(QWidget& w, const QEvent& event) {
         switch (event.type()) {
         case QEvent::ActivationChange:
-            if (m_held && w.isActiveWindow() && &w != m_held->window())
-                takeBackLater();
-            // A window manager that minimized the kept window alone hands
-            // the activation on: the main window was not taken along.
-            if (m_minimizedAlone && w.isActiveWindow() && &w == named(*m_minimizedAlone, kKeptBefore))
-                m_minimizedAlone = nullptr;
+            if (w.isActiveWindow())
+                activated(w);
             break;
         case QEvent::WindowStateChange:
             questionMinimized(w);
@@ -409,6 +234,37 @@ private:
             questionMinimized(w);
             break;
         }
+    }
+
+    // The last the X server told of each window of ours given the focus:
+    // the window manager's hand-over from the window that held the
+    // activation, or none. A press or a window shown since makes it none.
+    void heardOf(QWidget& to, QWidget* handedOverFrom) {
+        m_handOvers.erase(std::remove_if(m_handOvers.begin(), m_handOvers.end(),
+                                         [&to](const HandOver& h) { return !h.to || !h.from || h.to == &to; }),
+                          m_handOvers.end());
+        if (handedOverFrom)
+            m_handOvers.push_back({&to, handedOverFrom, m_acts});
+    }
+
+    QWidget* handedOverFrom(const QWidget* to) const {
+        for (const HandOver& h : m_handOvers) {
+            if (to && h.to == to && h.acts == m_acts)
+                return h.from;
+        }
+        return nullptr;
+    }
+
+    void activated(QWidget& w) {
+        m_pressedIn = nullptr;
+        if (m_held && &w != m_held->window())
+            handedOver(w, false);
+        else if (QWidget* from = handedOverFrom(&w))
+            takeBackLater(*from);
+        // A window manager that minimized the kept window alone hands the
+        // activation on: the main window was not taken along.
+        if (m_minimizedAlone && &w == named(*m_minimizedAlone, kKeptBefore))
+            m_minimizedAlone = nullptr;
     }
 
     void keptWindowMinimized(QWidget& w) {
@@ -467,19 +323,23 @@ private:
         // it is answered.
         if (w.isModal())
             return;
+        // The window whose menu, button or key opened it, which Qt may not
+        // yet call active: a press reaches a window ahead of the activation
+        // the window manager gives it. Where no press came since the last
+        // activation Qt took in, or its window is gone, the active one.
         if (w.property(kOpener).isValid()) {
-            QWidget* active = QApplication::activeWindow();
-            w.setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(active != &w ? active : nullptr)));
+            QWidget* from = shown(m_pressedIn) && m_pressedIn != &w && !m_pressedIn->isModal()
+                                ? m_pressedIn.data()
+                                : QApplication::activeWindow();
+            w.setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(from != &w ? from : nullptr)));
         }
-        if (m_held && m_held->window() != &w) {
-            m_held = nullptr;
-            ++m_holdsCut;
-        }
+        if (m_held && m_held->window() != &w)
+            coachOrProgramActed();
     }
 
     void closed(QWidget& w) {
         if (m_held && (m_held == &w || w.isAncestorOf(m_held)))
-            m_held = nullptr;
+            endHold();
         if (w.isModal()) {
             if (QWidget* asker = w.parentWidget(); asker && asker->isVisible())
                 hold(*asker);
@@ -493,19 +353,19 @@ private:
     }
 
     QPointer<QWidget> m_held;
-    // Counts the holds a press or another window shown cut short.
-    quint64 m_holdsCut = 0;
+    struct HandOver {
+        QPointer<QWidget> to;
+        QPointer<QWidget> from;
+        quint64 acts;
+    };
+    std::vector<HandOver> m_handOvers;
+    // Counts the coach's presses and the windows the program showed.
+    quint64 m_acts = 0;
+    // The window of the latest press or key, until Qt next takes in an
+    // activation.
+    QPointer<QWidget> m_pressedIn;
     QPointer<QWidget> m_minimizedAlone;
-    xcb_connection_t* m_x = nullptr;
-    bool m_onXwayland = false;
-    // The X input extension's code, once the server sends every press.
-    quint8 m_inputExtension = 0;
-    bool m_windowManagerAnswers = false;
-    xcb_atom_t m_requestFrameExtents = XCB_ATOM_NONE;
-    xcb_atom_t m_frameExtents = XCB_ATOM_NONE;
-    // The window whose frame extents the window manager is asked for, while
-    // a hold waits for its answer.
-    xcb_window_t m_doneWindow = XCB_NONE;
+    std::unique_ptr<DisplayWatch> m_display;
 };
 
 } // namespace
@@ -544,7 +404,7 @@ void ActivationKeeper::handedAway(QWidget& window, std::function<void()> turnedA
         keeper.hold(window);
         return;
     }
-    if (!keeper.holds(window)) {
+    if (!keeper.handedAwayByTheWindowManager(window)) {
         turnedAway();
         return;
     }
@@ -553,8 +413,8 @@ void ActivationKeeper::handedAway(QWidget& window, std::function<void()> turnedA
         [&keeper, w = QPointer<QWidget>(&window), turnedAway = std::move(turnedAway)] {
             if (w.isNull() || !w->isVisible() || inFront(*w) || QApplication::activeModalWidget())
                 return;
-            if (keeper.holds(*w))
-                keeper.takeBackLater();
+            if (keeper.handedAwayByTheWindowManager(*w))
+                keeper.takeBackLater(*w);
             else
                 turnedAway();
         },
@@ -562,5 +422,9 @@ void ActivationKeeper::handedAway(QWidget& window, std::function<void()> turnedA
 }
 
 void ActivationKeeper::seePressesOutside(bool see) {
-    Keeper::instance().watchEveryPress(see);
+    Keeper::instance().seePressesOutside(see);
+}
+
+DisplayWatch::Listener& ActivationKeeper::watch(std::unique_ptr<DisplayWatch> display) {
+    return Keeper::instance().watch(std::move(display));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gui/platform/DisplayWatch.h"
+
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -11,23 +14,27 @@ class QWidget;
 // closes, maps or comes back from minimized, at once or a while later, and
 // never to a tool window: the coach's next keys would go to a window he did
 // not choose. So the rule: the window the program gives the activation takes
-// back every activation of another window of ours until the coach next
-// presses a key or a mouse button anywhere on the display (but to answer a
-// question of ours; a wheel only outside our windows) or the program shows
-// another window, and where his presses outside our windows cannot be seen
-// (Xwayland, an X server without XInput 2), only until the window manager
-// has answered what the program did before the hold. A turn the coach makes
-// through the window manager (a title bar, a task bar, Alt+Tab) starts with
-// a press the X server reports, so it stands at the first try; one through
-// a compositor's own surfaces (a Wayland desktop's overview, its dash) comes
-// after that answer, so it stands too. One window holds it at a time.
+// back every activation of another window of ours (whenever Qt passes on one
+// the X server told of while it held) until the coach next presses a key or
+// a mouse button anywhere on the display (but to answer a question of ours; a
+// wheel only outside our windows) or the program shows another window; and
+// where his presses outside our windows cannot be seen (Xwayland, an X
+// server without XInput 2), only until the window manager has answered a
+// question sent after what the program did, or, under a window manager never
+// heard to answer one, until the first activation taken back. A turn the
+// coach makes through the window manager (a title bar, a task bar, Alt+Tab)
+// starts with a press the X server reports, so it stands at the first try;
+// one through a compositor's own surfaces (a Wayland desktop's overview, its
+// dash, a task list) comes after that answer, so it stands too, whatever
+// window manager runs. One window holds it at a time.
 //
 // The activation is given
 // - to the window that asked, when a message or dialog of ours closes (the
 //   window it stands over);
-// - to the window it was opened from, when a window that returns on close
-//   closes by its own doing (Escape, Cancel, a command of its own) before the
-//   coach turned to another window;
+// - to the window it was opened from (the one whose menu, button or key
+//   opened it, though Qt may not yet call that one active), when a window
+//   that returns on close closes by its own doing (Escape, Cancel, a command
+//   of its own) before the coach turned to another window;
 // - to a window that takes up again by the program's hand (hold): after its
 //   printout, or brought back with the main window;
 // - to a question of ours that was minimized (a window manager may offer
@@ -69,4 +76,7 @@ public:
     // program's windows, as it is from the start where it can tell them:
     // tests turn it off to stand for a server that cannot.
     static void seePressesOutside(bool see);
+    // Stands a display of the test's for the program's (none: the program's
+    // own again); the keeper hears from it through what this returns.
+    static DisplayWatch::Listener& watch(std::unique_ptr<DisplayWatch> display);
 };

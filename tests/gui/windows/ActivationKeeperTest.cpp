@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace dv;
 using dv::test::activeAgain;
@@ -101,4 +104,113 @@ TEST_F(Desk, AWindowTheProgramShowsEndsTheHold) {
     settle();
     EXPECT_TRUE(opened.isActiveWindow()) << "the held window took the activation from the window just opened";
     EXPECT_FALSE(ActivationKeeper::holds(tool));
+}
+
+// A window opened by a press on another is that one's, though the toolkit
+// still calls a third window active (the window manager's activation comes
+// after the press): closed by its own doing, it gives the activation back to
+// the window it was opened from.
+TEST_F(Desk, AWindowGoesBackToTheWindowWhosePressOpenedItNotToTheOneTheToolkitCallsActive) {
+    ASSERT_TRUE(tool.isActiveWindow());
+    QWidget dialog(nullptr, Qt::Tool);
+    ActivationKeeper::returnOnClose(dialog);
+    test::pressKey(main, Qt::Key_Alt);
+    ASSERT_TRUE(tool.isActiveWindow()) << "the press moved the activation by itself";
+    dialog.show();
+    ASSERT_TRUE(becomesActive(dialog));
+    dialog.close();
+    EXPECT_TRUE(activeAgain(main)) << "the dialog went back to the window the toolkit called active";
+}
+
+namespace {
+
+// A display blind to the coach's presses outside the program, as Xwayland
+// is, told by each row what the X server says and when the window manager
+// answers.
+class BlindDisplay : public DisplayWatch {
+public:
+    explicit BlindDisplay(bool answers) : m_answers(answers) {}
+    bool blind() const override { return true; }
+    void askWindowManager() override { ++asked; }
+    bool windowManagerAnswers() const override { return m_answers; }
+    void seePressesOutside(bool) override {}
+    int asked = 0;
+
+private:
+    bool m_answers;
+};
+
+struct BlindDesk : Desk {
+    void TearDown() override { ActivationKeeper::watch(nullptr); }
+
+    // The tool window as one that closes when the coach turns away from it.
+    void closesWhenTurnedFrom() {
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &tool, [this](QWindow* focus) {
+            if (focus && focus != tool.windowHandle() && tool.isVisible())
+                ActivationKeeper::handedAway(tool, [this] { tool.close(); });
+        });
+    }
+
+    BlindDisplay* display = nullptr;
+    DisplayWatch::Listener* told = nullptr;
+
+    void watch(bool answers) {
+        auto blind = std::make_unique<BlindDisplay>(answers);
+        display = blind.get();
+        told = &ActivationKeeper::watch(std::move(blind));
+    }
+
+    // The X server tells of each focus it gives before Qt makes it an
+    // activation.
+    bool focusTo(QWidget& w) {
+        told->focusGiven(w.internalWinId());
+        return handedTo(w);
+    }
+};
+
+} // namespace
+
+// The window manager's hand-over at the close, told by the X server before
+// its answer, is its own however late the toolkit passes it on: a window
+// that closes when the coach turns away stays and has the activation back.
+// A bare activation after the answer is the coach's turn.
+TEST_F(BlindDesk, AHandOverToldBeforeTheWindowManagersAnswerIsItsOwnWheneverTheToolkitPassesItOn) {
+    watch(true);
+    closesWhenTurnedFrom();
+    ActivationKeeper::hold(tool);
+    EXPECT_EQ(display->asked, 1) << "the window manager was not asked when it is done";
+    told->focusGiven(main.internalWinId());
+    told->windowManagerDone();
+    EXPECT_FALSE(ActivationKeeper::holds(tool)) << "the hold outlasted the window manager's answer";
+    ASSERT_TRUE(handedTo(main));
+    EXPECT_TRUE(activeAgain(tool)) << "the window manager's hand-over was taken for the coach's turn";
+    ASSERT_TRUE(tool.isVisible()) << "the window closed at the window manager's hand-over";
+
+    ASSERT_TRUE(focusTo(main));
+    settle();
+    EXPECT_TRUE(main.isActiveWindow()) << "the coach's turn after the answer was taken back";
+    EXPECT_FALSE(tool.isVisible()) << "the window stayed up when the coach turned away from it";
+}
+
+// Where the window manager answers, a hold lasts until it does, whatever it
+// hands over meanwhile; where it was never heard to answer, the first
+// hand-over taken back ends the hold, so the coach's next turn stands.
+TEST_F(BlindDesk, AHoldEndsAtTheAnswerOrWhereNoneComesAtTheFirstTakeBack) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "a window manager that answers" : "one never heard to answer");
+        watch(answers);
+        ASSERT_TRUE(becomesActive(tool));
+        ActivationKeeper::hold(tool);
+        ASSERT_TRUE(focusTo(main));
+        EXPECT_TRUE(activeAgain(tool)) << "the window manager's hand-over stood";
+        EXPECT_EQ(ActivationKeeper::holds(tool), answers);
+        if (answers) {
+            ASSERT_TRUE(focusTo(main));
+            EXPECT_TRUE(activeAgain(tool)) << "a second hand-over before the answer stood";
+            told->windowManagerDone();
+        }
+        ASSERT_TRUE(focusTo(main));
+        settle();
+        EXPECT_TRUE(main.isActiveWindow()) << "the coach's turn was taken back";
+    }
 }
