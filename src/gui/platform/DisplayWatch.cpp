@@ -23,12 +23,11 @@ public:
         ask();
     }
 
+    // At the program's end the application, and the connection with the
+    // question's window, may be gone before the watch.
     ~XDisplayWatch() override {
-        qApp->removeNativeEventFilter(this);
-        if (m_question != XCB_NONE) {
-            xcb_destroy_window(m_x, m_question);
-            xcb_flush(m_x);
-        }
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
     }
 
     bool blind() const override { return m_onXwayland || m_inputExtension == 0; }

@@ -79,10 +79,15 @@ public:
 
     // Whether Qt's news that this window lost the activation, now, tells of
     // the window manager's doing and not the coach's: the window holds it,
-    // or the X server told of the hand-over to the window now active while
-    // it did, however long Qt took to pass it on.
+    // or the X server told of the hand-over to the window Qt is activating
+    // while it did, however long Qt took to pass it on. Qt gives that window
+    // the focus (and a work area in it its child) before it calls it active.
     bool handedAwayByTheWindowManager(const QWidget& window) const {
-        const QWidget* from = handedOverFrom(QApplication::activeWindow());
+        const QWindow* focus = QGuiApplication::focusWindow();
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto to = std::find_if(tops.begin(), tops.end(),
+                                     [focus](QWidget* t) { return focus && t->windowHandle() == focus; });
+        const QWidget* from = to != tops.end() ? handedOverFrom(*to) : nullptr;
         return holds(window) || (from && within(from, window));
     }
 

@@ -143,13 +143,23 @@ private:
 struct BlindDesk : Desk {
     void TearDown() override { ActivationKeeper::watch(nullptr); }
 
-    // The tool window as one that closes when the coach turns away from it.
+    // The tool window as one that closes when the coach turns away from it,
+    // told so where a work area in the main window hears of it: at the focus
+    // Qt gives the main window, before it calls it the active one.
     void closesWhenTurnedFrom() {
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &tool, [this](QWindow* focus) {
-            if (focus && focus != tool.windowHandle() && tool.isVisible())
-                ActivationKeeper::handedAway(tool, [this] { tool.close(); });
-        });
+        main.winId();
+        main.windowHandle()->installEventFilter(&m_turnWatch);
     }
+
+    struct TurnWatch : QObject {
+        explicit TurnWatch(QWidget& window) : window(window) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusIn && window.isVisible())
+                ActivationKeeper::handedAway(window, [this] { window.close(); });
+            return false;
+        }
+        QWidget& window;
+    } m_turnWatch{tool};
 
     BlindDisplay* display = nullptr;
     DisplayWatch::Listener* told = nullptr;
