@@ -2,9 +2,9 @@
 #include "core/app/StartOutcome.h"
 #include "core/session/AppContext.h"
 #include "gui/app/Form2.h"
+#include "gui/app/ProgramLook.h"
 #include "gui/windows/Forms.h"
 #include "gui/platform/QtPlatform.h"
-#include "gui/widgets/ProgramStyle.h"
 
 #include <QApplication>
 

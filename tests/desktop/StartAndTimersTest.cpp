@@ -1,6 +1,7 @@
 #include "desktop/DesktopDriver.h"
 
 #include "core/common/Settings.h"
+#include "gui/app/Artwork.h"
 #include "gui/app/Form2.h"
 #include "gui/app/MDIForm1.h"
 #include "gui/lineup/frmLSummary.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace dv;
 using namespace dv::desktop;
@@ -50,6 +53,49 @@ TEST(OnTheDesktopAtStart, WithoutALastTeamTheMainWindowFollowsWithTheTeamsDialog
     EXPECT_EQ(d.window("frmTeam"), nullptr);
     EXPECT_TRUE(d.main->isVisible());
     EXPECT_TRUE(d.fakes.prompts->allShown());
+}
+
+// The window manager shows the main window's icon in its title bar, task-bar
+// entry and Alt+Tab from the pictures the window hands it: each is the
+// program's own, drawn for its size, the small ones a title bar asks for too.
+TEST(OnTheDesktopAtStart, TheMainWindowHandsTheWindowManagerTheProgramsIcon) {
+    Desktop d;
+    ASSERT_TRUE(d.start()) << "the main window did not come up";
+    // Every number of the property, comma-separated: width, height, then
+    // the pixels row by row as ARGB, for each picture in turn. Unbounded,
+    // xprop would stop at 250000 bytes.
+    const QString property =
+        xTool(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(d.main->winId()), QStringLiteral("-notype"),
+               QStringLiteral("-len"), QStringLiteral("4000000"), QStringLiteral("-f"),
+               QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral("=$0+"),
+               QStringLiteral("_NET_WM_ICON")});
+    const qsizetype equals = property.indexOf(QLatin1Char('='));
+    ASSERT_GE(equals, 0) << "the main window hands the window manager no icon: " << property.toStdString();
+    std::vector<quint32> numbers;
+    for (const QString& number : property.mid(equals + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        numbers.push_back(number.trimmed().toUInt(&ok));
+        ASSERT_TRUE(ok) << "not a number: " << number.toStdString();
+    }
+    QList<int> sides;
+    for (std::size_t at = 0; at < numbers.size();) {
+        ASSERT_LE(at + 2, numbers.size());
+        const int side = int(numbers[at]);
+        ASSERT_EQ(numbers[at + 1], numbers[at]) << "a picture that is not square";
+        at += 2;
+        ASSERT_LE(at + std::size_t(side) * std::size_t(side), numbers.size());
+        const QImage own = drawProgramIcon(side).convertToFormat(QImage::Format_ARGB32);
+        int differing = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                differing += numbers[at++] != own.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "the picture of " << side << " pixels is not the program's";
+        sides << side;
+    }
+    for (const int side : {16, 18, 24, 32, 48, 256})
+        EXPECT_TRUE(sides.contains(side)) << "no picture of " << side << " pixels";
 }
 
 // The first settings write fails (the settings file is a folder) and the

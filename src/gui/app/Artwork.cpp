@@ -5,6 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -32,6 +37,100 @@ void drawDiamond(QPainter& p, QPointF home, qreal side, const QColor& line, cons
     for (QPointF base : {first, second, third})
         p.drawRect(QRectF(base.x() - 4, base.y() - 4, 8, 8));
     p.drawEllipse(QPointF(home.x(), home.y() - h), 5, 5); // the mound
+}
+
+// The icon's ball. Its seams stay inside the outline; a ball big enough to
+// show them gets the seams' stitches, a small one a bolder seam that still
+// reads as red on white.
+void drawIconBall(QPainter& p, QPointF c, qreal r) {
+    const qreal outline = std::max<qreal>(1.0, r / 18);
+    QRadialGradient shade(c - QPointF(r, r) * 0.35, r * 1.4);
+    shade.setColorAt(0.0, QColor(255, 255, 255));
+    shade.setColorAt(1.0, QColor(212, 208, 196));
+    p.setPen(QPen(QColor(90, 90, 90), outline));
+    p.setBrush(shade);
+    p.drawEllipse(c, r - outline / 2, r - outline / 2);
+
+    QPainterPath inside;
+    inside.addEllipse(c, r - outline, r - outline);
+    p.save();
+    p.setClipPath(inside);
+    p.setBrush(Qt::NoBrush);
+    const QColor red(200, 30, 40);
+    const bool stitched = r >= 16;
+    const QPen seamPen(stitched ? red.lighter(115) : red,
+                       stitched ? std::max<qreal>(1.0, r / 24) : std::max<qreal>(1.5, r / 6), Qt::SolidLine,
+                       Qt::RoundCap);
+    const QPen stitchPen(red, std::max<qreal>(1.0, r / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    constexpr double kPi = std::numbers::pi;
+    for (const int side : {-1, 1}) {
+        // Each seam is part of an ellipse centred beyond the ball's edge,
+        // bowed towards the middle.
+        const QPointF centre(c.x() + side * r * 1.2, c.y());
+        const qreal rx = r * 0.85;
+        const qreal ry = r;
+        const auto at = [&](double t) {
+            return centre + QPointF(-side * rx * std::cos(t), ry * std::sin(t));
+        };
+        QPainterPath seam(at(-kPi / 2));
+        for (int k = 1; k <= 36; ++k)
+            seam.lineTo(at(-kPi / 2 + kPi * k / 36));
+        p.setPen(seamPen);
+        p.drawPath(seam);
+        if (!stitched)
+            continue;
+        p.setPen(stitchPen);
+        const qreal half = r * 0.13;
+        const qreal lean = r * 0.07;
+        for (int k = -5; k <= 5; ++k) {
+            const double t = k * kPi / 16;
+            const QPointF point = at(t);
+            // A stitch the outline would cut in half is left out.
+            if (std::hypot(point.x() - c.x(), point.y() - c.y()) + half > r * 0.92)
+                continue;
+            QPointF along(side * rx * std::sin(t), ry * std::cos(t));
+            along /= std::hypot(along.x(), along.y());
+            const QPointF across(-along.y(), along.x());
+            p.drawPolyline(QPolygonF({point + across * half - along * lean, point + along * lean,
+                                      point - across * half - along * lean}));
+        }
+    }
+    p.restore();
+}
+
+// The icon's infield: a diamond of grass filling the square, its baselines
+// and bases in white.
+void drawIconInfield(QPainter& p, qreal side) {
+    const qreal edge = std::max<qreal>(1.0, side / 32);
+    const QPointF mid(side / 2, side / 2);
+    const auto diamond = [&mid](qreal reach) {
+        return QPolygonF({mid + QPointF(0, reach), mid + QPointF(reach, 0), mid + QPointF(0, -reach),
+                          mid + QPointF(-reach, 0)});
+    };
+    QLinearGradient grass(0, 0, 0, side);
+    grass.setColorAt(0.0, QColor(92, 170, 74));
+    grass.setColorAt(1.0, QColor(38, 112, 44));
+    p.setPen(QPen(QColor(24, 74, 30), edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(grass);
+    p.drawPolygon(diamond(side / 2 - edge / 2));
+
+    const qreal reach = side * 0.36;
+    const QPolygonF bases = diamond(reach);
+    p.setPen(QPen(QColor(250, 250, 245), std::max<qreal>(1.0, side / 36)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(bases);
+    // A base stands on its corner, as the infield's square does.
+    const qreal bag = std::max<qreal>(1.5, side / 20);
+    p.setPen(QPen(QColor(120, 120, 110), std::max<qreal>(0.5, side / 128)));
+    p.setBrush(QColor(255, 255, 255));
+    for (int k = 1; k <= 3; ++k) {
+        const QPointF base = bases[k];
+        p.drawPolygon(QPolygonF({base + QPointF(0, bag), base + QPointF(bag, 0), base + QPointF(0, -bag),
+                                 base + QPointF(-bag, 0)}));
+    }
+    const QPointF home = bases[0];
+    p.drawPolygon(QPolygonF({home + QPointF(-bag, -bag), home + QPointF(bag, -bag), home + QPointF(bag, 0),
+                             home + QPointF(0, bag), home + QPointF(-bag, 0)}));
 }
 
 } // namespace
@@ -75,6 +174,24 @@ QImage drawMainBackground(QSize size) {
     const qreal side = std::min(image.width(), image.height()) * 0.35;
     const QPointF home(image.width() / 2.0, image.height() / 2.0 + side * 0.72);
     drawDiamond(p, home, side, QColor(176, 176, 176), QColor(186, 186, 186));
+    p.end();
+    return image;
+}
+
+QImage drawProgramIcon(int side) {
+    const int n = std::max(side, 1);
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Below 32 pixels the bases would be specks: the ball alone fills the
+    // square.
+    if (n >= 32) {
+        drawIconInfield(p, n);
+        drawIconBall(p, QPointF(n / 2.0, n / 2.0), n * 0.29);
+    } else {
+        drawIconBall(p, QPointF(n / 2.0, n / 2.0), n / 2.0);
+    }
     p.end();
     return image;
 }

@@ -12,3 +12,8 @@ QImage drawSplashPicture();
 // The main window's work-area background: light grey with a quiet diamond in
 // the middle.
 QImage drawMainBackground(QSize size);
+
+// The program's icon, a square of `side` pixels with a transparent ground: a
+// ball on the infield, or the ball alone where the infield's bases would be
+// specks (a title bar, a task bar).
+QImage drawProgramIcon(int side);

@@ -12,7 +12,3 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 };
-
-// The look every window was laid out in: the narrow 8-point sans serif (also
-// standing in for the font a few captions name), and the style above.
-void applyProgramLook();

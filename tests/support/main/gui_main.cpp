@@ -1,4 +1,4 @@
-#include "gui/widgets/ProgramStyle.h"
+#include "gui/app/ProgramLook.h"
 
 #include <gtest/gtest.h>
 
