@@ -102,8 +102,9 @@ if ! xdpyinfo >/dev/null 2>&1; then
 fi
 
 export QT_QPA_PLATFORM=xcb
-# The desktop tests that differ by display ask.
-export DUGVANE_DESKTOP=xwayland
+# The desktop tests that differ by display ask; KWin minimizes other
+# windows than mutter does.
+export DUGVANE_DESKTOP=xwayland-kwin
 timeout --kill-after=10 "${DESKTOP_TIMEOUT:-540}" "$@"
 status=$?
 if [ "$status" -ne 0 ] && [ -n "${ON_KWIN_LOG:-}" ]; then
