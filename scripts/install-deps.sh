@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xdg-utils
   xvfb openbox xdotool x11-utils
-  mutter xwayland dbus-daemon
+  mutter kwin-wayland xwayland dbus-daemon
 )
 
 if [ "${1:-}" = fuzz ]; then

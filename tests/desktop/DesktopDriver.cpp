@@ -109,7 +109,12 @@ QPoint pointerAt() {
 }
 
 bool onXwayland() {
-    return qEnvironmentVariable("DUGVANE_DESKTOP") == QLatin1String("xwayland");
+    const QString desktop = qEnvironmentVariable("DUGVANE_DESKTOP");
+    return desktop == QLatin1String("xwayland") || desktop == QLatin1String("xwayland-kwin");
+}
+
+bool underKWin() {
+    return qEnvironmentVariable("DUGVANE_DESKTOP") == QLatin1String("xwayland-kwin");
 }
 
 bool clickAt(QPoint global, int button) {

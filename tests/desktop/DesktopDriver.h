@@ -65,10 +65,14 @@ bool hasKeyboard(QWidget* window);
 bool pressKeys(const QStringList& keys);
 
 // Whether the display is the Xwayland of GNOME's compositor
-// (scripts/on-mutter.sh), where the window manager takes its own title bars
-// and keys through the compositor, which the X test input of Xwayland 22
-// never reaches.
+// (scripts/on-mutter.sh) or of KDE's (scripts/on-kwin.sh), where the window
+// manager takes its own title bars and keys through the compositor, which
+// the X test input of Xwayland 22 never reaches.
 bool onXwayland();
+
+// Whether that Xwayland is KDE's (scripts/on-kwin.sh): KWin minimizes other
+// windows than mutter does.
+bool underKWin();
 
 // Where the X server has the pointer.
 QPoint pointerAt();

@@ -187,6 +187,8 @@ const Opening kOpenings[] = {
     {"TeamGraphMinimized",
      [](Desktop& d) {
          afterTeamGraph(d);
+         if (underKWin())
+             GTEST_SKIP() << "KWin minimizes no utility window while its main window is shown";
          if (onXwayland())
              GTEST_SKIP() << "mutter minimizes no window that asks for no minimize button";
          ASSERT_TRUE(Desktop::minimize(d.window("frmGDif")));

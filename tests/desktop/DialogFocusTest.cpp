@@ -176,7 +176,7 @@ TEST(MessageBoxFocus, DateChangeAnsweredGivesTheFocusBackToTheGameFilter) {
 // (a box over the Game Filter takes the main window along) or alone (a box
 // over the player graph leaves the main window on the screen, blocked).
 TEST(MessageBoxFocus, MinimizedBoxComesBackWhenTheProgramIsActivated) {
-    if (onXwayland())
+    if (onXwayland() && !underKWin())
         GTEST_SKIP() << "mutter minimizes no window that asks for no minimize button";
     struct Case {
         const char* where;
