@@ -92,6 +92,18 @@ int flock(int fd, int operation, const QString& path) {
     return ::flock(fd, operation);
 }
 
+int socket(int domain, int type, int protocol, const QString& name) {
+    if (injected(FileCall::Socket, name))
+        return -1;
+    return ::socket(domain, type, protocol);
+}
+
+int bind(int fd, const sockaddr* address, socklen_t length, const QString& name) {
+    if (injected(FileCall::Bind, name))
+        return -1;
+    return ::bind(fd, address, length);
+}
+
 QString reason(int error) {
     return QString::fromStdString(std::generic_category().message(error));
 }
