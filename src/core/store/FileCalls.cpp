@@ -104,6 +104,24 @@ int bind(int fd, const sockaddr* address, socklen_t length, const QString& name)
     return ::bind(fd, address, length);
 }
 
+int listen(int fd, int backlog, const QString& name) {
+    if (injected(FileCall::Listen, name))
+        return -1;
+    return ::listen(fd, backlog);
+}
+
+int connect(int fd, const sockaddr* address, socklen_t length, const QString& name) {
+    if (injected(FileCall::Connect, name))
+        return -1;
+    return ::connect(fd, address, length);
+}
+
+int getsockopt(int fd, int level, int option, void* value, socklen_t* length, const QString& name) {
+    if (injected(FileCall::Getsockopt, name))
+        return -1;
+    return ::getsockopt(fd, level, option, value, length);
+}
+
 QString reason(int error) {
     return QString::fromStdString(std::generic_category().message(error));
 }
