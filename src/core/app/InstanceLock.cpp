@@ -109,6 +109,36 @@ QString cannotLock(const QString& path, const QString& why) {
     return QStringLiteral("Cannot lock %1: %2").arg(path, why);
 }
 
+// Whose socket listens on a taken name: its user, or the errno of the
+// asking (ECONNREFUSED where nothing listens there, as also where the name
+// has just been freed: an abstract name never answers ENOENT; EAGAIN where
+// its queue of connections is full).
+struct NameHolder {
+    int error = 0;
+    uid_t user = 0;
+};
+
+// The system answers with the user the holder was when it began to listen.
+// Non-blocking, so that a holder that never accepts cannot hold up the
+// start.
+NameHolder askWhoHolds(const sockaddr_un& address, socklen_t length, const QString& name) {
+    NameHolder holder;
+    const int fd = files::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, name);
+    if (fd < 0) {
+        holder.error = errno;
+        return holder;
+    }
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (files::connect(fd, reinterpret_cast<const sockaddr*>(&address), length, name) != 0 ||
+        files::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size, name) != 0)
+        holder.error = errno;
+    else
+        holder.user = peer.uid;
+    ::close(fd);
+    return holder;
+}
+
 } // namespace
 
 InstanceLock::InstanceLock(const QString& programFolder)
@@ -161,8 +191,10 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
 // namespace is one per network namespace: a copy started in a container or
 // sandbox with a network of its own does not meet this one; the starts of a
 // user on one machine share it. Any process may bind any abstract name, so
-// another user's could keep this user's copies out, but never let a second
-// one in. Any failure here refuses the start rather than running unheld: a
+// a name found taken is asked whose it is: only a copy of this user's is
+// waited for; another user's socket there is no copy of the program, and
+// ending without a word would leave the coach with no program and no
+// reason. Any failure here refuses the start rather than running unheld: a
 // second copy would overwrite the first one's saves and give out the same
 // game numbers, and the coach hears of it, if at all, on a terminal he does
 // not see.
@@ -191,19 +223,61 @@ InstanceLock::Outcome InstanceLock::holdOnThisMachine(int lockFd, quint64 device
     const int fd = files::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, name);
     if (fd < 0)
         return refuse(errno);
+    const auto refuseClosing = [&](int error) {
+        ::close(fd);
+        return refuse(error);
+    };
+    const auto heldByOther = [&](const QString& who) {
+        ::close(fd);
+        ::close(lockFd);
+        return fail(QStringLiteral("%1, and %2 is held by %3, not by a copy of this program of yours")
+                        .arg(noLocks, name, who));
+    };
+    bool triedAgainAtOnce = false;
     for (;;) {
         if (files::bind(fd, reinterpret_cast<const sockaddr*>(&address), length, name) == 0) {
+            // Listening is what lets a later start ask whose the name is.
+            // Nothing is ever accepted: each start that asks leaves its
+            // connection queued until this copy ends, and the backlog
+            // bounds them.
+            if (files::listen(fd, 4, name) != 0)
+                return refuseClosing(errno);
             m_fd = lockFd;
             m_holdFd = fd;
             m_error = noLocks;
             return Outcome::TakenOnThisMachine;
         }
-        const int error = errno;
-        if (error == EADDRINUSE && waitMore && waitMore())
+        if (errno != EADDRINUSE)
+            return refuseClosing(errno);
+        const NameHolder holder = askWhoHolds(address, length, name);
+        if (holder.error == 0 && holder.user != ::geteuid())
+            return heldByOther(QStringLiteral("user %1").arg(quint64(holder.user)));
+        // The system frees the name before a closing socket refuses
+        // connections, so a refusal from a holder that has just gone finds
+        // the name free at once. A second one means a socket bound there
+        // that does not listen: a copy of ours between its bind and its
+        // listen, or none at all.
+        if (holder.error == ECONNREFUSED && !triedAgainAtOnce) {
+            triedAgainAtOnce = true;
             continue;
+        }
+        // A full queue leaves no one to ask. Every start that asks a copy
+        // of ours leaves a connection in its queue, so after a few starts
+        // ours answers so too: it counts as held, or the coach's next start
+        // would be refused while his copy runs. Only a squatter that fills
+        // its own queue is still taken for a copy.
+        if (holder.error != 0 && holder.error != ECONNREFUSED && holder.error != EAGAIN)
+            return refuseClosing(holder.error);
+        if (waitMore && waitMore()) {
+            triedAgainAtOnce = false;
+            continue;
+        }
+        // A copy of ours listens right after its bind, so a name still held
+        // when the wait ends by a socket that takes no connections is not
+        // one.
+        if (holder.error == ECONNREFUSED)
+            return heldByOther(QStringLiteral("a socket that takes no connections"));
         ::close(fd);
-        if (error != EADDRINUSE)
-            return refuse(error);
         ::close(lockFd);
         return Outcome::HeldByAnother;
     }

@@ -19,7 +19,8 @@ namespace dv {
 // same name, which one socket at a time can have and which goes with its
 // process. So it waits and ends there exactly as it would on a folder with
 // locks. Only a copy on another machine that shares the folder is not kept
-// out.
+// out. Any user may bind any such name: one found held by another user's
+// socket refuses the start, saying whose it is.
 class InstanceLock {
 public:
     enum class Outcome {

@@ -15,14 +15,17 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,9 +109,9 @@ const char* outcomeName(InstanceLock::Outcome outcome) {
 
 // What a start on the folder comes to, as one line: the outcome, then the
 // message when there is one.
-QString startOn(const QString& folder) {
+QString startOn(const QString& folder, const std::function<bool()>& waitMore = {}) {
     InstanceLock lock(folder);
-    const InstanceLock::Outcome outcome = lock.acquire();
+    const InstanceLock::Outcome outcome = lock.acquire(waitMore);
     QString line = QString::fromLatin1(outcomeName(outcome));
     if (!lock.error().isEmpty())
         line += QStringLiteral(" | ") + lock.error();
@@ -129,12 +132,16 @@ QStringList snapshot(const QString& folder) {
     return out;
 }
 
-// A copy of the program in another process that holds the folder until it
-// is killed (or, should the test die first, for a bounded time). It is
-// started with the environment `environment` sets up.
+// Another process that holds something (a copy of the program holding the
+// folder, or a socket on the folder's name) until it is killed, or, should
+// the test die first, for a bounded time. `hold` runs there and tells
+// `holding` whether it holds, which never returns, so what hold keeps on its
+// stack stays held.
 class HolderProcess {
 public:
-    explicit HolderProcess(const QString& folder, const std::function<void()>& environment = {}) {
+    using Hold = std::function<void(const std::function<void(bool)>& holding)>;
+
+    explicit HolderProcess(const Hold& hold) {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
@@ -142,17 +149,14 @@ public:
         if (m_pid == 0) {
             ::close(ready[0]);
             ::alarm(30);
-            if (environment)
-                environment();
-            InstanceLock lock(folder);
-            const InstanceLock::Outcome outcome = lock.acquire();
-            const bool held = outcome == InstanceLock::Outcome::Taken ||
-                              outcome == InstanceLock::Outcome::TakenOnThisMachine;
-            const char taken = held ? 'y' : 'n';
-            if (::write(ready[1], &taken, 1) != 1)
-                ::_exit(1);
-            ::pause();
-            ::_exit(0);
+            hold([&](bool held) {
+                const char taken = held ? 'y' : 'n';
+                if (::write(ready[1], &taken, 1) != 1)
+                    ::_exit(1);
+                ::pause();
+                ::_exit(0);
+            });
+            ::_exit(1);
         }
         ::close(ready[1]);
         char answer = 0;
@@ -161,6 +165,17 @@ public:
         ::close(ready[0]);
         m_holds = answer == 'y';
     }
+    // A copy of the program, started with the environment `environment`
+    // sets up.
+    explicit HolderProcess(const QString& folder, const std::function<void()>& environment = {})
+        : HolderProcess([&](const std::function<void(bool)>& holding) {
+              if (environment)
+                  environment();
+              InstanceLock lock(folder);
+              const InstanceLock::Outcome outcome = lock.acquire();
+              holding(outcome == InstanceLock::Outcome::Taken ||
+                      outcome == InstanceLock::Outcome::TakenOnThisMachine);
+          }) {}
     ~HolderProcess() { kill(); }
 
     bool holds() const { return m_holds; }
@@ -216,12 +231,31 @@ qsizetype openFiles() {
 }
 
 // Every program folder's lock file answers as on a file system that keeps
-// no locks.
-void keepNoLocksInProgramFolders() {
-    setFileFaultHook([](FileCall call, const QString& path) {
-        return call == FileCall::Lock && QFileInfo(path).fileName() == InstanceLock::lockFileName() ? ENOLCK
-                                                                                                    : 0;
+// no locks; every other call is put to `others` when given.
+void keepNoLocksInProgramFolders(const FileFaultHook& others = {}) {
+    setFileFaultHook([others](FileCall call, const QString& path) {
+        if (call == FileCall::Lock && QFileInfo(path).fileName() == InstanceLock::lockFileName())
+            return ENOLCK;
+        return others ? others(call, path) : 0;
     });
+}
+
+// What another process does on an abstract name ("@..."), as any local
+// user may: it binds the name as `user` (when given, this one's otherwise)
+// and, when `listens`, listens on it.
+HolderProcess::Hold squatting(const QString& name, std::optional<uid_t> user, bool listens) {
+    return [=](const std::function<void(bool)>& holding) {
+        if (user && ::setresuid(*user, *user, *user) != 0)
+            return holding(false);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = name.mid(1).toLatin1();
+        std::memcpy(address.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(bytes.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        holding(fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                (!listens || ::listen(fd, 4) == 0));
+    };
 }
 
 struct InstanceLockTest : ::testing::Test {
@@ -417,6 +451,7 @@ TEST_F(InstanceLockTest, WithoutLocksAHoldThatCannotBeHadOnThisMachineRefusesThe
         {FileCall::Socket, EAFNOSUPPORT, "Address family not supported by protocol"},
         {FileCall::Bind, EACCES, "Permission denied"},
         {FileCall::Bind, ENOMEM, "Cannot allocate memory"},
+        {FileCall::Listen, EACCES, "Permission denied"},
     };
     const QString noLocks = QStringLiteral("%1: No locks available").arg(lockPath());
     for (const Case& c : cases) {
@@ -440,6 +475,138 @@ TEST_F(InstanceLockTest, WithoutLocksAHoldThatCannotBeHadOnThisMachineRefusesThe
         keepNoLocksInProgramFolders();
         EXPECT_EQ(startOn(folder()), QStringLiteral("taken on this machine | ") + noLocks);
     }
+}
+
+// Where the file system keeps no locks, any local user may bind the name
+// that holds the folder on this machine before the coach's copy does.
+// Another user's socket there is no copy of his: the start is refused at
+// once, saying whose the name is, rather than ended without a word. A socket
+// bound there that takes no connections is no copy either, once the wait
+// for a copy between its bind and its listen is over. A start never hangs on
+// either, and once the name is free it takes the folder.
+TEST_F(InstanceLockTest, WithoutLocksANameHeldByAnotherUsersSocketRefusesTheStart) {
+    keepNoLocksInProgramFolders();
+    {
+        // The lock file's inode names its hold on this machine.
+        QFile f(lockPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString refused =
+        QStringLiteral("failed | Cannot use %1: %2: No locks available, and %3 is held by "
+                       "%4, not by a copy of this program of yours")
+            .arg(folder(), lockPath(), machineHold());
+    const QString byAnotherUser = refused.arg(QStringLiteral("user 65534"));
+    const QString byNoListener = refused.arg(QStringLiteral("a socket that takes no connections"));
+    struct Case {
+        const char* what;
+        std::optional<uid_t> user;
+        bool listens;
+        // How often waitMore lets the start wait; none: no waitMore.
+        std::optional<int> waits;
+        QString expected;
+        int asked;
+    };
+    const Case cases[] = {
+        {"another user's socket", 65534, true, {}, byAnotherUser, 0},
+        {"another user's socket, with a wait", 65534, true, 3, byAnotherUser, 0},
+        {"a socket that takes no connections", {}, false, {}, byNoListener, 0},
+        {"a socket that takes no connections, with a wait", {}, false, 3, byNoListener, 4},
+        {"another user's socket that takes no connections", 65534, false, 3, byNoListener, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.user && ::geteuid() != 0) {
+            std::printf("(not tried: %s needs root, to be another user)\n", c.what);
+            continue;
+        }
+        HolderProcess squatter(squatting(machineHold(), c.user, c.listens));
+        ASSERT_TRUE(squatter.holds());
+        const std::optional<QByteArray> result = inBoundedChild([&] {
+            int asked = 0;
+            std::function<bool()> waitMore;
+            if (c.waits)
+                waitMore = [&] { return ++asked <= *c.waits; };
+            const QString line = startOn(folder(), waitMore);
+            return (line + QStringLiteral(" | asked %1").arg(asked)).toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(result.value_or("(the start hung)")),
+                  c.expected + QStringLiteral(" | asked %1").arg(c.asked));
+        squatter.kill();
+        EXPECT_EQ(startOn(folder()),
+                  QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
+    }
+}
+
+// A copy that ends just as a start asks whose the name is answers no more,
+// and the start takes the name at once, without waiting.
+TEST_F(InstanceLockTest, WithoutLocksACopyEndingAsItIsAskedLetsTheStartInAtOnce) {
+    keepNoLocksInProgramFolders();
+    InstanceLock ending(folder());
+    ASSERT_EQ(ending.acquire(), InstanceLock::Outcome::TakenOnThisMachine);
+    keepNoLocksInProgramFolders([&](FileCall call, const QString&) {
+        if (call == FileCall::Connect)
+            ending.release();
+        return 0;
+    });
+    int asked = 0;
+    EXPECT_EQ(startOn(folder(),
+                      [&] {
+                          ++asked;
+                          return false;
+                      }),
+              QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
+    EXPECT_EQ(asked, 0);
+}
+
+// Where the name is held and asking whose it is fails, the start is refused
+// with the system's cause and leaves nothing open, except where the
+// holder's queue of connections is full: there is no one to ask, and a copy
+// of ours, which accepts none, comes to that after a few starts, so it is
+// waited for as held: more starts than its queue holds all end as held.
+TEST_F(InstanceLockTest, WithoutLocksAskingWhoseTheNameIsFailsAsTheSystemSays) {
+    keepNoLocksInProgramFolders();
+    InstanceLock running(folder());
+    ASSERT_EQ(running.acquire(), InstanceLock::Outcome::TakenOnThisMachine);
+
+    const QString cannotHold = QStringLiteral("failed | Cannot use %1: %2: No locks available, nor can it be "
+                                              "held on this machine as %3: %4");
+    struct Case {
+        FileCall call;
+        // Calls of that kind on the name fail from this one on: the
+        // start's socket for its asking is its second.
+        int from;
+        int error;
+        QString expected;
+        int asked;
+    };
+    const Case cases[] = {
+        {FileCall::Connect, 1, EAGAIN, QStringLiteral("held by another copy"), 3},
+        {FileCall::Connect, 1, EACCES,
+         cannotHold.arg(folder(), lockPath(), machineHold(), QStringLiteral("Permission denied")), 0},
+        {FileCall::Getsockopt, 1, ENOBUFS,
+         cannotHold.arg(folder(), lockPath(), machineHold(), QStringLiteral("No buffer space available")), 0},
+        {FileCall::Socket, 2, EMFILE,
+         cannotHold.arg(folder(), lockPath(), machineHold(), QStringLiteral("Too many open files")), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        int calls = 0;
+        keepNoLocksInProgramFolders([&](FileCall call, const QString& path) {
+            return call == c.call && path == machineHold() && ++calls >= c.from ? c.error : 0;
+        });
+        const qsizetype before = openFiles();
+        int asked = 0;
+        EXPECT_EQ(startOn(folder(), [&] { return ++asked < 3; }), c.expected);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_GE(calls, c.from);
+        EXPECT_EQ(openFiles(), before);
+    }
+    keepNoLocksInProgramFolders();
+    for (int start = 0; start < 10; ++start)
+        EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy")) << "start " << start;
+    running.release();
+    EXPECT_EQ(startOn(folder()),
+              QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
 }
 
 // Whatever stands where the lock file goes, the start neither blocks nor
