@@ -5,13 +5,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -38,19 +41,17 @@ struct LockFile {
 
 // Opens path as a lock file: made when missing, and only a regular file of
 // this user's, never through a link, never blocking, a device never opened.
-// The system's causes name the file when alwaysNamed; otherwise only when
-// the file stands there, since a program folder that will not have it made
-// is at fault itself.
-LockFile openLockFile(const QString& path, bool alwaysNamed) {
+// The system's causes name the file only when it stands there, since a
+// program folder that will not have it made is at fault itself.
+LockFile openLockFile(const QString& path) {
     LockFile result;
     const auto notALockFile = [&](mode_t mode) {
         result.cause = QStringLiteral("%1 is %2, not a lock file").arg(path, whatStandsThere(mode));
         return result;
     };
     const auto because = [&](int error, bool named) {
-        result.cause = named || alwaysNamed
-                           ? QStringLiteral("Cannot open %1: %2").arg(path, files::reason(error))
-                           : files::reason(error);
+        result.cause = named ? QStringLiteral("Cannot open %1: %2").arg(path, files::reason(error))
+                             : files::reason(error);
         return result;
     };
     const QByteArray native = QFile::encodeName(path);
@@ -108,28 +109,53 @@ QString cannotLock(const QString& path, const QString& why) {
     return QStringLiteral("Cannot lock %1: %2").arg(path, why);
 }
 
+// Whose socket listens on a taken name: its user, or the errno of the
+// asking (ECONNREFUSED where nothing listens there, as also where the name
+// has just been freed: an abstract name never answers ENOENT; EAGAIN where
+// its queue of connections is full).
+struct NameHolder {
+    int error = 0;
+    uid_t user = 0;
+};
+
+// The system answers with the user the holder was when it began to listen.
+// Non-blocking, so that a holder that never accepts cannot hold up the
+// start.
+NameHolder askWhoHolds(const sockaddr_un& address, socklen_t length, const QString& name) {
+    NameHolder holder;
+    const int fd = files::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, name);
+    if (fd < 0) {
+        holder.error = errno;
+        return holder;
+    }
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (files::connect(fd, reinterpret_cast<const sockaddr*>(&address), length, name) != 0 ||
+        files::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size, name) != 0)
+        holder.error = errno;
+    else
+        holder.user = peer.uid;
+    ::close(fd);
+    return holder;
+}
+
 } // namespace
 
-InstanceLock::InstanceLock(const QString& programFolder, RuntimeFolder runtimeFolder)
-    : m_folder(programFolder), m_path(QDir(programFolder).filePath(lockFileName())),
-      m_runtimeFolder(std::move(runtimeFolder)) {}
+InstanceLock::InstanceLock(const QString& programFolder)
+    : m_folder(programFolder), m_path(QDir(programFolder).filePath(lockFileName())) {}
 
 InstanceLock::~InstanceLock() {
     release();
 }
 
-QString InstanceLock::runtimeLockFileName(quint64 device, quint64 inode) {
-    return QStringLiteral("dugvane-%1-%2.lock").arg(device).arg(inode);
-}
-
-QString InstanceLock::userRuntimeFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+QString InstanceLock::machineHoldName(quint64 device, quint64 inode) {
+    return QStringLiteral("@dugvane-%1-%2-%3").arg(quint64(::geteuid())).arg(device).arg(inode);
 }
 
 void InstanceLock::release() {
-    if (m_runtimeFd >= 0)
-        ::close(m_runtimeFd);
-    m_runtimeFd = -1;
+    if (m_holdFd >= 0)
+        ::close(m_holdFd);
+    m_holdFd = -1;
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -142,10 +168,10 @@ InstanceLock::Outcome InstanceLock::fail(const QString& cause) {
 
 InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMore) {
     if (m_fd >= 0)
-        return m_runtimeFd >= 0 ? Outcome::TakenOnThisMachine : Outcome::Taken;
+        return m_holdFd >= 0 ? Outcome::TakenOnThisMachine : Outcome::Taken;
     m_error.clear();
 
-    const LockFile lockFile = openLockFile(m_path, false);
+    const LockFile lockFile = openLockFile(m_path);
     if (lockFile.fd < 0)
         return fail(lockFile.cause);
     const int error = lockWaiting(lockFile.fd, m_path, waitMore);
@@ -154,57 +180,107 @@ InstanceLock::Outcome InstanceLock::acquire(const std::function<bool()>& waitMor
         return Outcome::Taken;
     }
     if (keepsNoLocks(error))
-        return lockOnThisMachine(lockFile.fd, quint64(lockFile.info.st_dev), quint64(lockFile.info.st_ino),
+        return holdOnThisMachine(lockFile.fd, quint64(lockFile.info.st_dev), quint64(lockFile.info.st_ino),
                                  error, waitMore);
     ::close(lockFile.fd);
     return error == EWOULDBLOCK ? Outcome::HeldByAnother : fail(cannotLock(m_path, files::reason(error)));
 }
 
-// Any failure here refuses the start rather than running unheld: a second
-// copy would overwrite the first one's saves and give out the same game
-// numbers, and the coach hears of it, if at all, on a terminal he does not
-// see. The runtime folder is the user's own, on a local file system; what
-// fails there can be set right, and the box says where.
-InstanceLock::Outcome InstanceLock::lockOnThisMachine(int lockFd, quint64 device, quint64 inode,
+// An abstract name needs no folder and no environment, and the system frees
+// it with the socket, so a copy killed never leaves it taken. The abstract
+// namespace is one per network namespace: a copy started in a container or
+// sandbox with a network of its own does not meet this one; the starts of a
+// user on one machine share it. Any process may bind any abstract name, so
+// a name found taken is asked whose it is: only a copy of this user's is
+// waited for; another user's socket there is no copy of the program, and
+// ending without a word would leave the coach with no program and no
+// reason. Any failure here refuses the start rather than running unheld: a
+// second copy would overwrite the first one's saves and give out the same
+// game numbers, and the coach hears of it, if at all, on a terminal he does
+// not see.
+InstanceLock::Outcome InstanceLock::holdOnThisMachine(int lockFd, quint64 device, quint64 inode,
                                                       int noLocksError,
                                                       const std::function<bool()>& waitMore) {
-    const auto refuse = [&](const QString& cause) {
-        ::close(lockFd);
-        return fail(cause);
-    };
     const QString noLocks = QStringLiteral("%1: %2").arg(m_path, files::reason(noLocksError));
-    const QString folder = m_runtimeFolder ? m_runtimeFolder() : QString();
-    if (folder.isEmpty())
-        return refuse(noLocks + QStringLiteral(", and there is no runtime folder to hold its lock on this "
-                                               "machine"));
-    const QString path = QDir(folder).filePath(runtimeLockFileName(device, inode));
+    const QString name = machineHoldName(device, inode);
+    const auto refuse = [&](int error) {
+        ::close(lockFd);
+        return fail(QStringLiteral("%1, nor can it be held on this machine as %2: %3")
+                        .arg(noLocks, name, files::reason(error)));
+    };
 
-    // The user's own folder, not a link: a lock in a folder others can
-    // reach is one they can take away.
-    struct stat seen {};
-    if (::lstat(QFile::encodeName(folder).constData(), &seen) != 0)
-        return refuse(cannotLock(path, files::reason(errno)));
-    if (S_ISLNK(seen.st_mode))
-        return refuse(cannotLock(path, QStringLiteral("%1 is a link, not a folder").arg(folder)));
-    if (seen.st_uid != ::geteuid())
-        return refuse(cannotLock(path, QStringLiteral("%1 belongs to another user").arg(folder)));
+    // The leading NUL of sun_path puts the name in the abstract namespace;
+    // the length given ends it, no NUL does. The name (after the '@' it is
+    // shown with) is at most 60 bytes of sun_path's 108.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = name.mid(1).toLatin1();
+    std::memcpy(address.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(bytes.size()));
 
-    const LockFile runtimeLock = openLockFile(path, true);
-    if (runtimeLock.fd < 0)
-        return refuse(runtimeLock.cause);
-    const int error = lockWaiting(runtimeLock.fd, path, waitMore);
-    if (error == 0) {
-        m_fd = lockFd;
-        m_runtimeFd = runtimeLock.fd;
-        m_error = noLocks;
-        return Outcome::TakenOnThisMachine;
-    }
-    ::close(runtimeLock.fd);
-    if (error == EWOULDBLOCK) {
+    // Close-on-exec: a browser or mail program started from here would
+    // otherwise hold the folder long after this copy ended.
+    const int fd = files::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, name);
+    if (fd < 0)
+        return refuse(errno);
+    const auto refuseClosing = [&](int error) {
+        ::close(fd);
+        return refuse(error);
+    };
+    const auto heldByOther = [&](const QString& who) {
+        ::close(fd);
+        ::close(lockFd);
+        return fail(QStringLiteral("%1, and %2 is held by %3, not by a copy of this program of yours")
+                        .arg(noLocks, name, who));
+    };
+    bool triedAgainAtOnce = false;
+    for (;;) {
+        if (files::bind(fd, reinterpret_cast<const sockaddr*>(&address), length, name) == 0) {
+            // Listening is what lets a later start ask whose the name is.
+            // Nothing is ever accepted: each start that asks leaves its
+            // connection queued until this copy ends, and the backlog
+            // bounds them.
+            if (files::listen(fd, 4, name) != 0)
+                return refuseClosing(errno);
+            m_fd = lockFd;
+            m_holdFd = fd;
+            m_error = noLocks;
+            return Outcome::TakenOnThisMachine;
+        }
+        if (errno != EADDRINUSE)
+            return refuseClosing(errno);
+        const NameHolder holder = askWhoHolds(address, length, name);
+        if (holder.error == 0 && holder.user != ::geteuid())
+            return heldByOther(QStringLiteral("user %1").arg(quint64(holder.user)));
+        // The system frees the name before a closing socket refuses
+        // connections, so a refusal from a holder that has just gone finds
+        // the name free at once. A second one means a socket bound there
+        // that does not listen: a copy of ours between its bind and its
+        // listen, or none at all.
+        if (holder.error == ECONNREFUSED && !triedAgainAtOnce) {
+            triedAgainAtOnce = true;
+            continue;
+        }
+        // A full queue leaves no one to ask. Every start that asks a copy
+        // of ours leaves a connection in its queue, so after a few starts
+        // ours answers so too: it counts as held, or the coach's next start
+        // would be refused while his copy runs. Only a squatter that fills
+        // its own queue is still taken for a copy.
+        if (holder.error != 0 && holder.error != ECONNREFUSED && holder.error != EAGAIN)
+            return refuseClosing(holder.error);
+        if (waitMore && waitMore()) {
+            triedAgainAtOnce = false;
+            continue;
+        }
+        // A copy of ours listens right after its bind, so a name still held
+        // when the wait ends by a socket that takes no connections is not
+        // one.
+        if (holder.error == ECONNREFUSED)
+            return heldByOther(QStringLiteral("a socket that takes no connections"));
+        ::close(fd);
         ::close(lockFd);
         return Outcome::HeldByAnother;
     }
-    return refuse(cannotLock(path, files::reason(error)));
 }
 
 std::function<bool()> InstanceLock::waitingUpTo(std::chrono::milliseconds patience) {

@@ -12,34 +12,32 @@ namespace dv {
 // or dies, so a lock is never stale and no process id is guessed at. The
 // file itself is left in place; it holds no bytes and is never read.
 // Some network and user-space file systems keep no locks at all. There the
-// flock is taken instead on a file in the user's runtime folder named after
-// the lock file's device and inode: every copy on this machine that opens
-// the same lock file, by whatever path, meets the same flock, so it waits
-// and ends there exactly as it would on a folder with locks. Only a copy on
-// another machine that shares the folder is not kept out.
+// folder is held instead by a socket bound to a name in the system's
+// abstract namespace, made of the user id and the lock file's device and
+// inode: every copy on this machine that opens the same lock file, by
+// whatever path and whatever environment it was started with, asks for the
+// same name, which one socket at a time can have and which goes with its
+// process. So it waits and ends there exactly as it would on a folder with
+// locks. Only a copy on another machine that shares the folder is not kept
+// out. Any user may bind any such name: one found held by another user's
+// socket refuses the start, saying whose it is.
 class InstanceLock {
 public:
     enum class Outcome {
         Taken,
         HeldByAnother,      // another copy runs on this folder
-        TakenOnThisMachine, // the file system keeps no locks: held in the runtime folder; error() says so
+        TakenOnThisMachine, // the file system keeps no locks: held on this machine only; error() says so
         Failed,             // the folder cannot be used; error() says why
     };
 
-    // Gives the user's runtime folder, or nothing when there is none.
-    using RuntimeFolder = std::function<QString()>;
-
-    // runtimeFolder is asked only where the program folder keeps no locks:
-    // Qt warns on the terminal when it has to make one.
-    explicit InstanceLock(const QString& programFolder, RuntimeFolder runtimeFolder = userRuntimeFolder);
+    explicit InstanceLock(const QString& programFolder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // Takes the folder. While another copy holds it, waitMore is asked
     // between tries, and the tries end when it answers false (no waitMore:
-    // one try). Creates nothing but the lock file (and where the file system
-    // keeps no locks, the one in the runtime folder), and only a regular file
+    // one try). Creates nothing but the lock file, and only a regular file
     // of this user's is locked: anything else in its place (a folder, pipe,
     // link or device) is refused without being read.
     Outcome acquire(const std::function<bool()>& waitMore = {});
@@ -58,27 +56,24 @@ public:
     static std::function<bool()> waitingUpTo(std::chrono::milliseconds patience);
 
     static QString lockFileName() { return QStringLiteral(".dugvane.lock"); }
-    // The name of the lock taken in the runtime folder for the lock file
-    // with this device and inode.
-    static QString runtimeLockFileName(quint64 device, quint64 inode);
-    // $XDG_RUNTIME_DIR, or the private folder Qt makes when it is unset;
-    // nothing when neither is a folder of this user's alone.
-    static QString userRuntimeFolder();
+    // The name that holds the lock file with this device and inode on this
+    // machine for this user, as the system shows an abstract name:
+    // "@dugvane-<user id>-<device>-<inode>".
+    static QString machineHoldName(quint64 device, quint64 inode);
 
 private:
     Outcome fail(const QString& cause);
-    Outcome lockOnThisMachine(int lockFd, quint64 device, quint64 inode, int noLocksError,
+    Outcome holdOnThisMachine(int lockFd, quint64 device, quint64 inode, int noLocksError,
                               const std::function<bool()>& waitMore);
 
     QString m_folder;
     QString m_path;
-    RuntimeFolder m_runtimeFolder;
     QString m_error;
-    // The lock file, kept open while the folder is held, also where the lock
-    // is in the runtime folder: a user-space file system may give a file
-    // another inode number once nothing uses it.
+    // The lock file, kept open while the folder is held, also where the hold
+    // is the socket: a user-space file system may give a file another inode
+    // number once nothing uses it.
     int m_fd = -1;
-    int m_runtimeFd = -1;
+    int m_holdFd = -1;
 };
 
 } // namespace dv

@@ -92,6 +92,36 @@ int flock(int fd, int operation, const QString& path) {
     return ::flock(fd, operation);
 }
 
+int socket(int domain, int type, int protocol, const QString& name) {
+    if (injected(FileCall::Socket, name))
+        return -1;
+    return ::socket(domain, type, protocol);
+}
+
+int bind(int fd, const sockaddr* address, socklen_t length, const QString& name) {
+    if (injected(FileCall::Bind, name))
+        return -1;
+    return ::bind(fd, address, length);
+}
+
+int listen(int fd, int backlog, const QString& name) {
+    if (injected(FileCall::Listen, name))
+        return -1;
+    return ::listen(fd, backlog);
+}
+
+int connect(int fd, const sockaddr* address, socklen_t length, const QString& name) {
+    if (injected(FileCall::Connect, name))
+        return -1;
+    return ::connect(fd, address, length);
+}
+
+int getsockopt(int fd, int level, int option, void* value, socklen_t* length, const QString& name) {
+    if (injected(FileCall::Getsockopt, name))
+        return -1;
+    return ::getsockopt(fd, level, option, value, length);
+}
+
 QString reason(int error) {
     return QString::fromStdString(std::generic_category().message(error));
 }

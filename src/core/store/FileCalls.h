@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/types.h>
 
 namespace dv {
@@ -13,10 +14,11 @@ namespace dv {
 // folder, can fail on a sound program. They are made through the functions
 // below, so a test can fail any one of them as the system would and walk
 // every failure point.
-enum class FileCall { Write, Fsync, Rename, Unlink, Open, Lock };
+enum class FileCall { Write, Fsync, Rename, Unlink, Open, Lock, Socket, Bind, Listen, Connect, Getsockopt };
 
 // Asked before each call: 0 lets the call run, anything else is the errno
-// it fails with instead. One hook for the process; tests set and clear it.
+// it fails with instead. path is the file's, or for a socket the name it is
+// bound or connected to. One hook for the process; tests set and clear it.
 using FileFaultHook = std::function<int(FileCall call, const QString& path)>;
 void setFileFaultHook(FileFaultHook hook);
 
@@ -33,6 +35,11 @@ int unlinkAt(int folderFd, const QByteArray& name, const QString& path);
 
 int open(const QString& path, int flags, mode_t mode);
 int flock(int fd, int operation, const QString& path);
+int socket(int domain, int type, int protocol, const QString& name);
+int bind(int fd, const sockaddr* address, socklen_t length, const QString& name);
+int listen(int fd, int backlog, const QString& name);
+int connect(int fd, const sockaddr* address, socklen_t length, const QString& name);
+int getsockopt(int fd, int level, int option, void* value, socklen_t* length, const QString& name);
 
 // The system's own words for an errno ("No space left on device").
 QString reason(int error);

@@ -15,13 +15,17 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,15 +107,11 @@ const char* outcomeName(InstanceLock::Outcome outcome) {
     return "?";
 }
 
-InstanceLock::RuntimeFolder always(const QString& runtimeFolder) {
-    return [runtimeFolder] { return runtimeFolder; };
-}
-
 // What a start on the folder comes to, as one line: the outcome, then the
 // message when there is one.
-QString startWith(const QString& folder, const QString& runtimeFolder) {
-    InstanceLock lock(folder, always(runtimeFolder));
-    const InstanceLock::Outcome outcome = lock.acquire();
+QString startOn(const QString& folder, const std::function<bool()>& waitMore = {}) {
+    InstanceLock lock(folder);
+    const InstanceLock::Outcome outcome = lock.acquire(waitMore);
     QString line = QString::fromLatin1(outcomeName(outcome));
     if (!lock.error().isEmpty())
         line += QStringLiteral(" | ") + lock.error();
@@ -132,11 +132,16 @@ QStringList snapshot(const QString& folder) {
     return out;
 }
 
-// A copy of the program in another process that holds the folder until it
-// is killed (or, should the test die first, for a bounded time).
+// Another process that holds something (a copy of the program holding the
+// folder, or a socket on the folder's name) until it is killed, or, should
+// the test die first, for a bounded time. `hold` runs there and tells
+// `holding` whether it holds, which never returns, so what hold keeps on its
+// stack stays held.
 class HolderProcess {
 public:
-    HolderProcess(const QString& folder, const QString& runtimeFolder) {
+    using Hold = std::function<void(const std::function<void(bool)>& holding)>;
+
+    explicit HolderProcess(const Hold& hold) {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
@@ -144,15 +149,14 @@ public:
         if (m_pid == 0) {
             ::close(ready[0]);
             ::alarm(30);
-            InstanceLock lock(folder, always(runtimeFolder));
-            const InstanceLock::Outcome outcome = lock.acquire();
-            const bool held = outcome == InstanceLock::Outcome::Taken ||
-                              outcome == InstanceLock::Outcome::TakenOnThisMachine;
-            const char taken = held ? 'y' : 'n';
-            if (::write(ready[1], &taken, 1) != 1)
-                ::_exit(1);
-            ::pause();
-            ::_exit(0);
+            hold([&](bool held) {
+                const char taken = held ? 'y' : 'n';
+                if (::write(ready[1], &taken, 1) != 1)
+                    ::_exit(1);
+                ::pause();
+                ::_exit(0);
+            });
+            ::_exit(1);
         }
         ::close(ready[1]);
         char answer = 0;
@@ -161,6 +165,17 @@ public:
         ::close(ready[0]);
         m_holds = answer == 'y';
     }
+    // A copy of the program, started with the environment `environment`
+    // sets up.
+    explicit HolderProcess(const QString& folder, const std::function<void()>& environment = {})
+        : HolderProcess([&](const std::function<void(bool)>& holding) {
+              if (environment)
+                  environment();
+              InstanceLock lock(folder);
+              const InstanceLock::Outcome outcome = lock.acquire();
+              holding(outcome == InstanceLock::Outcome::Taken ||
+                      outcome == InstanceLock::Outcome::TakenOnThisMachine);
+          }) {}
     ~HolderProcess() { kill(); }
 
     bool holds() const { return m_holds; }
@@ -179,6 +194,35 @@ private:
     bool m_holds = false;
 };
 
+// A program that this process starts and that outlives the start, as a
+// browser or mail program opened from the program does. Returns once the
+// program runs (its own, not a copy of this process), or -1.
+pid_t startProgram() {
+    int exec[2];
+    if (::pipe2(exec, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(30);
+        ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+        const char failed = 'n';
+        (void)!::write(exec[1], &failed, 1);
+        ::_exit(127);
+    }
+    ::close(exec[1]);
+    // The pipe closes at the exec; a byte means there was none.
+    char failed = 0;
+    ssize_t n;
+    while ((n = ::read(exec[0], &failed, 1)) < 0 && errno == EINTR) {
+    }
+    ::close(exec[0]);
+    if (pid > 0 && n != 0) {
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
+
 // The open files of this process, as /proc names them.
 qsizetype openFiles() {
     return QDir(QStringLiteral("/proc/self/fd"))
@@ -187,34 +231,50 @@ qsizetype openFiles() {
 }
 
 // Every program folder's lock file answers as on a file system that keeps
-// no locks; the runtime folder keeps them.
-void keepNoLocksInProgramFolders() {
-    setFileFaultHook([](FileCall call, const QString& path) {
-        return call == FileCall::Lock && QFileInfo(path).fileName() == InstanceLock::lockFileName() ? ENOLCK
-                                                                                                    : 0;
+// no locks; every other call is put to `others` when given.
+void keepNoLocksInProgramFolders(const FileFaultHook& others = {}) {
+    setFileFaultHook([others](FileCall call, const QString& path) {
+        if (call == FileCall::Lock && QFileInfo(path).fileName() == InstanceLock::lockFileName())
+            return ENOLCK;
+        return others ? others(call, path) : 0;
     });
+}
+
+// What another process does on an abstract name ("@..."), as any local
+// user may: it binds the name as `user` (when given, this one's otherwise)
+// and, when `listens`, listens on it.
+HolderProcess::Hold squatting(const QString& name, std::optional<uid_t> user, bool listens) {
+    return [=](const std::function<void(bool)>& holding) {
+        if (user && ::setresuid(*user, *user, *user) != 0)
+            return holding(false);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = name.mid(1).toLatin1();
+        std::memcpy(address.sun_path + 1, bytes.constData(), size_t(bytes.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(bytes.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        holding(fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                (!listens || ::listen(fd, 4) == 0));
+    };
 }
 
 struct InstanceLockTest : ::testing::Test {
     QTemporaryDir dir;
-    QTemporaryDir runtimeDir; // the user's runtime folder
     QString folder() const { return dir.path(); }
-    QString runtime() const { return runtimeDir.path(); }
     QString lockPath() const { return dir.filePath(InstanceLock::lockFileName()); }
-    QString startOn(const QString& onFolder) const { return startWith(onFolder, runtime()); }
-    // Where the lock file that stands in the program folder is held on this
-    // machine when its file system keeps no locks.
-    QString runtimeLockIn(const QString& runtimeFolder) const {
+    // The name that holds the program folder's lock file on this machine
+    // when its file system keeps no locks.
+    QString machineHold() const {
         struct stat info {};
         if (::stat(native(lockPath()).constData(), &info) != 0)
             return QStringLiteral("(no lock file)");
-        return QDir(runtimeFolder).filePath(InstanceLock::runtimeLockFileName(info.st_dev, info.st_ino));
+        return InstanceLock::machineHoldName(info.st_dev, info.st_ino);
     }
     void TearDown() override { setFileFaultHook({}); }
 };
 
 // The same behaviour where the program folder's file system keeps locks and
-// where it keeps none, and the hold is in the runtime folder.
+// where it keeps none, and the folder is held on this machine.
 struct InstanceLockOnEachFileSystemTest : InstanceLockTest, ::testing::WithParamInterface<bool> {
     bool keepsLocks() const { return GetParam(); }
     void SetUp() override {
@@ -244,12 +304,12 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, InstanceLockOnEachFileSystemTest, ::testin
 // copy that ends, even killed, lets the next start take the folder at once.
 TEST_P(InstanceLockOnEachFileSystemTest, AnotherCopyHoldsTheFolderUntilItEnds) {
     {
-        InstanceLock first(folder(), always(runtime()));
+        InstanceLock first(folder());
         ASSERT_EQ(first.acquire(), takenOutcome());
-        const QStringList before = snapshot(folder()) + snapshot(runtime());
+        const QStringList before = snapshot(folder());
         const qsizetype open = openFiles();
         EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
-        EXPECT_EQ(snapshot(folder()) + snapshot(runtime()), before);
+        EXPECT_EQ(snapshot(folder()), before);
         EXPECT_EQ(openFiles(), open);
 
         first.release();
@@ -258,7 +318,7 @@ TEST_P(InstanceLockOnEachFileSystemTest, AnotherCopyHoldsTheFolderUntilItEnds) {
     }
     EXPECT_EQ(startOn(folder()), taken(folder()));
 
-    HolderProcess other(folder(), runtime());
+    HolderProcess other(folder());
     ASSERT_TRUE(other.holds());
     EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy"));
     other.kill();
@@ -269,11 +329,11 @@ TEST_P(InstanceLockOnEachFileSystemTest, AnotherCopyHoldsTheFolderUntilItEnds) {
 // folder, and takes it once that one lets go; it gives up when the wait is
 // over, and a wait of so long lasts at least that long.
 TEST_P(InstanceLockOnEachFileSystemTest, AStartWaitsForACopyThatIsEnding) {
-    InstanceLock ending(folder(), always(runtime()));
+    InstanceLock ending(folder());
     ASSERT_EQ(ending.acquire(), takenOutcome());
 
     int asked = 0;
-    InstanceLock next(folder(), always(runtime()));
+    InstanceLock next(folder());
     EXPECT_EQ(next.acquire([&] {
         if (++asked == 3)
             ending.release();
@@ -295,10 +355,23 @@ TEST_P(InstanceLockOnEachFileSystemTest, AStartWaitsForACopyThatIsEnding) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, patience);
 }
 
+// A program the copy started (a browser showing help, the mail program)
+// that is still open when the copy ends does not hold the folder.
+TEST_P(InstanceLockOnEachFileSystemTest, AProgramStartedByACopyDoesNotHoldTheFolder) {
+    InstanceLock first(folder());
+    ASSERT_EQ(first.acquire(), takenOutcome());
+    const pid_t program = startProgram();
+    ASSERT_GT(program, 0);
+    first.release();
+    EXPECT_EQ(startOn(folder()), taken(folder()));
+    ::kill(program, SIGKILL);
+    while (::waitpid(program, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // Where the file system keeps no locks, the hold on this machine is on the
 // lock file itself, as a flock would be: the same folder reached by a link
-// is held, another folder is not, and the hold is kept in the runtime
-// folder.
+// is held, another folder is not.
 TEST_F(InstanceLockTest, WithoutLocksTheHoldIsOnTheLockFileWhateverItsPath) {
     keepNoLocksInProgramFolders();
     QTemporaryDir elsewhere;
@@ -307,136 +380,233 @@ TEST_F(InstanceLockTest, WithoutLocksTheHoldIsOnTheLockFileWhateverItsPath) {
     const QString another = elsewhere.filePath(QStringLiteral("another"));
     ASSERT_TRUE(QDir().mkpath(another));
 
-    InstanceLock first(folder(), always(runtime()));
+    InstanceLock first(folder());
     ASSERT_EQ(first.acquire(), InstanceLock::Outcome::TakenOnThisMachine);
-    EXPECT_EQ(
-        QDir(runtime()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList{QFileInfo(runtimeLockIn(runtime())).fileName()});
     EXPECT_EQ(startOn(link), QStringLiteral("held by another copy"));
     EXPECT_EQ(startOn(another), QStringLiteral("taken on this machine | %1/%2: No locks available")
                                     .arg(another, InstanceLock::lockFileName()));
 }
 
+// Where the file system keeps no locks, what each start sees of its
+// environment makes no difference: a copy started from the desktop's menu,
+// with a runtime folder in XDG_RUNTIME_DIR, keeps out one started from a
+// terminal after su, without one or with another, and the other way round;
+// once the first ends, the second runs.
+TEST_F(InstanceLockTest, WithoutLocksStartsThatSeeDifferentEnvironmentsMeet) {
+    keepNoLocksInProgramFolders();
+    QTemporaryDir desktopRuntime;
+    QTemporaryDir otherRuntime;
+    QTemporaryDir temporary; // whatever a start might make for want of a runtime folder stays here
+    const auto runtimeIn = [](const QTemporaryDir& runtime) {
+        return [&runtime] { qputenv("XDG_RUNTIME_DIR", native(runtime.path())); };
+    };
+    const auto noRuntime = [&] {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", native(temporary.path()));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> first;
+        std::function<void()> second;
+    };
+    const Case cases[] = {
+        {"a runtime folder, then none", runtimeIn(desktopRuntime), noRuntime},
+        {"no runtime folder, then one", noRuntime, runtimeIn(desktopRuntime)},
+        {"a runtime folder, then another", runtimeIn(desktopRuntime), runtimeIn(otherRuntime)},
+    };
+    const auto secondStart = [&](const Case& c) {
+        return QString::fromUtf8(inBoundedChild([&] {
+                                     c.second();
+                                     return startOn(folder()).toUtf8();
+                                 }).value_or("(the start hung)"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HolderProcess first(folder(), c.first);
+        ASSERT_TRUE(first.holds());
+        EXPECT_EQ(secondStart(c), QStringLiteral("held by another copy"));
+        first.kill();
+        EXPECT_EQ(secondStart(c),
+                  QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
+    }
+}
+
 // Where the file system keeps no locks and the folder cannot be held on
-// this machine either, the start is refused rather than run unheld, with
-// the lock file at fault named, and nothing is left open. Each start runs in
-// a bounded child, so a start that hangs fails here.
+// this machine either, the start is refused rather than run unheld, naming
+// the lock file, its hold and the system's cause. Nothing is left open or
+// held: once the system relents, the next start takes the folder.
 TEST_F(InstanceLockTest, WithoutLocksAHoldThatCannotBeHadOnThisMachineRefusesTheStart) {
     {
         // The lock file's inode names its hold on this machine.
         QFile f(lockPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    QTemporaryDir elsewhere;
-    const auto in = [&](const char* name) { return elsewhere.filePath(QString::fromLatin1(name)); };
-    const QString runtimeLock = runtimeLockIn(runtime());
-    const auto make = [](std::function<bool(const QByteArray&)> how, const QString& path) {
-        return [how, path] { return how(native(path)); };
-    };
-    const auto aPipe = [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; };
-    const auto aFile = [](const QByteArray& p) {
-        return QFile(QFile::decodeName(p)).open(QIODevice::WriteOnly);
-    };
-    const auto aLinkTo = [](const QString& target) {
-        return [target](const QByteArray& p) {
-            return ::symlink(native(target).constData(), p.constData()) == 0;
-        };
-    };
-    const auto anotherUsersFolder = [](const QByteArray& p) {
-        const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
-        return ::mkdir(p.constData(), 0700) == 0 && ::chown(p.constData(), other, gid_t(-1)) == 0;
-    };
-
-    // The call on the hold's lock file that the system refuses, and how.
-    struct Refusal {
+    struct Case {
         FileCall call;
         int error;
+        const char* reason;
     };
+    const Case cases[] = {
+        {FileCall::Socket, EMFILE, "Too many open files"},
+        {FileCall::Socket, EAFNOSUPPORT, "Address family not supported by protocol"},
+        {FileCall::Bind, EACCES, "Permission denied"},
+        {FileCall::Bind, ENOMEM, "Cannot allocate memory"},
+        {FileCall::Listen, EACCES, "Permission denied"},
+    };
+    const QString noLocks = QStringLiteral("%1: No locks available").arg(lockPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        bool asked = false;
+        setFileFaultHook([&](FileCall call, const QString& path) {
+            if (call == FileCall::Lock && path == lockPath())
+                return ENOLCK;
+            if (call != c.call || path != machineHold())
+                return 0;
+            asked = true;
+            return c.error;
+        });
+        const qsizetype before = openFiles();
+        EXPECT_EQ(startOn(folder()),
+                  QStringLiteral("failed | Cannot use %1: %2, nor can it be held on this machine as %3: %4")
+                      .arg(folder(), noLocks, machineHold(), QString::fromLatin1(c.reason)));
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(openFiles(), before);
+
+        keepNoLocksInProgramFolders();
+        EXPECT_EQ(startOn(folder()), QStringLiteral("taken on this machine | ") + noLocks);
+    }
+}
+
+// Where the file system keeps no locks, any local user may bind the name
+// that holds the folder on this machine before the coach's copy does.
+// Another user's socket there is no copy of his: the start is refused at
+// once, saying whose the name is, rather than ended without a word. A socket
+// bound there that takes no connections is no copy either, once the wait
+// for a copy between its bind and its listen is over. A start never hangs on
+// either, and once the name is free it takes the folder.
+TEST_F(InstanceLockTest, WithoutLocksANameHeldByAnotherUsersSocketRefusesTheStart) {
+    keepNoLocksInProgramFolders();
+    {
+        // The lock file's inode names its hold on this machine.
+        QFile f(lockPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString refused =
+        QStringLiteral("failed | Cannot use %1: %2: No locks available, and %3 is held by "
+                       "%4, not by a copy of this program of yours")
+            .arg(folder(), lockPath(), machineHold());
+    const QString byAnotherUser = refused.arg(QStringLiteral("user 65534"));
+    const QString byNoListener = refused.arg(QStringLiteral("a socket that takes no connections"));
     struct Case {
         const char* what;
-        QString runtimeFolder;
-        // Sets the scene; false when this system or user cannot.
-        std::function<bool()> prepare;
-        std::optional<Refusal> refusal;
-        QString cause;
+        std::optional<uid_t> user;
+        bool listens;
+        // How often waitMore lets the start wait; none: no waitMore.
+        std::optional<int> waits;
+        QString expected;
+        int asked;
     };
-    const QString cannotLock = QStringLiteral("Cannot lock %1: %2");
-    const QString noRuntimeFolder = QStringLiteral(
-        "%1: No locks available, and there is no runtime folder to hold its lock on this machine");
     const Case cases[] = {
-        {"no runtime folder", QString(), {}, {}, noRuntimeFolder.arg(lockPath())},
-        {"a runtime folder that is gone",
-         in("gone"),
-         {},
-         {},
-         cannotLock.arg(runtimeLockIn(in("gone")), QStringLiteral("No such file or directory"))},
-        {"a link as the runtime folder",
-         in("link"),
-         make(aLinkTo(runtime()), in("link")),
-         {},
-         cannotLock.arg(runtimeLockIn(in("link")),
-                        QStringLiteral("%1 is a link, not a folder").arg(in("link")))},
-        {"a file as the runtime folder",
-         in("file"),
-         make(aFile, in("file")),
-         {},
-         QStringLiteral("Cannot open %1: Not a directory").arg(runtimeLockIn(in("file")))},
-        {"another user's runtime folder",
-         in("theirs"),
-         make(anotherUsersFolder, in("theirs")),
-         {},
-         cannotLock.arg(runtimeLockIn(in("theirs")),
-                        QStringLiteral("%1 belongs to another user").arg(in("theirs")))},
-        {"a pipe where the hold goes",
-         runtime(),
-         make(aPipe, runtimeLock),
-         {},
-         QStringLiteral("%1 is a pipe, not a lock file").arg(runtimeLock)},
-        {"a link to /dev/zero where the hold goes",
-         runtime(),
-         make(aLinkTo(QStringLiteral("/dev/zero")), runtimeLock),
-         {},
-         QStringLiteral("%1 is a link, not a lock file").arg(runtimeLock)},
-        {"the hold refused at its making",
-         runtime(),
-         {},
-         Refusal{FileCall::Open, EACCES},
-         QStringLiteral("Cannot open %1: Permission denied").arg(runtimeLock)},
-        {"the hold refused",
-         runtime(),
-         {},
-         Refusal{FileCall::Lock, EIO},
-         cannotLock.arg(runtimeLock, QStringLiteral("Input/output error"))},
-        {"a runtime folder that keeps no locks either",
-         runtime(),
-         {},
-         Refusal{FileCall::Lock, ENOLCK},
-         cannotLock.arg(runtimeLock, QStringLiteral("No locks available"))},
+        {"another user's socket", 65534, true, {}, byAnotherUser, 0},
+        {"another user's socket, with a wait", 65534, true, 3, byAnotherUser, 0},
+        {"a socket that takes no connections", {}, false, {}, byNoListener, 0},
+        {"a socket that takes no connections, with a wait", {}, false, 3, byNoListener, 4},
+        {"another user's socket that takes no connections", 65534, false, 3, byNoListener, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.prepare && !c.prepare()) {
-            std::printf("(not tried: %s cannot be set up here: %s)\n", c.what, std::strerror(errno));
+        if (c.user && ::geteuid() != 0) {
+            std::printf("(not tried: %s needs root, to be another user)\n", c.what);
             continue;
         }
+        HolderProcess squatter(squatting(machineHold(), c.user, c.listens));
+        ASSERT_TRUE(squatter.holds());
         const std::optional<QByteArray> result = inBoundedChild([&] {
-            setFileFaultHook([&](FileCall call, const QString& path) {
-                if (call == FileCall::Lock && path == lockPath())
-                    return ENOLCK;
-                const bool refused =
-                    c.refusal && c.refusal->call == call && path == runtimeLockIn(c.runtimeFolder);
-                return refused ? c.refusal->error : 0;
-            });
-            const qsizetype before = openFiles();
-            QString line = startWith(folder(), c.runtimeFolder);
-            if (const qsizetype left = openFiles() - before)
-                line += QStringLiteral(" | files left open: %1").arg(left);
-            return line.toUtf8();
+            int asked = 0;
+            std::function<bool()> waitMore;
+            if (c.waits)
+                waitMore = [&] { return ++asked <= *c.waits; };
+            const QString line = startOn(folder(), waitMore);
+            return (line + QStringLiteral(" | asked %1").arg(asked)).toUtf8();
         });
-        EXPECT_EQ(QString::fromUtf8(result.value_or("(the start hung, or ran out of memory)")),
-                  QStringLiteral("failed | Cannot use %1: %2").arg(folder(), c.cause));
-        ::unlink(native(runtimeLock).constData());
+        EXPECT_EQ(QString::fromUtf8(result.value_or("(the start hung)")),
+                  c.expected + QStringLiteral(" | asked %1").arg(c.asked));
+        squatter.kill();
+        EXPECT_EQ(startOn(folder()),
+                  QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
     }
+}
+
+// A copy that ends just as a start asks whose the name is answers no more,
+// and the start takes the name at once, without waiting.
+TEST_F(InstanceLockTest, WithoutLocksACopyEndingAsItIsAskedLetsTheStartInAtOnce) {
+    keepNoLocksInProgramFolders();
+    InstanceLock ending(folder());
+    ASSERT_EQ(ending.acquire(), InstanceLock::Outcome::TakenOnThisMachine);
+    keepNoLocksInProgramFolders([&](FileCall call, const QString&) {
+        if (call == FileCall::Connect)
+            ending.release();
+        return 0;
+    });
+    int asked = 0;
+    EXPECT_EQ(startOn(folder(),
+                      [&] {
+                          ++asked;
+                          return false;
+                      }),
+              QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
+    EXPECT_EQ(asked, 0);
+}
+
+// Where the name is held and asking whose it is fails, the start is refused
+// with the system's cause and leaves nothing open, except where the
+// holder's queue of connections is full: there is no one to ask, and a copy
+// of ours, which accepts none, comes to that after a few starts, so it is
+// waited for as held: more starts than its queue holds all end as held.
+TEST_F(InstanceLockTest, WithoutLocksAskingWhoseTheNameIsFailsAsTheSystemSays) {
+    keepNoLocksInProgramFolders();
+    InstanceLock running(folder());
+    ASSERT_EQ(running.acquire(), InstanceLock::Outcome::TakenOnThisMachine);
+
+    const QString cannotHold = QStringLiteral("failed | Cannot use %1: %2: No locks available, nor can it be "
+                                              "held on this machine as %3: %4");
+    struct Case {
+        FileCall call;
+        // Calls of that kind on the name fail from this one on: the
+        // start's socket for its asking is its second.
+        int from;
+        int error;
+        QString expected;
+        int asked;
+    };
+    const Case cases[] = {
+        {FileCall::Connect, 1, EAGAIN, QStringLiteral("held by another copy"), 3},
+        {FileCall::Connect, 1, EACCES,
+         cannotHold.arg(folder(), lockPath(), machineHold(), QStringLiteral("Permission denied")), 0},
+        {FileCall::Getsockopt, 1, ENOBUFS,
+         cannotHold.arg(folder(), lockPath(), machineHold(), QStringLiteral("No buffer space available")), 0},
+        {FileCall::Socket, 2, EMFILE,
+         cannotHold.arg(folder(), lockPath(), machineHold(), QStringLiteral("Too many open files")), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        int calls = 0;
+        keepNoLocksInProgramFolders([&](FileCall call, const QString& path) {
+            return call == c.call && path == machineHold() && ++calls >= c.from ? c.error : 0;
+        });
+        const qsizetype before = openFiles();
+        int asked = 0;
+        EXPECT_EQ(startOn(folder(), [&] { return ++asked < 3; }), c.expected);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_GE(calls, c.from);
+        EXPECT_EQ(openFiles(), before);
+    }
+    keepNoLocksInProgramFolders();
+    for (int start = 0; start < 10; ++start)
+        EXPECT_EQ(startOn(folder()), QStringLiteral("held by another copy")) << "start " << start;
+    running.release();
+    EXPECT_EQ(startOn(folder()),
+              QStringLiteral("taken on this machine | %1: No locks available").arg(lockPath()));
 }
 
 // Whatever stands where the lock file goes, the start neither blocks nor

@@ -30,14 +30,12 @@ QString said(const StartOutcome& start) {
 
 struct StartOutcomeTest : ::testing::Test {
     QTemporaryDir dir;
-    QTemporaryDir runtimeDir; // the user's runtime folder
     AppPaths paths{dir.filePath(QStringLiteral("dugvane")), dir.filePath(QStringLiteral("settings"))};
-    InstanceLock::RuntimeFolder runtime = [this] { return runtimeDir.path(); };
     QString folder() const { return paths.programFolder(); }
     QString lockPath() const { return QDir(folder()).filePath(InstanceLock::lockFileName()); }
 
     QString startOn() {
-        InstanceLock lock(folder(), runtime);
+        InstanceLock lock(folder());
         return said(takeProgramFolder(paths, lock));
     }
     void TearDown() override { setFileFaultHook({}); }
@@ -73,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, StartOutcomeOnEachFileSystemTest, ::testin
 // the ending copy to let go, then runs; once the first lets go, the next runs.
 TEST_P(StartOutcomeOnEachFileSystemTest, TheFirstStartRunsAndASecondEndsSilently) {
     const QString endsSilently = QStringLiteral("ends 0 | terminal: - | box: -");
-    InstanceLock first(folder(), runtime);
+    InstanceLock first(folder());
     EXPECT_EQ(said(takeProgramFolder(paths, first)), runs());
     EXPECT_EQ(startOn(), endsSilently);
     int asked = 0;
-    InstanceLock waiting(folder(), runtime);
+    InstanceLock waiting(folder());
     EXPECT_EQ(said(takeProgramFolder(paths, waiting, [&] { return ++asked < 3; })), endsSilently);
     EXPECT_EQ(asked, 3);
 
     asked = 0;
-    InstanceLock afterExit(folder(), runtime);
+    InstanceLock afterExit(folder());
     EXPECT_EQ(said(takeProgramFolder(paths, afterExit,
                                      [&] {
                                          if (++asked == 3)
@@ -103,14 +101,14 @@ TEST_P(StartOutcomeOnEachFileSystemTest, TheFirstStartRunsAndASecondEndsSilently
 // names what is at fault, on the terminal and in a box.
 TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
     // The system refuses the call on the program folder's lock file, and the
-    // one on its hold in the runtime folder when onThisMachine is given.
+    // one on its hold on this machine when onThisMachine is given.
     const auto failing = [this](FileCall which, int error, std::optional<FileCall> onThisMachine = {},
                                 int errorHere = 0) {
         return [=, this] {
             setFileFaultHook([=, this](FileCall call, const QString& path) {
                 if (path == lockPath())
                     return call == which ? error : 0;
-                return path.startsWith(runtimeDir.path()) && call == onThisMachine ? errorHere : 0;
+                return path.startsWith(QLatin1String("@dugvane-")) && call == onThisMachine ? errorHere : 0;
             });
             return true;
         };
@@ -152,9 +150,10 @@ TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
          cannot.arg(
              QStringLiteral("Cannot use %1: Cannot lock %2: Invalid argument").arg(folder(), lockPath()))},
         {"no locks, and the hold on this machine refused",
-         failing(FileCall::Lock, ENOLCK, FileCall::Lock, EIO),
-         cannot.arg(QStringLiteral("Cannot use %1: Cannot lock %2: Input/output error")
-                        .arg(folder(), QStringLiteral("{hold}")))},
+         failing(FileCall::Lock, ENOLCK, FileCall::Bind, EACCES),
+         cannot.arg(QStringLiteral("Cannot use %1: %2: No locks available, nor can it be held on this "
+                                   "machine as {hold}: Permission denied")
+                        .arg(folder(), lockPath()))},
         {"a file where the program folder goes",
          [this] { return QFile(folder()).open(QIODevice::WriteOnly); },
          cannot.arg(QStringLiteral("Cannot use %1: Not a directory").arg(folder()))},
@@ -193,9 +192,8 @@ TEST_F(StartOutcomeTest, EachLockOutcomeDecidesTheStart) {
         QString expected = c.expected;
         struct stat lockFile {};
         if (::stat(QFile::encodeName(lockPath()).constData(), &lockFile) == 0)
-            expected.replace(QStringLiteral("{hold}"), QDir(runtimeDir.path())
-                                                           .filePath(InstanceLock::runtimeLockFileName(
-                                                               lockFile.st_dev, lockFile.st_ino)));
+            expected.replace(QStringLiteral("{hold}"),
+                             InstanceLock::machineHoldName(lockFile.st_dev, lockFile.st_ino));
         EXPECT_EQ(start, expected);
         setFileFaultHook({});
     }
