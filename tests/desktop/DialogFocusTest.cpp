@@ -440,9 +440,9 @@ private:
     bool m_turnedOff;
 };
 
-// A graph's Print Graph dialog closed by Escape gives the activation back to
-// the graph.
-void printGraphClosedByEscape(Desktop& d, const char* graph, const std::function<void()>& closing) {
+// A graph's Print Graph dialog closed by Escape, or by its Cancel button,
+// gives the activation back to the graph.
+void printGraphCancelled(Desktop& d, const char* graph, bool byEscape, const std::function<void()>& closing) {
     openGraph(d, graph);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     d.click(graph, "cmdPrint");
@@ -450,18 +450,25 @@ void printGraphClosedByEscape(Desktop& d, const char* graph, const std::function
         << "the Print Graph dialog never had the keyboard";
     if (closing)
         closing();
-    ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+    if (byEscape)
+        ASSERT_TRUE(pressKeys({QStringLiteral("Escape")}));
+    else
+        d.click("frmsavegraph", "cmdCancel");
 }
 
 void teamGraphPrintClosedByEscape(Desktop& d, const std::function<void()>& closing) {
-    printGraphClosedByEscape(d, "frmGDif", closing);
+    printGraphCancelled(d, "frmGDif", true, closing);
 }
 
 // The player graph also closes when the coach turns away from it: the
 // window manager's hand-over at the close must not pass for his turn,
 // however late the program takes it in.
 void playerGraphPrintClosedByEscape(Desktop& d, const std::function<void()>& closing) {
-    printGraphClosedByEscape(d, "playergraph", closing);
+    printGraphCancelled(d, "playergraph", true, closing);
+}
+
+void playerGraphPrintCancelled(Desktop& d, const std::function<void()>& closing) {
+    printGraphCancelled(d, "playergraph", false, closing);
 }
 
 } // namespace
@@ -519,6 +526,8 @@ INSTANTIATE_TEST_SUITE_P(AfterTheActivationWasGivenBack, BlindToThePressesOutsid
                                            BlindTurn{"PrintGraphEscape", teamGraphPrintClosedByEscape,
                                                      "frmGDif"},
                                            BlindTurn{"PlayerGraphPrintEscape", playerGraphPrintClosedByEscape,
+                                                     "playergraph"},
+                                           BlindTurn{"PlayerGraphPrintCancel", playerGraphPrintCancelled,
                                                      "playergraph"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -572,6 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenedFrom{"AboutFromTheMainWindowsMenuWhileTheGameFilterIsActive", openGameFilter,
                    [](Desktop& d) { d.menu("mnuHelp", "mnuAbout"); }, "Orvel",
                    [](Desktop& d) { d.click("Orvel", "Command1"); }, nullptr},
+        OpenedFrom{"BackupFromTheMainWindowsMenuWhileTheGameFilterIsActive", openGameFilter,
+                   [](Desktop& d) { d.menu("mnut", "mnubt"); }, "copydat",
+                   [](Desktop& d) { d.click("copydat", "Command3"); }, nullptr},
         OpenedFrom{"CalendarFromTheGameFilterWhileTheMainWindowIsActive",
                    [](Desktop& d) {
                        openGameFilter(d);
