@@ -51,7 +51,7 @@ public:
     // another is, for now, the window manager's and not the coach's.
     static bool holds(const QWidget& window);
     // Closed by its own doing, the window gives the activation back to the
-    // window that was active when it came up. Install it in the window's load.
+    // window it was opened from. Install it in the window's load.
     static void returnOnClose(QWidget& window);
     // A window that returns on close, closing now, closes by its own doing:
     // it is still active, the activation has not yet moved on, or it is
@@ -67,9 +67,10 @@ public:
     // together with it, and takes up where it was.
     static void keptInFrontOf(QWidget& window, QWidget& main);
     // Another window took the activation from this one, which goes when the
-    // coach turns away from it. Under a question of ours, or while the window
-    // holds the activation, the turn is none of his and the window has it
-    // back; otherwise, or once he pressed something in the same breath,
+    // coach turns away from it. Under a question of ours, while the window
+    // holds the activation, or where the X server told of the hand-over
+    // while it held it, the turn is none of his and the window has it back;
+    // otherwise, or once he pressed something in the same breath,
     // `turnedAway` runs.
     static void handedAway(QWidget& window, std::function<void()> turnedAway);
     // Whether the X server is asked for the coach's presses outside the
