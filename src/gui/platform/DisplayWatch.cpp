@@ -61,8 +61,11 @@ public:
         case XCB_CONFIGURE_NOTIFY:
             return answered(*reinterpret_cast<const xcb_configure_notify_event_t*>(event));
         case XCB_FOCUS_IN:
-            focusIn(*reinterpret_cast<const xcb_focus_in_event_t*>(event));
+            focusMoved(*reinterpret_cast<const xcb_focus_in_event_t*>(event), true);
             m_listener.windowTouched();
+            return false;
+        case XCB_FOCUS_OUT:
+            focusMoved(*reinterpret_cast<const xcb_focus_out_event_t*>(event), false);
             return false;
         case XCB_KEY_PRESS:
         case XCB_BUTTON_PRESS:
@@ -119,18 +122,18 @@ private:
         }
         if (event.event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
             // Buttons 4 to 7 are the turns of a wheel.
-            const bool wheel = event.detail >= 4 && event.detail <= 7;
-            if (!wheel || !pointerInOurWindows())
+            if (event.detail >= 4 && event.detail <= 7)
+                m_listener.wheelTurned();
+            else
                 m_listener.coachPressed();
             return true;
         }
         return false;
     }
 
-    // The X server's own answer, whatever covers what: the window under the
-    // pointer, down from the root, is one of ours (made on our connection)
-    // or none is. A window manager's frame and title bar are not ours.
-    bool pointerInOurWindows() {
+    // The window under the pointer, down from the root, is one of ours (made
+    // on our connection) or none is.
+    bool pointerInOurWindows() override {
         const xcb_setup_t* setup = xcb_get_setup(m_x);
         const auto ours = [setup](xcb_window_t w) {
             return (w & ~setup->resource_id_mask) == setup->resource_id_base;
@@ -193,11 +196,15 @@ private:
         return true;
     }
 
-    void focusIn(const xcb_focus_in_event_t& event) {
+    // A grab's comings and goings move no focus, nor does the pointer's.
+    void focusMoved(const xcb_focus_in_event_t& event, bool in) {
         if (event.detail == XCB_NOTIFY_DETAIL_POINTER || event.mode == XCB_NOTIFY_MODE_GRAB ||
             event.mode == XCB_NOTIFY_MODE_UNGRAB)
             return;
-        m_listener.focusGiven(WId(event.event));
+        if (in)
+            m_listener.focusGiven(WId(event.event));
+        else
+            m_listener.focusTaken(WId(event.event));
     }
 
     static constexpr quint16 kPlaces = 1000;

@@ -12,12 +12,18 @@ public:
     class Listener {
     public:
         // A key or button pressed anywhere on the display (a title bar's, a
-        // task bar's, Alt+Tab's among them); a wheel turned only outside the
-        // program's windows, since inside them it only scrolls.
+        // task bar's, Alt+Tab's among them), a wheel's turns aside.
         virtual void coachPressed() = 0;
+        // A wheel turned anywhere on the display: outside the program's
+        // windows it may choose one (a task bar's entry); inside them it
+        // only scrolls.
+        virtual void wheelTurned() = 0;
         // The X server gave the keyboard focus to this window of ours; a
         // grab's comings and goings and the pointer's focus move nothing.
         virtual void focusGiven(WId window) = 0;
+        // The X server took the keyboard focus from this window of ours, to
+        // another window or to none.
+        virtual void focusTaken(WId window) = 0;
         // A key, button or focus reached a window of ours, also one a
         // question blocks, of which Qt says nothing.
         virtual void windowTouched() = 0;
@@ -38,6 +44,10 @@ public:
     // Xwayland, whose compositor takes the presses on its overview, dash and
     // top bar before any X client, and on an X server without XInput 2.
     virtual bool blind() const = 0;
+    // Whether the pointer is over a window of ours, as the X server answers
+    // it, whatever covers what: a window manager's frame and title bar are
+    // not ours. A round trip to the server.
+    virtual bool pointerInOurWindows() = 0;
     // Asks the window manager something it answers in turn, after whatever
     // it is doing now; windowManagerDone tells of the answer.
     virtual void askWindowManager() = 0;

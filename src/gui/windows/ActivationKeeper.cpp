@@ -31,13 +31,18 @@ bool windowOfOurs(const QWidget* w) {
     return w && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
 }
 
-// The window the coach's keys go to, down to the child of the work area.
-bool inFront(const QWidget& w) {
+// The window is the active child of its work area, or in none.
+bool frontChild(const QWidget& w) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
         if (QMdiArea* area = sub->mdiArea(); !area || area->activeSubWindow() != sub)
             return false;
     }
-    return w.window()->isActiveWindow();
+    return true;
+}
+
+// The window the coach's keys go to, down to the child of the work area.
+bool inFront(const QWidget& w) {
+    return frontChild(w) && w.window()->isActiveWindow();
 }
 
 void bringToFront(QWidget& w) {
@@ -51,6 +56,15 @@ void bringToFront(QWidget& w) {
 
 bool shown(const QWidget* w) {
     return windowOfOurs(w) && w->isVisible() && !w->isMinimized();
+}
+
+// The window of ours that `pick` picks out, or none.
+template <typename Pick>
+QWidget* ourWindow(Pick pick) {
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto found =
+        std::find_if(tops.begin(), tops.end(), [&pick](QWidget* t) { return windowOfOurs(t) && pick(*t); });
+    return found != tops.end() ? *found : nullptr;
 }
 
 class Keeper : public QObject, public DisplayWatch::Listener {
@@ -84,33 +98,38 @@ public:
     // the focus (and a work area in it its child) before it calls it active.
     bool handedAwayByTheWindowManager(const QWidget& window) const {
         const QWindow* focus = QGuiApplication::focusWindow();
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const auto to = std::find_if(tops.begin(), tops.end(),
-                                     [focus](QWidget* t) { return focus && t->windowHandle() == focus; });
-        const QWidget* from = to != tops.end() ? handedOverFrom(*to) : nullptr;
+        const QWidget* from =
+            handedOverFrom(ourWindow([focus](const QWidget& t) { return focus && t.windowHandle() == focus; }));
         return holds(window) || (from && within(from, window));
     }
 
     // Once the events at hand are through: the window manager's change is
     // still under way, and a press of the coach's may be right behind it,
-    // which leaves it undone. A hand-over the X server told of may not yet
-    // be Qt's active window: evenInFront brings the window to the front all
-    // the same.
-    void takeBackLater(QWidget& window, bool evenInFront = false) {
+    // which leaves it undone. Only where the window has not had it back
+    // already: a take-back asked for again once it landed could reach the
+    // window manager after the coach's next turn, ahead of his press.
+    void takeBackLater(QWidget& window) {
         QMetaObject::invokeMethod(
             this,
-            [this, held = QPointer<QWidget>(&window), acts = m_acts, evenInFront] {
+            [this, held = QPointer<QWidget>(&window), acts = m_acts] {
                 if (!held || acts != m_acts || !held->isVisible() || QApplication::activeModalWidget())
                     return;
-                if (evenInFront || !inFront(*held))
+                if (!hasTheFocus(*held))
                     bringToFront(*held);
             },
             Qt::QueuedConnection);
     }
 
+    // Where the X server told of the focus on a window of ours, its word
+    // comes ahead of Qt's active window.
+    bool hasTheFocus(const QWidget& w) const {
+        return m_focusTold ? m_focusTold == w.window() && frontChild(w) : inFront(w);
+    }
+
     // Tests stand a display of their own for the program's.
     DisplayWatch::Listener& watch(std::unique_ptr<DisplayWatch> display) {
         m_display = display ? std::move(display) : DisplayWatch::ofTheDisplay(*this);
+        m_focusTold = nullptr;
         return *this;
     }
 
@@ -127,17 +146,27 @@ public:
         coachOrProgramActed();
     }
 
+    // The server is asked where the pointer is only while a hold is on:
+    // scrolling asks nothing.
+    void wheelTurned() override {
+        if (m_held && !m_display->pointerInOurWindows())
+            coachPressed();
+    }
+
     void focusGiven(WId id) override {
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const auto to = std::find_if(tops.begin(), tops.end(), [id](QWidget* t) {
-            return windowOfOurs(t) && t->internalWinId() == id;
-        });
-        if (to == tops.end())
+        QWidget* to = ourWindow([id](const QWidget& t) { return t.internalWinId() == id; });
+        if (!to)
             return;
-        if (m_held && *to != m_held->window())
-            handedOver(**to, true);
+        m_focusTold = to;
+        if (m_held && to != m_held->window())
+            handedOver(*to);
         else
-            heardOf(**to, nullptr);
+            heardOf(*to, nullptr);
+    }
+
+    void focusTaken(WId id) override {
+        if (m_focusTold && m_focusTold->internalWinId() == id)
+            m_focusTold = nullptr;
     }
 
     void windowTouched() override {
@@ -200,9 +229,9 @@ private:
     // manager's until the X server tells of another focus on that window.
     // Where the window manager was never heard to answer a question, the
     // first hand-over taken back ends the hold: nothing else would.
-    void handedOver(QWidget& to, bool evenInFront) {
+    void handedOver(QWidget& to) {
         heardOf(to, m_held);
-        takeBackLater(*m_held, evenInFront);
+        takeBackLater(*m_held);
         if (m_display && m_display->blind() && !m_display->windowManagerAnswers())
             endHold();
     }
@@ -263,7 +292,7 @@ private:
     void activated(QWidget& w) {
         m_pressedIn = nullptr;
         if (m_held && &w != m_held->window())
-            handedOver(w, false);
+            handedOver(w);
         else if (QWidget* from = handedOverFrom(&w))
             takeBackLater(*from);
         // A window manager that minimized the kept window alone hands the
@@ -369,6 +398,9 @@ private:
     // The window of the latest press or key, until Qt next takes in an
     // activation.
     QPointer<QWidget> m_pressedIn;
+    // The window of ours the X server last gave the focus to, while it has
+    // it.
+    QPointer<QWidget> m_focusTold;
     QPointer<QWidget> m_minimizedAlone;
     std::unique_ptr<DisplayWatch> m_display;
 };

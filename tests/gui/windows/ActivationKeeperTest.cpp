@@ -133,6 +133,7 @@ public:
     bool blind() const override { return true; }
     void askWindowManager() override { ++asked; }
     bool windowManagerAnswers() const override { return m_answers; }
+    bool pointerInOurWindows() override { return false; }
     void seePressesOutside(bool) override {}
     int asked = 0;
 
